@@ -1,0 +1,34 @@
+#pragma once
+
+#include "draws/draw_table.h"
+
+#include <QString>
+#include <chrono>
+
+namespace dc {
+
+// How patient a feed request is. Both limits are injectable so tests need not wait.
+struct FetchLimits {
+    std::chrono::milliseconds connect_timeout{15000};
+    // The longest wait for more data once connected; the transfer as a whole has no limit.
+    std::chrono::milliseconds stall_timeout{15000};
+};
+
+struct DownloadSettings {
+    QString base_url;  // scheme and host of the draw server, no trailing slash
+    FetchLimits limits;
+};
+
+// Fetches the kind's feed, decodes it as UTF-8 (bad bytes become U+FFFD) and parses it.
+// Runs on a worker thread and touches no shared state. Throws CompassError whose
+// description is "HTTP {status}", "未获取到有效数据" or the HTTP client's own message.
+DrawTablePtr download_draw_table(const DownloadSettings& settings, LotteryKind kind);
+
+// The texts a download shows, in the status line and in its message boxes.
+QString download_started_status(LotteryKind kind);
+QString download_succeeded_status(LotteryKind kind, std::size_t rows);
+QString download_succeeded_message(LotteryKind kind, std::size_t rows);
+QString download_failed_status(LotteryKind kind);
+QString download_failed_message(LotteryKind kind, const QString& error);
+
+}  // namespace dc

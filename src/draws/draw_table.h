@@ -1,0 +1,80 @@
+#pragma once
+
+#include "draws/lottery_kind.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace dc {
+
+// A drawn digit as a whole number, read the way every analysis reads it: a number cell
+// cut toward zero, a text cell (P5's fourth and fifth digits) when it spells a whole number.
+struct DigitCell {
+    enum class State : std::uint8_t { Value, Missing, NotWhole };
+    State state = State::Missing;
+    std::int64_t value = 0;
+
+    bool has_value() const { return state == State::Value; }
+};
+
+// One draw as the feed gave it: every field's text, plus the converted cells.
+class DrawRow {
+public:
+    struct Span {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+
+    DrawRow(QString line, std::vector<Span> fields, std::int64_t issue,
+            std::array<std::optional<double>, numeric_digit_columns> numbers,
+            std::array<DigitCell, max_positions> digits);
+
+    std::int64_t issue() const { return issue_; }
+    int field_count() const { return static_cast<int>(fields_.size()); }
+    // A field's text exactly as it stood in the feed.
+    QStringView field(int column) const;
+    // The number in one of the three numeric digit columns (0 = "开奖号百位"), or missing.
+    std::optional<double> number(int numeric_column) const { return numbers_.at(numeric_column); }
+    const DigitCell& digit(int position) const { return digits_.at(position); }
+
+private:
+    QString line_;  // the line, kept up to the end of its last used field
+    std::vector<Span> fields_;
+    std::int64_t issue_;
+    std::array<std::optional<double>, numeric_digit_columns> numbers_;
+    std::array<DigitCell, max_positions> digits_;
+};
+
+// One kind's draws, newest first. Built once and never changed, so any thread may read
+// a published table without a lock.
+class DrawTable {
+public:
+    // Orders the rows by issue number, greatest first; equal issues keep their feed order.
+    DrawTable(LotteryKind kind, std::vector<DrawRow> rows);
+
+    LotteryKind kind() const { return kind_; }
+    std::size_t row_count() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    const std::vector<DrawRow>& rows() const { return rows_; }
+    const DrawRow& row(std::size_t index) const { return rows_.at(index); }
+    // The newest `count` draws (all of them when the table is shorter).
+    std::span<const DrawRow> first_rows(std::size_t count) const;
+
+    // The column's index among the kind's columns, or -1 for a name the kind lacks.
+    int column_index(QStringView column) const;
+    QString cell_text(std::size_t row_index, QStringView column) const;
+
+private:
+    LotteryKind kind_;
+    std::vector<DrawRow> rows_;
+};
+
+using DrawTablePtr = std::shared_ptr<const DrawTable>;
+
+}  // namespace dc

@@ -1,0 +1,140 @@
+#include "draws/feed_parser.h"
+
+#include "common/compass_error.h"
+#include "common/whole_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace dc {
+namespace {
+
+QStringView trimmed(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].isSpace()) ++begin;
+    while (end > begin && text[end - 1].isSpace()) --end;
+    return text.mid(begin, end - begin);
+}
+
+// Splits at runs of white space, stopping once `wanted` fields are found.
+std::vector<DrawRow::Span> split_fields(QStringView line, int wanted) {
+    std::vector<DrawRow::Span> fields;
+    fields.reserve(wanted);
+    qsizetype i = 0;
+    while (i < line.size() && static_cast<int>(fields.size()) < wanted) {
+        while (i < line.size() && line[i].isSpace()) ++i;
+        const qsizetype start = i;
+        while (i < line.size() && !line[i].isSpace()) ++i;
+        if (i > start)
+            fields.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start)});
+    }
+    return fields;
+}
+
+// Maps the field to ASCII (decimal digits of any script become 0-9) and checks the
+// number's shape; from_chars alone would also take "inf", "nan" and hex forms.
+bool to_ascii_number(QStringView field, std::string& out) {
+    out.clear();
+    qsizetype i = 0;
+    auto digits = [&] {
+        qsizetype count = 0;
+        for (; i < field.size() && field[i].isDigit(); ++i, ++count)
+            out.push_back(static_cast<char>('0' + field[i].digitValue()));
+        return count;
+    };
+    if (i < field.size() && (field[i] == u'+' || field[i] == u'-'))
+        out.push_back(field[i++] == u'-' ? '-' : '+');
+    qsizetype mantissa_digits = digits();
+    if (i < field.size() && field[i] == u'.') {
+        out.push_back('.');
+        ++i;
+        mantissa_digits += digits();
+    }
+    if (mantissa_digits == 0)
+        return false;
+    if (i < field.size() && (field[i] == u'e' || field[i] == u'E')) {
+        out.push_back('e');
+        ++i;
+        if (i < field.size() && (field[i] == u'+' || field[i] == u'-'))
+            out.push_back(field[i++] == u'-' ? '-' : '+');
+        if (digits() == 0)
+            return false;
+    }
+    return i == field.size();
+}
+
+DigitCell digit_from_number(std::optional<double> number) {
+    if (!number)
+        return {DigitCell::State::Missing, 0};
+    const double whole = std::trunc(*number);
+    // 2^63 itself does not fit; everything strictly below it in magnitude does.
+    if (!(std::fabs(whole) < 9223372036854775808.0))
+        return {DigitCell::State::NotWhole, 0};
+    return {DigitCell::State::Value, static_cast<std::int64_t>(whole)};
+}
+
+DigitCell digit_from_text(QStringView text) {
+    std::int64_t value = 0;
+    if (!parse_plain_integer(text, value))
+        return {DigitCell::State::NotWhole, 0};
+    return {DigitCell::State::Value, value};
+}
+
+std::optional<DrawRow> parse_line(QStringView line, LotteryKind kind) {
+    const int wanted = field_count(kind);
+    std::vector<DrawRow::Span> fields = split_fields(line, wanted);
+    if (static_cast<int>(fields.size()) < wanted)
+        return std::nullopt;
+    auto text = [&](int column) { return line.mid(fields[column].start, fields[column].length); };
+    std::int64_t issue = 0;
+    if (!parse_plain_integer(text(issue_column), issue))
+        return std::nullopt;
+
+    std::array<std::optional<double>, numeric_digit_columns> numbers;
+    std::array<DigitCell, max_positions> digits;
+    for (int i = 0; i < numeric_digit_columns; ++i) {
+        numbers[i] = parse_feed_number(text(first_digit_column + i));
+        digits[i] = digit_from_number(numbers[i]);
+    }
+    for (int i = numeric_digit_columns; i < position_count(kind); ++i)
+        digits[i] = digit_from_text(text(first_digit_column + i));
+
+    // Keep only what the fields use: trailing extra fields are dropped.
+    const auto used = fields.back().start + fields.back().length;
+    return DrawRow(line.first(used).toString(), std::move(fields), issue, numbers, digits);
+}
+
+}  // namespace
+
+std::optional<double> parse_feed_number(QStringView field) {
+    thread_local std::string ascii;
+    if (!to_ascii_number(field, ascii))
+        return std::nullopt;
+    const char* begin = ascii.data() + (ascii.front() == '+' ? 1 : 0);
+    double value = 0;
+    const auto result = std::from_chars(begin, ascii.data() + ascii.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+DrawTable parse_feed(QStringView body, LotteryKind kind) {
+    std::vector<DrawRow> rows;
+    QStringView rest = trimmed(body);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf(u'\n');
+        const QStringView line = trimmed(end < 0 ? rest : rest.first(end));
+        rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+        if (line.isEmpty() || line.front() == u'<')
+            continue;
+        if (auto row = parse_line(line, kind))
+            rows.push_back(std::move(*row));
+    }
+    if (rows.empty())
+        throw CompassError(QString::fromUtf16(no_usable_rows_message));
+    return DrawTable(kind, std::move(rows));
+}
+
+}  // namespace dc
