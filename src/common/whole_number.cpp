@@ -1,5 +1,8 @@
 #include "common/whole_number.h"
 
+#include <QList>
+#include <QString>
+
 #include <limits>
 
 namespace dc {

@@ -1,5 +1,6 @@
 #include "common/whole_number.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -21,8 +22,9 @@ TEST_P(WholeNumberEntry, ReadsTypedText) {
     const EntryCase& c = GetParam();
     const WholeNumber result = parse_whole_number(QStringView(c.text));
     EXPECT_EQ(result.status, c.status) << QString::fromUtf16(c.text).toStdString();
-    if (c.status != Status::NotWhole)
+    if (c.status != Status::NotWhole) {
         EXPECT_EQ(result.value, c.value) << QString::fromUtf16(c.text).toStdString();
+    }
 }
 
 constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
