@@ -1,0 +1,59 @@
+#include "stats/statistics_run.h"
+
+#include "common/local_time.h"
+#include "common/whole_number.h"
+#include "stats/period_statistics.h"
+
+#include <array>
+
+namespace dc {
+namespace {
+
+// The custom period, or nothing after showing why the entry was refused.
+std::optional<std::int64_t> read_custom_period(const QString& text, UserMessages& messages) {
+    const WholeNumber number = parse_whole_number(text);
+    // A number too large for 64 bits is refused like any other invalid entry.
+    if (!number.is_valid()) {
+        messages.push_back(error_message(QStringLiteral("错误"), QStringLiteral("请输入有效的期数！")));
+        return std::nullopt;
+    }
+    if (number.value <= 0) {
+        messages.push_back(warning_message(QStringLiteral("警告"), QStringLiteral("自定义期数必须大于0！")));
+        return std::nullopt;
+    }
+    return number.value;
+}
+
+}  // namespace
+
+StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest& request) {
+    StatisticsOutcome outcome;
+    if (table == nullptr || table->empty()) {
+        outcome.missing_data = true;
+        outcome.messages.push_back(error_message(
+            QStringLiteral("错误"), QStringLiteral("请先更新%1数据！").arg(kind_text(request.kind))));
+        return outcome;
+    }
+    const int top_n = request.use_4_codes ? 4 : 3;
+    PeriodResults results;
+    const std::array<std::pair<std::int64_t, bool>, 4> standard{{{30, request.period_30},
+                                                                 {100, request.period_100},
+                                                                 {300, request.period_300},
+                                                                 {1000, request.period_1000}}};
+    for (const auto& [period, ticked] : standard)
+        if (ticked)
+            results.insert_or_replace(*calculate_for_period(table, period, request.kind, top_n));
+    if (request.custom_period) {
+        if (auto period = read_custom_period(request.custom_period_text, outcome.messages))
+            results.insert_or_replace(*calculate_for_period(table, *period, request.kind, top_n));
+    }
+    if (results.empty()) {
+        outcome.messages.push_back(
+            warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种统计期数！")));
+        return outcome;
+    }
+    outcome.run = StatisticsRun{request.kind, std::move(results), local_timestamp()};
+    return outcome;
+}
+
+}  // namespace dc

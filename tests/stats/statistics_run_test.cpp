@@ -1,0 +1,172 @@
+#include "stats/period_statistics.h"
+#include "stats/statistics_run.h"
+
+#include "support/draw_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace dc {
+namespace {
+
+using test::table_of;
+
+std::vector<std::int64_t> periods_of(const StatisticsRun& run) {
+    std::vector<std::int64_t> periods;
+    for (const PeriodResult& r : run.period_results.in_insertion_order())
+        periods.push_back(r.period);
+    return periods;
+}
+
+StatisticsRequest only(std::initializer_list<int> periods) {
+    StatisticsRequest request;
+    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
+    for (int p : periods) {
+        request.period_30 |= p == 30;
+        request.period_100 |= p == 100;
+        request.period_300 |= p == 300;
+        request.period_1000 |= p == 1000;
+    }
+    return request;
+}
+
+TEST(CalculateForPeriod, TakesTheNewestDrawsAndKeepsThePeriodAsked) {
+    const DrawTable table = test::random_table(LotteryKind::D3, 856, 7);
+    const auto result = calculate_for_period(&table, 1000, LotteryKind::D3, 3);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->period, 1000);
+    EXPECT_EQ(result->actual_period, 856);
+    EXPECT_EQ(result->positions.size(), 3u);
+    EXPECT_EQ(result->positions[0].second.total_count, 856);
+}
+
+TEST(CalculateForPeriod, CountsTheWindowPerPosition) {
+    // Newest first: the window of 3 is 370, 371, 525.
+    const DrawTable table = table_of(LotteryKind::D3, {"370", "371", "525", "999"});
+    const auto result = calculate_for_period(&table, 3, LotteryKind::D3, 3);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->combination, "353/727/015");
+    EXPECT_EQ(result->positions[0].first, "百位");
+    EXPECT_EQ(result->positions[2].first, "个位");
+    EXPECT_EQ(result->positions[0].second.hot_str, "353");
+}
+
+TEST(CalculateForPeriod, PositionWithoutValuesLeavesAnEmptyPart) {
+    const DrawTable table = table_of(LotteryKind::D3, {"3-0", "7-1"});
+    const auto result = calculate_for_period(&table, 30, LotteryKind::D3, 3);
+    ASSERT_TRUE(result);
+    const PositionStats& tens = result->positions[1].second;
+    EXPECT_EQ(tens.total_count, 0);
+    EXPECT_TRUE(tens.hot_codes.empty());
+    EXPECT_TRUE(tens.cold_codes.empty());
+    EXPECT_TRUE(tens.all_stats.empty());
+    EXPECT_EQ(result->combination, "373//010");
+}
+
+TEST(CalculateForPeriod, FiveDigitKindWithUnreadableTextDigit) {
+    // A P5 fourth digit that is no whole number is left out like a missing value.
+    const DrawTable table = table_of(LotteryKind::P5, {"12345", "123x5", "12305"});
+    const auto result = calculate_for_period(&table, 30, LotteryKind::P5, 4);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->positions.size(), 5u);
+    EXPECT_EQ(result->positions[3].first, "第四位");
+    EXPECT_EQ(result->positions[3].second.total_count, 2);
+    EXPECT_EQ(result->combination, "1111/2222/3333/0400/5555");
+    EXPECT_EQ(result->positions[0].second.cold_codes.size(), 3u);
+}
+
+TEST(CalculateForPeriod, NoTableNoResult) {
+    EXPECT_FALSE(calculate_for_period(nullptr, 30, LotteryKind::D3, 3));
+}
+
+class StatisticsRunTest : public ::testing::Test {
+protected:
+    DrawTable table = test::random_table(LotteryKind::D3, 500, 3);
+};
+
+TEST_F(StatisticsRunTest, StandardPeriodsInOrderThenCustom) {
+    StatisticsRequest request;
+    request.custom_period = true;
+    request.custom_period_text = "１２０";
+    const StatisticsOutcome outcome = run_statistics(&table, request);
+    ASSERT_TRUE(outcome.run);
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_EQ(periods_of(*outcome.run), (std::vector<std::int64_t>{30, 100, 300, 1000, 120}));
+    EXPECT_EQ(outcome.run->timestamp.size(), 19);
+}
+
+TEST_F(StatisticsRunTest, CustomEqualToTickedPeriodReplacesItInPlace) {
+    StatisticsRequest request = only({30, 100});
+    request.custom_period = true;
+    request.custom_period_text = "030";
+    EXPECT_EQ(periods_of(*run_statistics(&table, request).run), (std::vector<std::int64_t>{30, 100}));
+}
+
+TEST_F(StatisticsRunTest, CustomEqualToUntickedPeriodComesLast) {
+    StatisticsRequest request = only({100, 300});
+    request.custom_period = true;
+    request.custom_period_text = "30";
+    EXPECT_EQ(periods_of(*run_statistics(&table, request).run), (std::vector<std::int64_t>{100, 300, 30}));
+}
+
+TEST_F(StatisticsRunTest, RefusedCustomEntriesShowTheirBoxAndTheRestGoesOn) {
+    struct Case {
+        const char* text;
+        UserMessage expected;
+    };
+    const Case cases[] = {
+        {"abc", error_message("错误", "请输入有效的期数！")},
+        {"", error_message("错误", "请输入有效的期数！")},
+        {"30.0", error_message("错误", "请输入有效的期数！")},
+        {"99999999999999999999", error_message("错误", "请输入有效的期数！")},
+        {"0", warning_message("警告", "自定义期数必须大于0！")},
+        {"-5", warning_message("警告", "自定义期数必须大于0！")},
+    };
+    for (const Case& c : cases) {
+        StatisticsRequest request = only({30});
+        request.custom_period = true;
+        request.custom_period_text = c.text;
+        const StatisticsOutcome outcome = run_statistics(&table, request);
+        EXPECT_EQ(outcome.messages, UserMessages{c.expected}) << c.text;
+        ASSERT_TRUE(outcome.run) << c.text;
+        EXPECT_EQ(periods_of(*outcome.run), std::vector<std::int64_t>{30}) << c.text;
+    }
+}
+
+TEST_F(StatisticsRunTest, NoPeriodAtAllWarnsAfterTheCustomBox) {
+    StatisticsRequest request = only({});
+    request.custom_period = true;
+    request.custom_period_text = "abc";
+    const StatisticsOutcome outcome = run_statistics(&table, request);
+    EXPECT_FALSE(outcome.run);
+    EXPECT_FALSE(outcome.missing_data);
+    EXPECT_EQ(outcome.messages, (UserMessages{error_message("错误", "请输入有效的期数！"),
+                                              warning_message("警告", "请至少选择一种统计期数！")}));
+}
+
+TEST_F(StatisticsRunTest, CustomOffIgnoresTheEntry) {
+    StatisticsRequest request = only({30});
+    request.custom_period_text = "abc";
+    EXPECT_TRUE(run_statistics(&table, request).messages.empty());
+}
+
+TEST_F(StatisticsRunTest, FourCodeMode) {
+    StatisticsRequest request = only({30});
+    request.use_4_codes = true;
+    const PeriodResult& r = run_statistics(&table, request).run->period_results.smallest();
+    EXPECT_EQ(r.top_n, 4);
+    for (const auto& [position, stats] : r.positions) {
+        EXPECT_EQ(stats.hot_str.size(), 4);
+        EXPECT_EQ(stats.cold_codes.size(), 3u);
+    }
+}
+
+TEST(StatisticsRun, MissingDataStopsBeforeAnything) {
+    StatisticsRequest request;
+    request.kind = LotteryKind::P5;
+    const StatisticsOutcome outcome = run_statistics(nullptr, request);
+    EXPECT_TRUE(outcome.missing_data);
+    EXPECT_EQ(outcome.messages, UserMessages{error_message("错误", "请先更新P5数据！")});
+}
+
+}  // namespace
+}  // namespace dc
