@@ -1,0 +1,99 @@
+#include "history/history_file.h"
+
+#include "common/compass_error.h"
+#include "common/text_file.h"
+
+#include <QFile>
+#include <nlohmann/json.hpp>
+
+namespace dc {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The file's array, or nothing when there is no file yet.
+std::optional<Json> read_array(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw CompassError(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw CompassError(file.errorString());
+    Json array = Json::parse(bytes.begin(), bytes.end());
+    if (!array.is_array())
+        throw CompassError(QStringLiteral("历史记录文件的内容不是数组"));
+    return array;
+}
+
+Json to_json(const HistoryRecord& record) {
+    Json combinations = Json::object();
+    for (const auto& [period, combination] : record.combinations)
+        combinations[period.toStdString()] = combination.toStdString();
+    return Json{{"timestamp", record.timestamp.toStdString()},
+                {"data_type", record.data_type.toStdString()},
+                {"periods", record.periods},
+                {"combinations", std::move(combinations)}};
+}
+
+QString text_member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+// Reads leniently: a record written by hand may lack a field, which then shows empty.
+HistoryRecord from_json(const Json& object) {
+    HistoryRecord record;
+    if (!object.is_object())
+        return record;
+    record.timestamp = text_member(object, "timestamp");
+    record.data_type = text_member(object, "data_type");
+    if (const auto periods = object.find("periods"); periods != object.end() && periods->is_array())
+        for (const Json& period : *periods)
+            if (period.is_number_integer())
+                record.periods.push_back(period.get<std::int64_t>());
+    if (const auto combinations = object.find("combinations");
+        combinations != object.end() && combinations->is_object())
+        for (const auto& [key, value] : combinations->items())
+            record.combinations.emplace_back(QString::fromStdString(key),
+                                             value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                                               : QString());
+    return record;
+}
+
+QString describe(const std::exception& e) {
+    if (const auto* ours = dynamic_cast<const CompassError*>(&e))
+        return ours->description();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+HistoryLoad load_history_file(const QString& path) {
+    HistoryLoad load;
+    try {
+        if (const std::optional<Json> array = read_array(path))
+            for (const Json& element : *array)
+                load.records.push_back(from_json(element));
+    } catch (const std::exception& e) {
+        load.records.clear();
+        load.error = describe(e);
+    }
+    return load;
+}
+
+std::optional<QString> append_to_history_file(const QString& path, const HistoryRecord& record) {
+    try {
+        Json array = read_array(path).value_or(Json::array());
+        array.push_back(to_json(record));
+        if (array.size() > max_history_records)
+            array.erase(array.begin(), array.end() - static_cast<std::ptrdiff_t>(max_history_records));
+        write_text_file(path, QString::fromStdString(array.dump(2)));
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return describe(e);
+    }
+}
+
+}  // namespace dc

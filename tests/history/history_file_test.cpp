@@ -1,0 +1,133 @@
+#include "history/history_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace dc {
+namespace {
+
+HistoryRecord record(int n) {
+    return {QStringLiteral("2026-12-15 10:00:%1").arg(n % 60, 2, 10, QChar(u'0')),
+            "3D",
+            {30, 100, 50},
+            {{"30", "370/125/846"}, {"100", "012/345/678"}, {"50", "999/888/777"}}};
+}
+
+class HistoryFile : public ::testing::Test {
+protected:
+    QByteArray contents() const {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    void write(const QByteArray& bytes) const {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("statistics_history.json");
+};
+
+TEST_F(HistoryFile, FirstSaveWritesTheExactLayout) {
+    HistoryRecord p5{"2026-12-15 09:08:07", "P5", {30}, {{"30", "1234/5678/9012/3456/7890"}}};
+    ASSERT_EQ(append_to_history_file(path, p5), std::nullopt);
+    const char* expected =
+        "[\n"
+        "  {\n"
+        "    \"timestamp\": \"2026-12-15 09:08:07\",\n"
+        "    \"data_type\": \"P5\",\n"
+        "    \"periods\": [\n"
+        "      30\n"
+        "    ],\n"
+        "    \"combinations\": {\n"
+        "      \"30\": \"1234/5678/9012/3456/7890\"\n"
+        "    }\n"
+        "  }\n"
+        "]";
+    EXPECT_EQ(contents(), QByteArray(expected));
+}
+
+TEST_F(HistoryFile, NonAsciiIsWrittenAsItself) {
+    HistoryRecord odd = record(1);
+    odd.data_type = "三D";
+    ASSERT_EQ(append_to_history_file(path, odd), std::nullopt);
+    EXPECT_TRUE(contents().contains("\"data_type\": \"三D\""));
+}
+
+TEST_F(HistoryFile, KeepsTheNewestHundredInSavingOrder) {
+    for (int n = 0; n < 101; ++n)
+        ASSERT_EQ(append_to_history_file(path, record(n)), std::nullopt);
+    const HistoryLoad load = load_history_file(path);
+    ASSERT_FALSE(load.error);
+    ASSERT_EQ(load.records.size(), 100u);
+    EXPECT_EQ(load.records.front(), record(1));
+    EXPECT_EQ(load.records.back(), record(100));
+    EXPECT_FALSE(contents().endsWith('\n'));
+}
+
+TEST_F(HistoryFile, RoundTripKeepsPeriodOrder) {
+    ASSERT_EQ(append_to_history_file(path, record(7)), std::nullopt);
+    const HistoryLoad load = load_history_file(path);
+    ASSERT_EQ(load.records.size(), 1u);
+    EXPECT_EQ(load.records[0].periods, (std::vector<std::int64_t>{30, 100, 50}));
+    EXPECT_EQ(load.records[0], record(7));
+}
+
+TEST_F(HistoryFile, MissingFileIsAnEmptyHistory) {
+    const HistoryLoad load = load_history_file(path);
+    EXPECT_FALSE(load.error);
+    EXPECT_TRUE(load.records.empty());
+}
+
+TEST_F(HistoryFile, UnusableFileIsReportedAndNeverOverwritten) {
+    const QByteArray cases[] = {
+        "",                                    // empty
+        "[\n  {\n    \"timestamp\": \"2026",   // truncated
+        "{\"timestamp\": \"x\"}",              // not an array
+        "[\"\xff\xfe\"]",                      // not UTF-8
+        "garbage",
+    };
+    for (const QByteArray& bad : cases) {
+        write(bad);
+        const HistoryLoad load = load_history_file(path);
+        EXPECT_TRUE(load.error) << bad.toStdString();
+        EXPECT_TRUE(load.records.empty());
+        const auto error = append_to_history_file(path, record(1));
+        ASSERT_TRUE(error) << bad.toStdString();
+        EXPECT_FALSE(error->isEmpty());
+        EXPECT_EQ(contents(), bad) << "the damaged file must stay as it was";
+    }
+}
+
+TEST_F(HistoryFile, UnwritableDirectoryIsReported) {
+    // A path below a regular file cannot be created, even by root.
+    write("[]");
+    const auto error = append_to_history_file(path + "/nested.json", record(1));
+    EXPECT_TRUE(error);
+}
+
+TEST_F(HistoryFile, SaveLeavesNoTemporaryFilesBehind) {
+    ASSERT_EQ(append_to_history_file(path, record(1)), std::nullopt);
+    ASSERT_EQ(append_to_history_file(path, record(2)), std::nullopt);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"statistics_history.json"});
+}
+
+TEST_F(HistoryFile, ForeignLayoutAndMissingFieldsAreRead) {
+    write(R"([{"data_type":"P3","periods":[30],"timestamp":"t"}, 5])");
+    const HistoryLoad load = load_history_file(path);
+    ASSERT_FALSE(load.error);
+    ASSERT_EQ(load.records.size(), 2u);
+    EXPECT_EQ(load.records[0].data_type, "P3");
+    EXPECT_TRUE(load.records[0].combinations.empty());
+    // A save keeps whatever the file held and adds the record after it.
+    ASSERT_EQ(append_to_history_file(path, record(3)), std::nullopt);
+    EXPECT_EQ(load_history_file(path).records.size(), 3u);
+    EXPECT_TRUE(contents().contains("    \"timestamp\": \"t\"\n"));
+}
+
+}  // namespace
+}  // namespace dc
