@@ -1,25 +1,32 @@
 #include "draws/draw_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace dc {
 
-DrawRow::DrawRow(QString line, std::vector<Span> fields, std::int64_t issue,
+DrawRow::DrawRow(const QChar* text, const Spans& fields, int field_count, std::int64_t issue,
                  std::array<std::optional<double>, numeric_digit_columns> numbers,
                  std::array<DigitCell, max_positions> digits)
-    : line_(std::move(line)), fields_(std::move(fields)), issue_(issue), numbers_(numbers),
+    : text_(text), fields_(fields), field_count_(field_count), issue_(issue), numbers_(numbers),
       digits_(digits) {}
 
 QStringView DrawRow::field(int column) const {
-    const Span span = fields_.at(column);
-    return QStringView(line_).mid(span.start, span.length);
+    if (column < 0 || column >= field_count_)
+        throw std::out_of_range("draw row has no such column");
+    const Span span = fields_[static_cast<std::size_t>(column)];
+    return QStringView(text_ + span.start, span.length);
 }
 
-DrawTable::DrawTable(LotteryKind kind, std::vector<DrawRow> rows)
-    : kind_(kind), rows_(std::move(rows)) {
-    std::stable_sort(rows_.begin(), rows_.end(), [](const DrawRow& a, const DrawRow& b) {
-        return a.issue() > b.issue();
-    });
+DrawTable::DrawTable(LotteryKind kind, std::vector<DrawRow> rows, QString source)
+    : kind_(kind), source_(std::move(source)), rows_(std::move(rows)) {
+    const auto newer_first = [](const DrawRow& a, const DrawRow& b) { return a.issue() > b.issue(); };
+    const auto older_first = [](const DrawRow& a, const DrawRow& b) { return a.issue() < b.issue(); };
+    // Feeds list draws oldest first; turning that around is cheaper than a sort.
+    if (std::is_sorted(rows_.begin(), rows_.end(), older_first))
+        std::reverse(rows_.begin(), rows_.end());
+    else
+        std::stable_sort(rows_.begin(), rows_.end(), newer_first);
 }
 
 std::span<const DrawRow> DrawTable::first_rows(std::size_t count) const {

@@ -23,20 +23,27 @@ struct DigitCell {
     bool has_value() const { return state == State::Value; }
 };
 
-// One draw as the feed gave it: every field's text, plus the converted cells.
+inline constexpr int max_fields = 17;
+
+// One draw as the feed gave it: every field's text, plus the converted cells. The texts
+// live in the feed body that its table keeps, so a row is only used through its table.
 class DrawRow {
 public:
     struct Span {
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
+    using Spans = std::array<Span, max_fields>;
 
-    DrawRow(QString line, std::vector<Span> fields, std::int64_t issue,
+    DrawRow(const QChar* text, const Spans& fields, int field_count, std::int64_t issue,
             std::array<std::optional<double>, numeric_digit_columns> numbers,
             std::array<DigitCell, max_positions> digits);
+    DrawRow(DrawRow&&) = default;
+    DrawRow& operator=(DrawRow&&) = default;
+    DrawRow(const DrawRow&) = delete;  // a copy could outlive the text it points into
 
     std::int64_t issue() const { return issue_; }
-    int field_count() const { return static_cast<int>(fields_.size()); }
+    int field_count() const { return field_count_; }
     // A field's text exactly as it stood in the feed.
     QStringView field(int column) const;
     // The number in one of the three numeric digit columns (0 = "开奖号百位"), or missing.
@@ -44,8 +51,9 @@ public:
     const DigitCell& digit(int position) const { return digits_.at(position); }
 
 private:
-    QString line_;  // the line, kept up to the end of its last used field
-    std::vector<Span> fields_;
+    const QChar* text_;  // the feed body, owned by the table
+    Spans fields_;
+    int field_count_;
     std::int64_t issue_;
     std::array<std::optional<double>, numeric_digit_columns> numbers_;
     std::array<DigitCell, max_positions> digits_;
@@ -55,8 +63,9 @@ private:
 // a published table without a lock.
 class DrawTable {
 public:
-    // Orders the rows by issue number, greatest first; equal issues keep their feed order.
-    DrawTable(LotteryKind kind, std::vector<DrawRow> rows);
+    // Orders the rows by issue number, greatest first. `source` is the text the rows'
+    // fields point into; the table keeps it alive.
+    DrawTable(LotteryKind kind, std::vector<DrawRow> rows, QString source = {});
 
     LotteryKind kind() const { return kind_; }
     std::size_t row_count() const { return rows_.size(); }
@@ -72,6 +81,7 @@ public:
 
 private:
     LotteryKind kind_;
+    QString source_;
     std::vector<DrawRow> rows_;
 };
 

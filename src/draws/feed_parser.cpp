@@ -18,19 +18,20 @@ QStringView trimmed(QStringView text) {
     return text.mid(begin, end - begin);
 }
 
-// Splits at runs of white space, stopping once `wanted` fields are found.
-std::vector<DrawRow::Span> split_fields(QStringView line, int wanted) {
-    std::vector<DrawRow::Span> fields;
-    fields.reserve(wanted);
+// Splits at runs of white space, stopping once `wanted` fields are found; returns how
+// many were found. Offsets are taken from `origin`, the start of the whole body.
+int split_fields(QStringView line, const QChar* origin, int wanted, DrawRow::Spans& fields) {
+    int found = 0;
     qsizetype i = 0;
-    while (i < line.size() && static_cast<int>(fields.size()) < wanted) {
+    const auto offset = static_cast<std::uint32_t>(line.data() - origin);
+    while (i < line.size() && found < wanted) {
         while (i < line.size() && line[i].isSpace()) ++i;
         const qsizetype start = i;
         while (i < line.size() && !line[i].isSpace()) ++i;
         if (i > start)
-            fields.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start)});
+            fields[found++] = {offset + static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start)};
     }
-    return fields;
+    return found;
 }
 
 // Maps the field to ASCII (decimal digits of any script become 0-9) and checks the
@@ -82,12 +83,12 @@ DigitCell digit_from_text(QStringView text) {
     return {DigitCell::State::Value, value};
 }
 
-std::optional<DrawRow> parse_line(QStringView line, LotteryKind kind) {
+std::optional<DrawRow> parse_line(QStringView line, const QChar* origin, LotteryKind kind) {
     const int wanted = field_count(kind);
-    std::vector<DrawRow::Span> fields = split_fields(line, wanted);
-    if (static_cast<int>(fields.size()) < wanted)
+    DrawRow::Spans fields;
+    if (split_fields(line, origin, wanted, fields) < wanted)
         return std::nullopt;
-    auto text = [&](int column) { return line.mid(fields[column].start, fields[column].length); };
+    auto text = [&](int column) { return QStringView(origin + fields[column].start, fields[column].length); };
     std::int64_t issue = 0;
     if (!parse_plain_integer(text(issue_column), issue))
         return std::nullopt;
@@ -101,14 +102,15 @@ std::optional<DrawRow> parse_line(QStringView line, LotteryKind kind) {
     for (int i = numeric_digit_columns; i < position_count(kind); ++i)
         digits[i] = digit_from_text(text(first_digit_column + i));
 
-    // Keep only what the fields use: trailing extra fields are dropped.
-    const auto used = fields.back().start + fields.back().length;
-    return DrawRow(line.first(used).toString(), std::move(fields), issue, numbers, digits);
+    return DrawRow(origin, fields, wanted, issue, numbers, digits);
 }
 
 }  // namespace
 
 std::optional<double> parse_feed_number(QStringView field) {
+    // Nearly every digit field is one ASCII digit.
+    if (field.size() == 1 && field[0] >= u'0' && field[0] <= u'9')
+        return static_cast<double>(field[0].unicode() - u'0');
     thread_local std::string ascii;
     if (!to_ascii_number(field, ascii))
         return std::nullopt;
@@ -120,8 +122,9 @@ std::optional<double> parse_feed_number(QStringView field) {
     return value;
 }
 
-DrawTable parse_feed(QStringView body, LotteryKind kind) {
+DrawTable parse_feed(const QString& body, LotteryKind kind) {
     std::vector<DrawRow> rows;
+    const QChar* origin = body.constData();
     QStringView rest = trimmed(body);
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf(u'\n');
@@ -129,12 +132,16 @@ DrawTable parse_feed(QStringView body, LotteryKind kind) {
         rest = end < 0 ? QStringView() : rest.sliced(end + 1);
         if (line.isEmpty() || line.front() == u'<')
             continue;
-        if (auto row = parse_line(line, kind))
+        if (auto row = parse_line(line, origin, kind))
             rows.push_back(std::move(*row));
     }
     if (rows.empty())
         throw CompassError(QString::fromUtf16(no_usable_rows_message));
-    return DrawTable(kind, std::move(rows));
+    return DrawTable(kind, std::move(rows), body);
+}
+
+DrawTable parse_feed(QStringView body, LotteryKind kind) {
+    return parse_feed(body.toString(), kind);
 }
 
 }  // namespace dc

@@ -2,6 +2,7 @@
 
 #include "draws/draw_table.h"
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -13,6 +14,7 @@ inline constexpr char16_t no_usable_rows_message[] = u"未获取到有效数据"
 // Parses a decoded feed body into a table of at least one row. Lines that are empty,
 // start with "<", have too few fields or do not start with a whole-number issue are
 // skipped. Throws CompassError("未获取到有效数据") when no line is usable.
+DrawTable parse_feed(const QString& body, LotteryKind kind);
 DrawTable parse_feed(QStringView body, LotteryKind kind);
 
 // A feed field read as a decimal number: an optional sign, digits, and an optional
