@@ -1,0 +1,56 @@
+#include "export/csv_export.h"
+
+#include "common/decimal_format.h"
+#include "common/text_file.h"
+#include "export/run_fields.h"
+#include "stats/statistics_report.h"
+
+#include <QStringList>
+
+namespace dc {
+namespace {
+
+// Quotes a field only when a reader would otherwise split it.
+QString csv_field(const QString& field) {
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r'))
+        return field;
+    QString quoted = field;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+void append_row(QString& csv, const QStringList& fields) {
+    QStringList cells;
+    cells.reserve(fields.size());
+    for (const QString& field : fields)
+        cells.push_back(csv_field(field));
+    csv += cells.join(u',');
+    csv += QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+QByteArray statistics_csv(const StatisticsRun& run) {
+    QString csv;
+    append_row(csv, {QStringLiteral("期数"), QStringLiteral("位置"), QStringLiteral("号码"),
+                     QStringLiteral("出现次数"), QStringLiteral("频率(%)"), QStringLiteral("类型")});
+    for (const PeriodResult* result : run.period_results.by_period()) {
+        const QString period = QString::number(result->period);
+        for (const QString& position : digit_positions(run.data_type)) {
+            const PositionStats* stats = find_position(*result, position);
+            if (stats == nullptr)
+                continue;
+            for (const DigitStat& digit : stats->all_stats)
+                append_row(csv, {period, position, digit.code, QString::number(digit.count),
+                                 format_fixed(digit.frequency, 2), digit_type(*stats, digit.code)});
+        }
+    }
+    return csv.toUtf8();
+}
+
+void export_to_csv(const QString& filename, const StatisticsRun& run) {
+    // Written as bytes: the rows end in CR LF everywhere, not in the platform's line end.
+    write_binary_file(filename, statistics_csv(run));
+}
+
+}  // namespace dc

@@ -1,0 +1,139 @@
+#include "export/export_commands.h"
+
+#include "export/csv_export.h"
+#include "export/exports_directory.h"
+#include "export/statistics_workbook.h"
+#include "export/txt_export.h"
+
+#include <QDir>
+#include <exception>
+
+namespace dc {
+namespace {
+
+// How one file's writing ended.
+struct WriteResult {
+    enum class Status { Written, Failed, WorkbookNotSaved };
+    Status status = Status::Written;
+    QString error;  // the failure's own description
+};
+
+void write_export(const QString& file_format, const QString& path, const ExportSource& source) {
+    if (file_format == QStringLiteral("csv"))
+        export_to_csv(path, *source.run);
+    else if (file_format == QStringLiteral("xlsx"))
+        export_to_excel(path, *source.run);
+    else
+        export_to_txt(path, source.result_text);
+}
+
+WriteResult try_write_export(const QString& file_format, const QString& path, const ExportSource& source) {
+    try {
+        write_export(file_format, path, source);
+        return {};
+    } catch (const WorkbookSaveError& error) {
+        return {WriteResult::Status::WorkbookNotSaved, error.description()};
+    } catch (const CompassError& error) {
+        return {WriteResult::Status::Failed, error.description()};
+    } catch (const std::exception& error) {
+        return {WriteResult::Status::Failed, QString::fromLocal8Bit(error.what())};
+    }
+}
+
+UserMessage workbook_not_saved(const QString& error) {
+    return error_message(QStringLiteral("错误"), QStringLiteral("保存Excel文件失败：") + error);
+}
+
+ExportOutcome export_into_exports_directory(const ExportSource& source, const QString& file_format,
+                                            const QString& data_dir, const ExportClock& clock) {
+    if (auto refusal = export_refusal(source))
+        return {{*refusal}, {}};
+    const QString directory = ensure_exports_directory(data_dir);
+    const QString path = QDir(directory).filePath(*generate_export_filename(source.run, file_format, clock));
+    const WriteResult result = try_write_export(file_format, path, source);
+    switch (result.status) {
+    case WriteResult::Status::Written:
+        return {{info_message(QStringLiteral("成功"),
+                              QStringLiteral("统计结果已导出到：\n%1\n\n文件已自动命名并保存到exports目录").arg(path))},
+                {path}};
+    case WriteResult::Status::Failed:
+        return {{error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + result.error)}, {}};
+    case WriteResult::Status::WorkbookNotSaved:
+        break;
+    }
+    return {{workbook_not_saved(result.error)}, {}};
+}
+
+QString summary_text(const QStringList& names, const QString& directory, const QStringList& errors) {
+    QString text = QStringLiteral("成功导出 %1 个文件：\n\n").arg(names.size()) + names.join(u'\n') +
+                   QStringLiteral("\n\n保存位置：") + directory;
+    if (!errors.isEmpty())
+        text += QStringLiteral("\n\n部分格式导出失败：\n") + errors.join(u'\n');
+    return text;
+}
+
+}  // namespace
+
+std::optional<UserMessage> export_refusal(const ExportSource& source) {
+    if (source.run == nullptr)
+        return warning_message(QStringLiteral("警告"), QStringLiteral("请先进行统计！"));
+    return std::nullopt;
+}
+
+QStringList chosen_export_formats(bool txt, bool csv, bool xlsx) {
+    QStringList formats;
+    if (txt)
+        formats.push_back(QStringLiteral("txt"));
+    if (csv)
+        formats.push_back(QStringLiteral("csv"));
+    if (xlsx)
+        formats.push_back(QStringLiteral("xlsx"));
+    return formats;
+}
+
+UserMessage no_export_format_warning() {
+    return warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种导出格式！"));
+}
+
+ExportOutcome quick_export(const ExportSource& source, const QString& data_dir, const ExportClock& clock) {
+    return export_into_exports_directory(source, QStringLiteral("txt"), data_dir, clock);
+}
+
+ExportOutcome export_with_format(const ExportSource& source, const QString& file_format, const QString& data_dir,
+                                 const ExportClock& clock) {
+    return export_into_exports_directory(source, file_format, data_dir, clock);
+}
+
+ExportOutcome export_results(const ExportSource& source, const QStringList& formats, const QString& directory,
+                             const ExportClock& clock) {
+    if (auto refusal = export_refusal(source))
+        return {{*refusal}, {}};
+    if (formats.isEmpty())
+        return {{no_export_format_warning()}, {}};
+    ExportOutcome outcome;
+    QStringList names;
+    QStringList errors;
+    for (const QString& file_format : formats) {
+        const QString name = *generate_export_filename(source.run, file_format, clock);
+        const QString path = QDir(directory).filePath(name);
+        const WriteResult result = try_write_export(file_format, path, source);
+        if (result.status == WriteResult::Status::Written) {
+            names.push_back(name);
+            outcome.written_paths.push_back(path);
+        } else if (result.status == WriteResult::Status::Failed) {
+            errors.push_back(QStringLiteral("%1格式：%2").arg(file_format.toUpper(), result.error));
+        } else {
+            // The workbook's own box stands for it: neither listed as written nor as an error.
+            outcome.messages.push_back(workbook_not_saved(result.error));
+        }
+    }
+    if (!names.isEmpty())
+        outcome.messages.push_back(
+            info_message(QStringLiteral("导出成功"), summary_text(names, directory, errors)));
+    else if (!errors.isEmpty())
+        outcome.messages.push_back(
+            error_message(QStringLiteral("导出失败"), QStringLiteral("导出失败：\n") + errors.join(u'\n')));
+    return outcome;
+}
+
+}  // namespace dc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "export/xlsx_workbook.h"
+
+#include <QString>
+
+namespace dc {
+
+// The cell formats of the statistics workbook. Every body cell has a thin border; the
+// digit rows of the detail sheet come in three fills, one per digit type.
+struct StatisticsWorkbookStyles {
+    // One digit row's formats for one digit type.
+    struct DigitRow {
+        lxw_format* emphasised;  // 号码 and 类型: 10 pt bold, centred
+        lxw_format* plain;       // 出现次数 and 频率(%): 10 pt, centred
+        lxw_format* remark;      // 说明: 9 pt, left
+    };
+
+    lxw_format* title = nullptr;        // white 14 pt bold on "366092", centred, no border
+    lxw_format* timestamp = nullptr;    // 10 pt, no fill, no border
+    lxw_format* header = nullptr;       // 11 pt bold on "D9E1F2", centred
+    lxw_format* period = nullptr;       // "{period}期": 11 pt bold, centred
+    lxw_format* combination = nullptr;  // 11 pt bold red, centred
+    lxw_format* hot_codes = nullptr;    // 10 pt, left, wrapped
+    lxw_format* position = nullptr;     // position name: 10 pt bold, centred
+    DigitRow hot;                       // filled "FFE699"
+    DigitRow cold;                      // filled "BDD7EE"
+    DigitRow warm;                      // no fill
+
+    // The formats of a digit row typed "热码", "冷码" or "温码".
+    const DigitRow& digit_row(const QString& digit_type) const;
+};
+
+StatisticsWorkbookStyles make_statistics_workbook_styles(XlsxWorkbook& workbook);
+
+}  // namespace dc

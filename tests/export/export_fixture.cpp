@@ -1,0 +1,59 @@
+#include "export/export_fixture.h"
+
+#include "stats/statistics_run.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace dc::test {
+
+StatisticsRun run_over(const DrawTable& table, LotteryKind kind, const std::vector<int>& periods,
+                       bool four_codes) {
+    StatisticsRequest request;
+    request.kind = kind;
+    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
+    request.use_4_codes = four_codes;
+    for (int p : periods) {
+        if (p == 30)
+            request.period_30 = true;
+        else if (p == 100)
+            request.period_100 = true;
+        else if (p == 300)
+            request.period_300 = true;
+        else if (p == 1000)
+            request.period_1000 = true;
+        else {
+            request.custom_period = true;
+            request.custom_period_text = QString::number(p);
+        }
+    }
+    StatisticsOutcome outcome = run_statistics(&table, request);
+    if (!outcome.run)
+        throw std::logic_error("the fixture's statistics run produced no result");
+    outcome.run->timestamp = fixed_timestamp;
+    return *outcome.run;
+}
+
+QDateTime fixed_time() { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
+
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void make_regular_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("not a directory") < 0)
+        throw std::runtime_error("cannot create " + path.toStdString());
+}
+
+QByteArray with_platform_line_ends(QByteArray text) {
+#ifdef Q_OS_WIN
+    text.replace("\n", "\r\n");
+#endif
+    return text;
+}
+
+}  // namespace dc::test

@@ -1,0 +1,48 @@
+#include "export/workbook_dump.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <stdexcept>
+
+namespace dc::test {
+
+QJsonValue SheetDump::value(const QString& cell) const {
+    return cells.value(cell).toObject().value(QStringLiteral("value"));
+}
+
+QString SheetDump::style(const QString& cell) const {
+    return cells.value(cell).toObject().value(QStringLiteral("style")).toString();
+}
+
+double SheetDump::width(const QString& column) const { return widths.value(column).toDouble(-1); }
+
+std::vector<SheetDump> read_workbook(const QString& path) {
+    QProcess python;
+    python.start(QStringLiteral(SYSTEM_PYTHON3),
+                 {QStringLiteral(TEST_SCRIPTS_DIR "/export_workbook_dump.py"), path});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        throw std::runtime_error("openpyxl could not read " + path.toStdString() + ": " +
+                                 python.readAllStandardError().toStdString());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(python.readAllStandardOutput(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw std::runtime_error("unreadable workbook dump: " + error.errorString().toStdString());
+    std::vector<SheetDump> sheets;
+    for (const QJsonValue& entry : document.object().value(QStringLiteral("sheets")).toArray()) {
+        const QJsonObject sheet = entry.toObject();
+        SheetDump dump;
+        dump.name = sheet.value(QStringLiteral("name")).toString();
+        dump.max_row = sheet.value(QStringLiteral("max_row")).toInt();
+        dump.max_column = sheet.value(QStringLiteral("max_column")).toInt();
+        for (const QJsonValue& range : sheet.value(QStringLiteral("merged")).toArray())
+            dump.merged.push_back(range.toString());
+        dump.widths = sheet.value(QStringLiteral("widths")).toObject();
+        dump.heights = sheet.value(QStringLiteral("heights")).toObject();
+        dump.cells = sheet.value(QStringLiteral("cells")).toObject();
+        sheets.push_back(std::move(dump));
+    }
+    return sheets;
+}
+
+}  // namespace dc::test
