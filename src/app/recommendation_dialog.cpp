@@ -1,0 +1,60 @@
+#include "app/recommendation_dialog.h"
+
+#include "app/app_fonts.h"
+#include "app/dialogs.h"
+#include "app/show_message.h"
+#include "app/widget_helpers.h"
+#include "common/compass_error.h"
+#include "common/text_file.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dc {
+
+RecommendationDialog::RecommendationDialog(Recommendation recommendation_, Dialogs& dialogs_,
+                                           QWidget* parent)
+    : QDialog(parent), recommendation(std::move(recommendation_)), dialogs(dialogs_) {
+    setObjectName("recommendation_dialog");
+    setWindowTitle(QStringLiteral("号码推荐"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    resize(600, 500);
+
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName("recommendation_text");
+    text->setAccessibleName(QStringLiteral("号码推荐"));
+    text->setFont(courier_font(10));
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setPlainText(recommendation.text);
+    text->setReadOnly(true);
+
+    auto* export_button = make_button(QStringLiteral("导出推荐"), "export_recommendations_btn");
+    auto* close_button = make_button(QStringLiteral("关闭"), "close_btn");
+    connect(export_button, &QPushButton::clicked, this, &RecommendationDialog::export_recommendations);
+    connect(close_button, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(text, 1);
+    layout->addWidget(make_row({export_button, close_button}, true));
+}
+
+void RecommendationDialog::export_recommendations() {
+    QString path = dialogs.choose_save_file(this, QStringLiteral("导出推荐号码"), QString(),
+                                            QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"));
+    if (path.isEmpty())
+        return;
+    path = with_default_suffix(path, QStringLiteral(".txt"));
+    try {
+        write_text_file(path, recommendation_file_text(recommendation));
+    } catch (const CompassError& e) {
+        // The dialog stays open so the user can pick another place.
+        dialogs.error(this, QStringLiteral("错误"), QStringLiteral("导出推荐号码失败：\n") + e.description());
+        return;
+    }
+    dialogs.info(this, QStringLiteral("成功"), QStringLiteral("推荐号码已导出到：\n") + path);
+}
+
+}  // namespace dc

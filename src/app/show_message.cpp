@@ -1,0 +1,26 @@
+#include "app/show_message.h"
+
+#include "app/dialogs.h"
+
+#include <QFileInfo>
+
+namespace dc {
+
+void show_message(Dialogs& dialogs, QWidget* parent, const UserMessage& message) {
+    switch (message.kind) {
+    case UserMessage::Kind::Info: dialogs.info(parent, message.title, message.text); break;
+    case UserMessage::Kind::Warning: dialogs.warning(parent, message.title, message.text); break;
+    case UserMessage::Kind::Error: dialogs.error(parent, message.title, message.text); break;
+    }
+}
+
+void show_messages(Dialogs& dialogs, QWidget* parent, const UserMessages& messages) {
+    for (const UserMessage& message : messages)
+        show_message(dialogs, parent, message);
+}
+
+QString with_default_suffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + suffix : path;
+}
+
+}  // namespace dc
