@@ -1,0 +1,68 @@
+// The back-test over the whole P5 history, every draw examined, cold digits on: the
+// engine (goal under 20 ms), its report text (under 150 ms) and its workbook (under 2 s).
+
+#include "demo_feed.h"
+#include "draws/feed_parser.h"
+#include "validation/validation_engine.h"
+#include "validation/validation_output.h"
+#include "validation/validation_workbook.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const dc::DrawTable& whole_p5_history() {
+    static const dc::DrawTable table =
+        dc::parse_feed(QString::fromStdString(demo::make_feed("P5")), dc::LotteryKind::P5);
+    return table;
+}
+
+std::int64_t every_draw() { return static_cast<std::int64_t>(whole_p5_history().row_count()); }
+
+const dc::ValidationRun& whole_history_run() {
+    static const dc::ValidationRun run = [] {
+        dc::ValidationRun r;
+        r.data_type = dc::LotteryKind::P5;
+        r.validation_periods = every_draw();
+        r.validate_cold = true;
+        r.results = dc::perform_historical_validation(whole_p5_history(), dc::LotteryKind::P5, every_draw(), true);
+        r.timestamp = dc::current_timestamp_text();
+        return r;
+    }();
+    return run;
+}
+
+void validation_engine_whole_p5_history(benchmark::State& state) {
+    const dc::DrawTable& table = whole_p5_history();
+    for (auto _ : state) {
+        const dc::ValidationReport report =
+            dc::perform_historical_validation(table, dc::LotteryKind::P5, every_draw(), true);
+        benchmark::DoNotOptimize(report.results.data());
+    }
+    state.counters["draws"] = static_cast<double>(table.row_count());
+}
+BENCHMARK(validation_engine_whole_p5_history)->Unit(benchmark::kMillisecond);
+
+void validation_report_whole_p5_history(benchmark::State& state) {
+    const dc::ValidationRun& run = whole_history_run();
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        const QString text = dc::format_validation_output(run.results, run.data_type, run.validation_periods, true);
+        lines = text.count(u'\n');
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(validation_report_whole_p5_history)->Unit(benchmark::kMillisecond);
+
+void validation_workbook_whole_p5_history(benchmark::State& state) {
+    const dc::ValidationRun& run = whole_history_run();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("validation.xlsx"));
+    for (auto _ : state)
+        dc::write_validation_workbook(run, path);
+}
+BENCHMARK(validation_workbook_whole_p5_history)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

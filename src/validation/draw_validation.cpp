@@ -1,0 +1,79 @@
+#include "validation/draw_validation.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace dc {
+
+DrawValidations::DrawValidations(int position_count, bool with_cold)
+    : positions_(static_cast<std::uint8_t>(position_count)), present_(true), with_cold_(with_cold) {}
+
+int DrawValidations::slot_index(SelectionKind kind, int period_index, int position) {
+    return (period_index * 2 + static_cast<int>(kind)) * max_positions + position;
+}
+
+int DrawValidations::bit(SelectionKind kind, int period_index, int mode_index) {
+    return (static_cast<int>(kind) * analysis_period_count + period_index) * code_mode_count +
+           mode_index;
+}
+
+std::int8_t DrawValidations::pack(std::int64_t digit) {
+    if (digit >= 0 && digit <= std::numeric_limits<std::int8_t>::max())
+        return static_cast<std::int8_t>(digit);
+    // Negative entries index the side list: -1 is its first entry. A draw stores at most
+    // 3 periods × 2 kinds × 5 positions × 4 digits = 120 values, so 128 entries suffice.
+    auto found = std::find(outside_values_.begin(), outside_values_.end(), digit);
+    if (found == outside_values_.end())
+        found = outside_values_.insert(outside_values_.end(), digit);
+    return static_cast<std::int8_t>(-1 - (found - outside_values_.begin()));
+}
+
+std::int64_t DrawValidations::unpack(std::int8_t slot) const {
+    return slot >= 0 ? slot : outside_values_[static_cast<std::size_t>(-1 - slot)];
+}
+
+void DrawValidations::set_selection(SelectionKind kind, int period_index, int position,
+                                    const DigitSelection& four_codes) {
+    PackedSelection& packed = selections_[slot_index(kind, period_index, position)];
+    packed.size = static_cast<std::uint8_t>(four_codes.size);
+    for (int i = 0; i < four_codes.size; ++i)
+        packed.packed_digits[i] = pack(four_codes.digits[i]);
+}
+
+void DrawValidations::set_hit(SelectionKind kind, int period_index, int mode_index, bool hit) {
+    const auto mask = static_cast<std::uint16_t>(1u << bit(kind, period_index, mode_index));
+    hits_ = hit ? (hits_ | mask) : (hits_ & ~mask);
+}
+
+DigitSelection DrawValidations::selection(SelectionKind kind, int period_index, int mode_index,
+                                          int position) const {
+    const PackedSelection& packed = selections_[slot_index(kind, period_index, position)];
+    DigitSelection out;
+    out.size = std::min<int>(packed.size, code_modes[mode_index]);
+    for (int i = 0; i < out.size; ++i)
+        out.digits[i] = unpack(packed.packed_digits[i]);
+    return out;
+}
+
+bool DrawValidations::hit(SelectionKind kind, int period_index, int mode_index) const {
+    return (hits_ >> bit(kind, period_index, mode_index)) & 1u;
+}
+
+ModeValidation DrawValidations::at(int period_index, int mode_index) const {
+    ModeValidation mode;
+    auto selections = [&](SelectionKind kind) {
+        std::vector<DigitSelection> out;
+        for (int position = 0; position < positions_; ++position)
+            out.push_back(selection(kind, period_index, mode_index, position));
+        return out;
+    };
+    mode.hot_codes = selections(SelectionKind::Hot);
+    mode.hit = hit(SelectionKind::Hot, period_index, mode_index);
+    if (with_cold_) {
+        mode.cold_codes = selections(SelectionKind::Cold);
+        mode.cold_hit = hit(SelectionKind::Cold, period_index, mode_index);
+    }
+    return mode;
+}
+
+}  // namespace dc

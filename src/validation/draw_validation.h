@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "draws/lottery_kind.h"
+#include "validation/digit_selection.h"
+
+namespace dc {
+
+// One draw, one analysis period, one code mode, in the shape the reports describe:
+// per position the selected digits (an empty selection when the window had no usable
+// value), the verdict, and the cold counterparts when cold digits were checked.
+struct ModeValidation {
+    std::vector<DigitSelection> hot_codes;
+    bool hit = false;
+    std::optional<std::vector<DigitSelection>> cold_codes;
+    std::optional<bool> cold_hit;
+
+    friend bool operator==(const ModeValidation&, const ModeValidation&) = default;
+};
+
+// Position → drawn digit, for every position of the kind in position order.
+struct DrawDigits {
+    std::array<std::int64_t, max_positions> values{};
+    int count = 0;
+
+    int size() const { return count; }
+    std::int64_t value(int position) const { return values.at(position); }
+    QString text(int position) const { return QString::number(values.at(position)); }
+};
+
+enum class SelectionKind : std::uint8_t { Hot = 0, Cold = 1 };
+
+// Analysis period → mode key → ModeValidation for one draw: either empty (too few
+// earlier draws) or complete. Held compactly, because a whole-history run keeps
+// thousands of these: only the four-code selection of each period and position is
+// stored (the three-code one is its prefix), digits 0-127 inline and any other value
+// in a small side list.
+class DrawValidations {
+public:
+    DrawValidations() = default;
+    DrawValidations(int position_count, bool with_cold);
+
+    bool empty() const { return !present_; }
+    bool has_cold() const { return with_cold_; }
+    int position_count() const { return positions_; }
+
+    // The full ModeValidation of one period and mode; indices into analysis_periods and
+    // code_modes.
+    ModeValidation at(int period_index, int mode_index) const;
+
+    // Compact reads for the report and the workbook.
+    DigitSelection selection(SelectionKind kind, int period_index, int mode_index,
+                             int position) const;
+    bool hit(SelectionKind kind, int period_index, int mode_index) const;
+
+    // Filled by the engine: the four-code selection and the verdicts of both modes.
+    void set_selection(SelectionKind kind, int period_index, int position,
+                       const DigitSelection& four_codes);
+    void set_hit(SelectionKind kind, int period_index, int mode_index, bool hit);
+
+private:
+    struct PackedSelection {
+        std::array<std::int8_t, max_selection_size> packed_digits{};
+        std::uint8_t size = 0;
+    };
+    static constexpr int slot_count = analysis_period_count * 2 * max_positions;
+
+    static int slot_index(SelectionKind kind, int period_index, int position);
+    static int bit(SelectionKind kind, int period_index, int mode_index);
+    std::int8_t pack(std::int64_t digit);
+    std::int64_t unpack(std::int8_t slot) const;
+
+    std::array<PackedSelection, slot_count> selections_{};
+    std::vector<std::int64_t> outside_values_;  // digits that do not fit a slot
+    std::uint16_t hits_ = 0;
+    std::uint8_t positions_ = 0;
+    bool present_ = false;
+    bool with_cold_ = false;
+};
+
+// One examined draw that has at least one earlier draw.
+struct DrawValidation {
+    std::int64_t period = 0;  // the draw's issue number
+    DrawDigits codes;
+    DrawValidations validations;
+};
+
+}  // namespace dc

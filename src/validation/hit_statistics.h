@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "validation/validation_constants.h"
+
+namespace dc {
+
+// How many counted draws a selection was tested on, and how many of them hit it.
+struct HitCount {
+    std::int64_t total = 0;
+    std::int64_t hit = 0;
+
+    // hit ÷ total × 100, or 0 before any draw is counted.
+    double rate() const;
+    // The rate with two decimals, as reports and workbooks show it ("33.33").
+    QString rate_text() const;
+
+    friend bool operator==(const HitCount&, const HitCount&) = default;
+};
+
+// Mode key ("3码", "4码") → analysis period (30, 100, 300) → HitCount, held as indices into
+// code_modes and analysis_periods. All six cells exist from the start.
+struct HitStatistics {
+    std::array<std::array<HitCount, analysis_period_count>, code_mode_count> counts{};
+
+    HitCount& at(int mode_index, int period_index) { return counts[mode_index][period_index]; }
+    const HitCount& at(int mode_index, int period_index) const {
+        return counts[mode_index][period_index];
+    }
+
+    friend bool operator==(const HitStatistics&, const HitStatistics&) = default;
+};
+
+}  // namespace dc

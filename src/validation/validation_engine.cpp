@@ -1,0 +1,176 @@
+#include "validation/validation_engine.h"
+
+#include <algorithm>
+
+#include "validation/digit_alphabet.h"
+#include "validation/unusable_digits.h"
+#include "validation/window_counter.h"
+
+namespace dc {
+namespace {
+
+constexpr std::uint32_t no_value = ~std::uint32_t{0};
+
+// Digit ids of the rows that the counted draws and their windows read, row-major.
+struct DigitGrid {
+    int positions = 0;
+    std::vector<std::uint32_t> ids;
+    DigitAlphabet alphabet;
+
+    std::uint32_t at(std::size_t row, int position) const { return ids[row * positions + position]; }
+};
+
+DigitGrid read_digits(const DrawTable& table, int positions, std::size_t end_row) {
+    DigitGrid grid;
+    grid.positions = positions;
+    grid.ids.reserve(end_row * positions);
+    for (std::size_t r = 0; r < end_row; ++r)
+        for (int p = 0; p < positions; ++p) {
+            const DigitCell& cell = table.row(r).digit(p);
+            grid.ids.push_back(cell.has_value() ? grid.alphabet.id_of(cell.value) : no_value);
+        }
+    return grid;
+}
+
+DrawValidation listed_draw(const DrawRow& row, int positions) {
+    DrawValidation draw;
+    draw.period = row.issue();
+    draw.codes.count = positions;
+    for (int p = 0; p < positions; ++p)
+        draw.codes.values[p] = row.digit(p).value;
+    return draw;
+}
+
+DigitSelection to_selection(const RankedIds& ranked, const DigitAlphabet& alphabet) {
+    DigitSelection selection;
+    selection.size = ranked.size;
+    for (int i = 0; i < ranked.size; ++i)
+        selection.digits[i] = alphabet.value(ranked.ids[i]);
+    return selection;
+}
+
+// Whether every position so far held its drawn digit, per code mode.
+struct Verdicts {
+    std::array<bool, code_mode_count> hit{true, true};
+
+    // `rank` is the drawn digit's place in the four-code selection, -1 when outside.
+    void judge(int rank) {
+        for (int m = 0; m < code_mode_count; ++m)
+            hit[m] = hit[m] && rank >= 0 && rank < code_modes[m];
+    }
+
+    void record(SelectionKind kind, int window, DrawValidations& validations, HitStatistics& statistics) const {
+        for (int m = 0; m < code_mode_count; ++m) {
+            validations.set_hit(kind, window, m, hit[m]);
+            HitCount& count = statistics.at(m, window);
+            ++count.total;
+            count.hit += hit[m] ? 1 : 0;
+        }
+    }
+};
+
+// Counts the draws that have at least the minimum window behind them, sliding the
+// windows from the oldest of them to the newest.
+class CountedDraws {
+public:
+    CountedDraws(const DrawTable& table, int positions, std::size_t counted, bool cold)
+        : rows_(table.row_count()), counted_(counted), cold_(cold),
+          grid_(read_digits(table, positions,
+                            std::min(rows_, counted + static_cast<std::size_t>(analysis_periods.back())))),
+          counters_(positions, WindowCounter(grid_.alphabet.size())) {}
+
+    void run(ValidationReport& report) {
+        fill_windows_behind(counted_ - 1);
+        for (std::size_t i = counted_; i-- > 0;) {
+            evaluate(i, report);
+            if (i > 0)
+                slide_to(i - 1);
+        }
+    }
+
+private:
+    void fill_windows_behind(std::size_t draw) {
+        // Oldest first: a row beyond the 30-draw window enters only the larger windows,
+        // which are then the only ones holding anything.
+        const std::size_t oldest = std::min(draw + analysis_periods.back(), rows_ - 1);
+        for (std::size_t r = oldest; r > draw; --r) {
+            int first_window = 0;
+            while (r > draw + analysis_periods[first_window])
+                ++first_window;
+            enter_row(r, first_window);
+        }
+    }
+
+    // From the windows behind draw+1 to those behind draw: draw+1 enters every window,
+    // and each window's oldest row drops out.
+    void slide_to(std::size_t draw) {
+        enter_row(draw + 1, 0);
+        for (int w = 0; w < analysis_period_count; ++w)
+            if (const std::size_t leaving = draw + 1 + analysis_periods[w]; leaving < rows_)
+                for (int p = 0; p < grid_.positions; ++p)
+                    if (const std::uint32_t id = grid_.at(leaving, p); id != no_value)
+                        counters_[p].leave(w, id);
+    }
+
+    void enter_row(std::size_t row, int first_window) {
+        for (int p = 0; p < grid_.positions; ++p)
+            if (const std::uint32_t id = grid_.at(row, p); id != no_value)
+                counters_[p].enter(id, static_cast<std::uint32_t>(row), first_window);
+    }
+
+    void evaluate(std::size_t draw, ValidationReport& report) {
+        DrawValidations validations(grid_.positions, cold_);
+        for (int w = 0; w < analysis_period_count; ++w) {
+            Verdicts hot, cold;
+            for (int p = 0; p < grid_.positions; ++p) {
+                const std::uint32_t drawn = grid_.at(draw, p);
+                const RankedIds hot_ids = counters_[p].hot(w);
+                validations.set_selection(SelectionKind::Hot, w, p, to_selection(hot_ids, grid_.alphabet));
+                hot.judge(hot_ids.rank_of(drawn));
+                if (cold_) {
+                    const RankedIds cold_ids = counters_[p].cold(w);
+                    validations.set_selection(SelectionKind::Cold, w, p, to_selection(cold_ids, grid_.alphabet));
+                    cold.judge(cold_ids.rank_of(drawn));
+                }
+            }
+            hot.record(SelectionKind::Hot, w, validations, report.statistics);
+            if (cold_)
+                cold.record(SelectionKind::Cold, w, validations, *report.cold_statistics);
+        }
+        report.results[draw].validations = std::move(validations);
+    }
+
+    std::size_t rows_;
+    std::size_t counted_;
+    bool cold_;
+    DigitGrid grid_;
+    std::vector<WindowCounter> counters_;
+};
+
+}  // namespace
+
+ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind data_type,
+                                               std::int64_t validation_periods, bool validate_cold) {
+    const int positions = position_count(data_type);
+    const std::size_t rows = table.row_count();
+    const std::size_t examined =
+        validation_periods <= 0 ? 0 : std::min<std::size_t>(static_cast<std::uint64_t>(validation_periods), rows);
+    check_digits_usable(table, data_type, examined);
+
+    ValidationReport report;
+    if (validate_cold)
+        report.cold_statistics.emplace();
+    // The oldest draw of the table has nothing before it and is not listed.
+    const std::size_t listed = std::min(examined, rows == 0 ? 0 : rows - 1);
+    report.results.reserve(listed);
+    for (std::size_t i = 0; i < listed; ++i)
+        report.results.push_back(listed_draw(table.row(i), positions));
+
+    const std::size_t with_full_minimum = rows > static_cast<std::size_t>(minimum_window) ? rows - minimum_window : 0;
+    const std::size_t counted = std::min(examined, with_full_minimum);
+    if (counted > 0)
+        CountedDraws(table, positions, counted, validate_cold).run(report);
+    return report;
+}
+
+}  // namespace dc

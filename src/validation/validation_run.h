@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "draws/draw_table.h"
+#include "validation/validation_report.h"
+
+namespace dc {
+
+// A finished back-test with its settings: what the result area shows and the validation
+// workbook writes. Replaced whole by the next successful run, never changed in place.
+struct ValidationRun {
+    LotteryKind data_type = LotteryKind::D3;
+    std::int64_t validation_periods = 0;  // as requested, after capping to the table
+    bool validate_cold = false;
+    ValidationReport results;
+    QString timestamp;  // local time the engine finished, "%Y-%m-%d %H:%M:%S"
+};
+
+// The worker's work: the run and its report text.
+struct ValidationOutcome {
+    ValidationRun run;
+    QString report_text;
+};
+
+// Runs the engine on `table` and composes the report. Pure apart from reading the
+// clock; safe on a worker thread. Throws CompassError when the engine fails.
+ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind data_type,
+                                            std::int64_t validation_periods, bool validate_cold);
+
+}  // namespace dc

@@ -1,0 +1,304 @@
+// The back-test engine: its counts and invariants, agreement with the plain recount on
+// many small random tables, and the failures on unusable digits.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "common/compass_error.h"
+#include "reference_validation.h"
+#include "validation/validation_engine.h"
+#include "validation_fixtures.h"
+
+namespace dc {
+namespace {
+
+using test::PlainFailure;
+using test::PlainReport;
+
+DrawTable uniform_table(LotteryKind kind, int rows, unsigned seed) {
+    std::mt19937 random(seed);
+    return test::random_validation_table({kind, rows, 10}, random);
+}
+
+void expect_all_totals(const ValidationReport& report, std::int64_t total) {
+    for (int m = 0; m < 2; ++m)
+        for (int w = 0; w < 3; ++w) {
+            EXPECT_EQ(report.statistics.at(m, w).total, total);
+            ASSERT_TRUE(report.cold_statistics);
+            EXPECT_EQ(report.cold_statistics->at(m, w).total, total);
+        }
+}
+
+TEST(ValidationEngine, FullWindowsWhenTheHistoryIsLongEnough) {
+    const DrawTable table = uniform_table(LotteryKind::D3, 1000, 1);
+    const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 300, true);
+    ASSERT_EQ(report.results.size(), 300u);
+    for (std::size_t i = 0; i < report.results.size(); ++i) {
+        EXPECT_EQ(report.results[i].period, table.row(i).issue());
+        EXPECT_FALSE(report.results[i].validations.empty());
+    }
+    expect_all_totals(report, 300);
+}
+
+TEST(ValidationEngine, WholeHistoryLeavesOutTheOldestAndCountsFromTheTenth) {
+    const int rows = 40;
+    const DrawTable table = uniform_table(LotteryKind::P5, rows, 2);
+    const ValidationReport report = perform_historical_validation(table, LotteryKind::P5, rows, true);
+    ASSERT_EQ(report.results.size(), static_cast<std::size_t>(rows - 1));
+    for (int i = 0; i < rows - 1; ++i)
+        EXPECT_EQ(report.results[i].validations.empty(), i >= rows - 10) << "draw " << i;
+    expect_all_totals(report, rows - 10);
+    EXPECT_EQ(report.results.front().codes.size(), 5);
+}
+
+TEST(ValidationEngine, HitsNeverExceedTotalsAndFourCodesHitAtLeastAsOften) {
+    const DrawTable table = uniform_table(LotteryKind::D3, 600, 3);
+    const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 600, true);
+    for (const HitStatistics* statistics : {&report.statistics, &*report.cold_statistics})
+        for (int w = 0; w < 3; ++w) {
+            EXPECT_LE(statistics->at(1, w).hit, statistics->at(1, w).total);
+            EXPECT_GE(statistics->at(1, w).hit, statistics->at(0, w).hit);
+        }
+    // The three-code selection is the prefix of the four-code one, so a three-code hit
+    // always comes with a four-code hit.
+    for (const DrawValidation& draw : report.results) {
+        if (draw.validations.empty())
+            continue;
+        for (int w = 0; w < 3; ++w)
+            for (SelectionKind kind : {SelectionKind::Hot, SelectionKind::Cold})
+                if (draw.validations.hit(kind, w, 0)) {
+                    EXPECT_TRUE(draw.validations.hit(kind, w, 1));
+                }
+    }
+}
+
+TEST(ValidationEngine, ShortTables) {
+    for (int rows : {1, 2, 10, 11}) {
+        SCOPED_TRACE(rows);
+        const DrawTable table = uniform_table(LotteryKind::D3, rows, 4);
+        const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 300, true);
+        EXPECT_EQ(report.results.size(), static_cast<std::size_t>(rows - 1));
+        expect_all_totals(report, rows > 10 ? rows - 10 : 0);
+    }
+}
+
+TEST(ValidationEngine, TenEarlierDrawsMakeThreeEqualWindows) {
+    const DrawTable table = uniform_table(LotteryKind::D3, 11, 5);
+    const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 1, true);
+    ASSERT_EQ(report.results.size(), 1u);
+    const DrawValidations& v = report.results[0].validations;
+    ASSERT_FALSE(v.empty());
+    for (int w = 1; w < 3; ++w)
+        for (int m = 0; m < 2; ++m)
+            EXPECT_EQ(v.at(w, m), v.at(0, m));
+}
+
+TEST(ValidationEngine, ColdPartsExistOnlyWhenAskedFor) {
+    const DrawTable table = uniform_table(LotteryKind::D3, 30, 6);
+    const ValidationReport hot_only = perform_historical_validation(table, LotteryKind::D3, 5);
+    EXPECT_FALSE(hot_only.cold_statistics);
+    const ModeValidation mode = hot_only.results[0].validations.at(0, 0);
+    EXPECT_FALSE(mode.cold_codes);
+    EXPECT_FALSE(mode.cold_hit);
+    EXPECT_EQ(mode.hot_codes.size(), 3u);
+
+    const ValidationReport with_cold = perform_historical_validation(table, LotteryKind::D3, 5, true);
+    ASSERT_TRUE(with_cold.cold_statistics);
+    EXPECT_TRUE(with_cold.results[0].validations.at(2, 1).cold_codes);
+    EXPECT_TRUE(with_cold.results[0].validations.at(2, 1).cold_hit);
+}
+
+TEST(ValidationEngine, PositionWithoutUsableValuesHasNoSelectionAndMisses) {
+    // 十位 is missing in every earlier draw: the draw is still counted, and misses.
+    std::vector<test::DigitFields> rows{{"1", "2", "3"}};
+    for (int i = 0; i < 12; ++i)
+        rows.push_back({"1", "-", "3"});
+    const DrawTable table = test::table_from_digits(LotteryKind::D3, rows);
+    const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 1, true);
+    const ModeValidation mode = report.results[0].validations.at(0, 1);
+    EXPECT_EQ(mode.hot_codes[0].text(), "1");
+    EXPECT_TRUE(mode.hot_codes[1].empty());
+    EXPECT_FALSE(mode.hit);
+    EXPECT_FALSE(*mode.cold_hit);
+    EXPECT_EQ(report.statistics.at(1, 0).total, 1);
+}
+
+TEST(ValidationEngine, FifthPositionDecidesP5Verdicts) {
+    // First four digits always 1, the fifth always 0 before the draw: a drawn 5 misses.
+    std::vector<test::DigitFields> rows{{"1", "1", "1", "1", "5"}};
+    for (int i = 0; i < 10; ++i)
+        rows.push_back({"1", "1", "1", "1", "0"});
+    const DrawTable table = test::table_from_digits(LotteryKind::P5, rows);
+    const ValidationReport report = perform_historical_validation(table, LotteryKind::P5, 1, true);
+    const DrawValidations& v = report.results[0].validations;
+    EXPECT_FALSE(v.hit(SelectionKind::Hot, 0, 1));
+    EXPECT_EQ(v.selection(SelectionKind::Hot, 0, 1, 4).text(), "0");
+    EXPECT_EQ(report.statistics.at(1, 2).hit, 0);
+}
+
+// Agreement with the plain recount, over many small random tables with few distinct
+// digits (ties everywhere), odd values, missing window values, windows cut short by the
+// table's start, and both kinds of digit layout.
+struct AgreementCase {
+    LotteryKind kind;
+    int max_rows;
+    int tables;
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* out) {
+    *out << kind_text(c.kind).toStdString() << " up to " << c.max_rows << " rows";
+}
+
+class EngineAgreement : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(EngineAgreement, EqualsThePlainRecount) {
+    const AgreementCase c = GetParam();
+    std::mt19937 random(static_cast<unsigned>(c.max_rows) * 31 + static_cast<unsigned>(c.kind));
+    for (int t = 0; t < c.tables; ++t) {
+        test::RandomTableShape shape;
+        shape.kind = c.kind;
+        shape.rows = std::uniform_int_distribution<int>(1, c.max_rows)(random);
+        shape.distinct_digits = std::uniform_int_distribution<int>(1, 4)(random);
+        shape.odd_value_rate = t % 3 == 0 ? 0.05 : 0.0;
+        const auto periods = std::uniform_int_distribution<std::int64_t>(1, shape.rows + 3)(random);
+        // Missing values only where no draw is examined: an examined draw must be whole.
+        shape.missing_rate = t % 2 == 0 ? 0.15 : 0.0;
+        shape.missing_from = static_cast<int>(periods);
+        const DrawTable table = test::random_validation_table(shape, random);
+        const bool cold = t % 4 != 1;
+        SCOPED_TRACE(testing::Message() << "table " << t << ", rows " << shape.rows << ", periods "
+                                        << periods << ", cold " << cold);
+
+        const auto plain = test::plain_validation(table, c.kind, periods, cold);
+        ASSERT_TRUE(std::holds_alternative<PlainReport>(plain));
+        const PlainReport expected = std::get<PlainReport>(plain);
+        const PlainReport actual = test::to_plain(perform_historical_validation(table, c.kind, periods, cold));
+        ASSERT_EQ(actual.results.size(), expected.results.size());
+        for (std::size_t i = 0; i < expected.results.size(); ++i)
+            ASSERT_EQ(actual.results[i], expected.results[i]) << "draw index " << i;
+        ASSERT_EQ(actual.statistics, expected.statistics);
+        ASSERT_EQ(actual.cold_statistics, expected.cold_statistics);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, EngineAgreement,
+                         testing::Values(AgreementCase{LotteryKind::D3, 40, 300},
+                                         AgreementCase{LotteryKind::P5, 40, 300},
+                                         AgreementCase{LotteryKind::P3, 130, 40},
+                                         AgreementCase{LotteryKind::D3, 420, 8},
+                                         AgreementCase{LotteryKind::P5, 420, 8}));
+
+// An unusable digit fails the whole call, and the description names the draw and
+// position where the plain back-test stopped.
+TEST(ValidationEngine, FailsWhereThePlainBackTestStops) {
+    std::mt19937 random(77);
+    int failures = 0;
+    for (int t = 0; t < 200; ++t) {
+        const LotteryKind kind = t % 2 == 0 ? LotteryKind::D3 : LotteryKind::P5;
+        const int rows = std::uniform_int_distribution<int>(1, 60)(random);
+        const auto periods = std::uniform_int_distribution<std::int64_t>(1, rows)(random);
+        std::vector<test::DigitFields> digits;
+        for (int r = 0; r < rows; ++r) {
+            test::DigitFields fields;
+            for (int p = 0; p < position_count(kind); ++p) {
+                const int roll = std::uniform_int_distribution<int>(0, 199)(random);
+                // P5's text positions cannot be missing; anything not whole stops the run.
+                fields.append(roll == 0 ? QStringLiteral("-") : roll == 1 ? QStringLiteral("1e300") : roll == 2 ? QStringLiteral("x")
+                                                                                                : QString::number(roll % 3));
+            }
+            digits.push_back(fields);
+        }
+        const DrawTable table = test::table_from_digits(kind, digits);
+        SCOPED_TRACE(testing::Message() << "table " << t);
+        const auto plain = test::plain_validation(table, kind, periods, true);
+        if (std::holds_alternative<PlainReport>(plain)) {
+            EXPECT_EQ(test::to_plain(perform_historical_validation(table, kind, periods, true)),
+                      std::get<PlainReport>(plain));
+            continue;
+        }
+        ++failures;
+        const PlainFailure where = std::get<PlainFailure>(plain);
+        try {
+            perform_historical_validation(table, kind, periods, true);
+            ADD_FAILURE() << "no failure";
+        } catch (const CompassError& error) {
+            const QString named = QStringLiteral("第%1期%2").arg(where.issue).arg(digit_positions(kind)[where.position]);
+            EXPECT_TRUE(error.description().contains(named)) << error.description().toStdString();
+        }
+    }
+    EXPECT_GT(failures, 20);  // the table mix does exercise the failure path
+}
+
+struct FailureCase {
+    const char* name;
+    LotteryKind kind;
+    std::vector<test::DigitFields> rows;  // newest first; issues 2024100, 2024099, …
+    std::int64_t periods;
+    QString description;  // empty: the run succeeds
+};
+
+std::vector<test::DigitFields> with_history(LotteryKind kind, std::vector<test::DigitFields> head, int total) {
+    const test::DigitFields plain = kind == LotteryKind::P5 ? test::DigitFields{"1", "2", "3", "4", "5"}
+                                                            : test::DigitFields{"1", "2", "3"};
+    while (static_cast<int>(head.size()) < total)
+        head.push_back(plain);
+    return head;
+}
+
+class UnusableDigit : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(UnusableDigit, FailsNamingTheDrawOrIsSkipped) {
+    const FailureCase& c = GetParam();
+    const DrawTable table = test::table_from_digits(c.kind, c.rows);
+    if (c.description.isEmpty()) {
+        EXPECT_NO_THROW(perform_historical_validation(table, c.kind, c.periods, true));
+        return;
+    }
+    try {
+        perform_historical_validation(table, c.kind, c.periods, true);
+        ADD_FAILURE() << "no failure";
+    } catch (const CompassError& error) {
+        EXPECT_EQ(error.description(), c.description);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableDigit,
+    testing::Values(
+        FailureCase{"ExaminedMissing", LotteryKind::D3,
+                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "-", "3"}}, 20), 5,
+                    QStringLiteral("第2024099期十位的开奖号码缺失")},
+        FailureCase{"ExaminedP5Text", LotteryKind::P5,
+                    with_history(LotteryKind::P5, {{"1", "2", "3", "x", "5"}}, 20), 5,
+                    QStringLiteral("第2024100期第四位的开奖号码“x”不是可用的整数")},
+        // The oldest draw is read too, although it is then left out.
+        FailureCase{"OldestExaminedMissing", LotteryKind::D3,
+                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"-", "2", "3"}}, 2), 2,
+                    QStringLiteral("第2024099期百位的开奖号码缺失")},
+        FailureCase{"WindowMissingIsSkipped", LotteryKind::D3,
+                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "2", "3"}, {"1", "-", "3"}}, 20),
+                    2, ""},
+        FailureCase{"WindowNotWhole", LotteryKind::P5,
+                    with_history(LotteryKind::P5, {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "5"},
+                                                   {"1", "2", "3", "4", "5.5"}}, 20),
+                    2, QStringLiteral("第2024098期第五位的开奖号码“5.5”不是可用的整数")},
+        FailureCase{"AbsurdNumberInWindow", LotteryKind::D3,
+                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "2", "3"}, {"1e300", "2", "3"}}, 20),
+                    1, QStringLiteral("第2024098期百位的开奖号码“1e300”不是可用的整数")},
+        // Beyond every window of the examined draws: never read.
+        FailureCase{"BeyondTheWindows", LotteryKind::P5,
+                    [] {
+                        auto rows = with_history(LotteryKind::P5, {}, 320);
+                        rows[305][3] = "x";
+                        return rows;
+                    }(),
+                    5, ""},
+        // Draws with fewer than ten earlier draws gather no window.
+        FailureCase{"BehindAnUncountedDraw", LotteryKind::P5,
+                    with_history(LotteryKind::P5, {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "x"}}, 2),
+                    1, ""}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dc
