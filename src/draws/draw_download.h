@@ -1,18 +1,11 @@
 #pragma once
 
 #include "draws/draw_table.h"
+#include "draws/http_fetch.h"  // FetchLimits
 
 #include <QString>
-#include <chrono>
 
 namespace dc {
-
-// How patient a feed request is. Both limits are injectable so tests need not wait.
-struct FetchLimits {
-    std::chrono::milliseconds connect_timeout{15000};
-    // The longest wait for more data once connected; the transfer as a whole has no limit.
-    std::chrono::milliseconds stall_timeout{15000};
-};
 
 struct DownloadSettings {
     QString base_url;  // scheme and host of the draw server, no trailing slash
