@@ -1,0 +1,87 @@
+#include "app/charts_tab.h"
+
+#include "app/chart_bars.h"
+#include "app/position_chart.h"
+
+#include <QChart>
+#include <QVBoxLayout>
+
+namespace dc {
+
+namespace {
+
+// Each chart keeps 5 px of space on all four sides, so two charts stand 10 px apart.
+constexpr int chart_margin = 5;
+
+const PositionStats& stats_of(const PeriodResult& result, const QString& position) {
+    static const PositionStats no_values;
+    for (const auto& [name, stats] : result.positions) {
+        if (name == position)
+            return stats;
+    }
+    return no_values;
+}
+
+}  // namespace
+
+ChartsTab::ChartsTab(QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("charts_tab"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void ChartsTab::clear_charts() {
+    // Deleted at once rather than later, so the old charts are gone when this returns.
+    delete takeWidget();
+    content = nullptr;
+}
+
+void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind data_type) {
+    clear_charts();
+    if (period_results.empty())
+        return;
+    content = new QWidget;
+    content->setObjectName(QStringLiteral("charts_content"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(chart_margin, chart_margin, chart_margin, chart_margin);
+    column->setSpacing(2 * chart_margin);
+
+    // Every chart of one call shows the same period: the smallest one the run computed.
+    const PeriodResult& shown = period_results.smallest();
+    for (const QString& position : digit_positions(data_type)) {
+        auto* view = new PositionChartView(chart_title(position, shown.period),
+                                           chart_bars(stats_of(shown, position)));
+        view->setObjectName(QStringLiteral("chart_") + position);
+        column->addWidget(view, 1);
+    }
+    setWidget(content);
+}
+
+std::vector<QChart*> ChartsTab::charts() const {
+    std::vector<QChart*> shown;
+    if (content == nullptr)
+        return shown;
+    for (auto* view : content->findChildren<PositionChartView*>(QString(), Qt::FindDirectChildrenOnly))
+        shown.push_back(view->chart());
+    return shown;
+}
+
+void update_charts(QWidget* chart_frame, const PeriodResults& period_results, LotteryKind data_type) {
+    if (chart_frame == nullptr)
+        return;
+    auto* tab = chart_frame->findChild<ChartsTab*>(QString(), Qt::FindDirectChildrenOnly);
+    if (tab == nullptr) {
+        tab = new ChartsTab(chart_frame);
+        QLayout* layout = chart_frame->layout();
+        if (layout == nullptr) {
+            layout = new QVBoxLayout(chart_frame);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(tab);
+    }
+    tab->update_charts(period_results, data_type);
+}
+
+}  // namespace dc

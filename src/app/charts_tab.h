@@ -1,0 +1,39 @@
+#pragma once
+
+#include "draws/lottery_kind.h"
+#include "stats/digit_stat.h"
+
+#include <QScrollArea>
+#include <vector>
+
+class QChart;
+
+namespace dc {
+
+// The content of the tab "图表分析": one bar chart per digit position of the smallest
+// period of a statistics run, stacked top to bottom. The tab scrolls vertically when the
+// charts do not fit.
+class ChartsTab : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit ChartsTab(QWidget* parent = nullptr);
+
+    // Replaces whatever the tab showed by the charts of `period_results`; an empty run
+    // leaves the tab empty.
+    void update_charts(const PeriodResults& period_results, LotteryKind data_type);
+
+    // The charts on show, top to bottom.
+    std::vector<QChart*> charts() const;
+
+private:
+    void clear_charts();
+
+    QWidget* content = nullptr;
+};
+
+// Draws the charts into `chart_frame`, the tab of the result notebook, putting a
+// ChartsTab into it on first use. Does nothing when there is no frame.
+void update_charts(QWidget* chart_frame, const PeriodResults& period_results, LotteryKind data_type);
+
+}  // namespace dc

@@ -1,0 +1,38 @@
+#include "app/app_fonts.h"
+#include "app/app_settings.h"
+#include "app/data_dir.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "draws/http_fetch.h"
+
+#include <QApplication>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Qt takes the C library locale from the environment; number formatting inside the
+    // libraries (workbooks, feeds) must not pick up a comma as decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    dc::init_http_client();
+
+    const QString data_dir = dc::get_data_dir();
+    if (const auto failure = dc::create_directory_tree(data_dir)) {
+        std::fprintf(stderr, "无法创建数据目录 %s：%s\n", qUtf8Printable(data_dir),
+                     qUtf8Printable(*failure));
+        return EXIT_FAILURE;
+    }
+
+    dc::install_font_fallbacks();
+    dc::QtDialogs dialogs;
+    dc::MainWindow window(dc::load_app_settings(), data_dir, dialogs);
+    window.show();
+    const int status = app.exec();
+
+    // Download and validation workers are detached and may still be inside the HTTP
+    // library or holding tables. Running static destructors under them would crash, and
+    // nothing needs saving at exit, so leave without them.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

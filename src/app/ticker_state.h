@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace dc {
+
+// What the ticker's strip must offer: its width, and one movable text item whose width
+// is measured for the text it holds. The real strip measures with its font; tests give
+// widths of their choice.
+class TickerCanvas {
+public:
+    virtual ~TickerCanvas() = default;
+    // W: the canvas width in pixels; 1 or less while it is not laid out.
+    virtual int canvas_width() const = 0;
+    virtual void set_text(const QString& text) = 0;
+    // T: the width of the text item as it stands now.
+    virtual int text_width() const = 0;
+    // Puts the left edge of the text at x, vertically centred.
+    virtual void move_text(int x) = 0;
+};
+
+// The ticker's three timer callbacks.
+enum class TickerCall { Step, ContinueScroll, Switch };
+
+// The one timer a callback leaves pending.
+struct TickerSchedule {
+    TickerCall call;
+    int delay_ms;
+    friend bool operator==(const TickerSchedule&, const TickerSchedule&) = default;
+};
+
+// The slogan ticker without any widget: each callback works on the canvas it is given
+// and answers with the single timer to start next, or nothing when the chain ends.
+// Because every callback names exactly one successor, the widget that runs it can keep
+// one timer and never have two ticker timers pending.
+class TickerState {
+public:
+    static constexpr int first_step_ms = 500;
+    static constexpr int layout_retry_ms = 100;
+    static constexpr int scroll_interval_ms = 50;
+    static constexpr int hold_ms = 5000;
+    static constexpr int recover_ms = 1000;
+    static constexpr int scroll_step_px = 2;
+    static constexpr int rest_x = 10;
+    static constexpr int enter_gap_px = 10;
+
+    // Receives the failure lines; the default writes them to standard output.
+    using FailureSink = std::function<void(const QString& line)>;
+
+    explicit TickerState(FailureSink sink = {});
+
+    static const QStringList& slogans();
+
+    // The strip has just been built with the first slogan standing at rest_x.
+    TickerSchedule start();
+    // A null canvas stands for a strip that does not exist.
+    std::optional<TickerSchedule> scroll_advertisement(TickerCanvas* canvas);
+    std::optional<TickerSchedule> continue_scroll(TickerCanvas* canvas);
+    std::optional<TickerSchedule> switch_advertisement(TickerCanvas* canvas);
+    std::optional<TickerSchedule> run(TickerCall call, TickerCanvas* canvas);
+
+    QStringList advertisements;
+    int current_ad_index = 0;
+    int ad_scroll_position = 0;
+    bool is_scrolling = false;
+
+private:
+    TickerSchedule step_on(TickerCanvas& canvas);
+    TickerSchedule switch_on(TickerCanvas& canvas);
+    void advance_index();
+    const QString& current_slogan() const;
+
+    FailureSink report;
+};
+
+}  // namespace dc

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/dialogs.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace dc::test {
+
+// One message box the window asked for.
+struct DialogCall {
+    enum class Kind { Info, Warning, Error };
+    Kind kind;
+    QString title;
+    QString text;
+};
+
+// Answers every box and picker at once, without a window, and records the boxes.
+class FakeDialogs : public Dialogs {
+public:
+    std::vector<DialogCall> calls;
+    // Runs while a box is "open", so a test can look at the window at that moment.
+    std::function<void(const DialogCall&)> on_box;
+    // The next answers of the pickers; an empty queue answers as a cancel.
+    std::deque<QString> directory_answers;
+    std::deque<QString> save_file_answers;
+
+    void info(QWidget*, const QString& title, const QString& text) override {
+        record({DialogCall::Kind::Info, title, text});
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        record({DialogCall::Kind::Warning, title, text});
+    }
+    void error(QWidget*, const QString& title, const QString& text) override {
+        record({DialogCall::Kind::Error, title, text});
+    }
+    QString choose_directory(QWidget*, const QString&, const QString&) override {
+        return next(directory_answers);
+    }
+    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override {
+        return next(save_file_answers);
+    }
+
+private:
+    void record(DialogCall call) {
+        if (on_box) {
+            on_box(call);
+        }
+        calls.push_back(std::move(call));
+    }
+
+    static QString next(std::deque<QString>& answers) {
+        if (answers.empty()) {
+            return {};
+        }
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace dc::test

@@ -1,0 +1,148 @@
+#include "support/qt_printers.h"
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace dc::test {
+namespace {
+
+class StartStateTest : public WindowTest {};
+
+struct ButtonCase {
+    const char* name;
+    const char* label;
+    bool enabled;
+};
+
+TEST_F(StartStateTest, OnlyTheUpdateAndHistoryButtonsStartEnabled) {
+    const ButtonCase cases[] = {
+        {"update_3d_btn", "更新3D数据", true},     {"update_p3_btn", "更新P3数据", true},
+        {"update_p5_btn", "更新P5数据", true},     {"update_all_btn", "更新全部数据", true},
+        {"calc_btn", "开始统计", false},           {"export_btn", "导出结果", false},
+        {"recommend_btn", "号码推荐", false},      {"history_btn", "历史记录", true},
+        {"validation_btn", "开始历史验证", false}, {"export_validation_btn", "导出验证结果", false},
+    };
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = control<QAbstractButton>(c.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(button->accessibleName(), QString::fromUtf8(c.label));
+    }
+}
+
+TEST_F(StartStateTest, StatusAsksForData) {
+    EXPECT_EQ(status_text(), QStringLiteral("请先更新数据"));
+    EXPECT_EQ(status_colour(), QColor(QStringLiteral("gray")));
+}
+
+struct OptionCase {
+    const char* name;
+    const char* label;
+    bool checked;
+};
+
+TEST_F(StartStateTest, OptionsHaveTheirDefaults) {
+    const OptionCase cases[] = {
+        {"period_30_var", "30期", true},
+        {"period_100_var", "100期", true},
+        {"period_300_var", "300期", true},
+        {"period_1000_var", "1000期", true},
+        {"custom_period_var", "自定义", false},
+        {"show_details_var", "显示详细信息", true},
+        {"show_cold_var", "显示冷码", false},
+        {"show_table_var", "显示统计表格", false},
+        {"show_trend_var", "趋势对比", false},
+        {"use_4_codes_var", "输出4码热码（覆盖范围更广，便于后期筛选）", false},
+        {"validate_cold_codes_var", "同时验证冷码（出现次数最少的号码）", false},
+        {"data_type_3d_radio", "3D", true},
+        {"data_type_p3_radio", "P3", false},
+        {"data_type_p5_radio", "P5", false},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* option = control<QAbstractButton>(c.name);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(option->isChecked(), c.checked);
+        EXPECT_EQ(option->accessibleName(), QString::fromUtf8(c.label));
+    }
+    EXPECT_EQ(window->selected_kind(), LotteryKind::D3);
+}
+
+TEST_F(StartStateTest, EntriesStartWithTheirDefaultsAndSpokenNames) {
+    auto* custom = control<QLineEdit>("custom_period_entry");
+    auto* validation = control<QLineEdit>("validation_period_entry");
+    ASSERT_TRUE(custom && validation);
+    EXPECT_EQ(custom->text(), QString());
+    EXPECT_EQ(custom->accessibleName(), QStringLiteral("自定义期数"));
+    EXPECT_EQ(validation->text(), QStringLiteral("300"));
+    EXPECT_EQ(validation->accessibleName(), QStringLiteral("验证期数"));
+    // Both are ten digits wide, so they are the same width.
+    EXPECT_EQ(custom->width(), validation->width());
+}
+
+TEST_F(StartStateTest, WindowHasItsTitleSizeAndGroupsInOrder) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("数位罗盘 v1.3"));
+    EXPECT_EQ(window->size(), QSize(800, 800));
+    EXPECT_EQ(control<QLabel>("notice_label")->text(), QStringLiteral("测试通知"));
+    EXPECT_EQ(control<QLabel>("contact_label")->text(), QStringLiteral("测试联系"));
+
+    auto* frame = control<QWidget>("scrollable_frame");
+    ASSERT_NE(frame, nullptr);
+    QStringList titles;
+    for (QGroupBox* group : frame->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        titles << group->title();
+    }
+    EXPECT_EQ(titles, (QStringList{"数据更新", "统计设置", "历史验证功能", "统计结果"}));
+}
+
+TEST_F(StartStateTest, PageScrollsVerticallyOnly) {
+    auto* page = control<QScrollArea>("main_canvas");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->widget(), control<QWidget>("scrollable_frame"));
+    EXPECT_EQ(page->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(page->widgetResizable());
+    EXPECT_EQ(page->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(StartStateTest, ResultNotebookHasTheResultAreaAndTheChartTab) {
+    auto* notebook = control<QTabWidget>("result_notebook");
+    auto* result = control<QPlainTextEdit>("result_text");
+    ASSERT_TRUE(notebook && result);
+    ASSERT_EQ(notebook->count(), 2);
+    EXPECT_EQ(notebook->tabText(0), QStringLiteral("统计结果"));
+    EXPECT_EQ(notebook->tabText(1), QStringLiteral("图表分析"));
+    EXPECT_EQ(notebook->widget(0), result);
+    EXPECT_EQ(notebook->widget(1), control<QWidget>("chart_frame"));
+
+    EXPECT_EQ(result->accessibleName(), QStringLiteral("统计结果"));
+    EXPECT_EQ(result->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(result->isReadOnly());
+    EXPECT_TRUE(result->toPlainText().isEmpty());
+    EXPECT_TRUE(QFontInfo(result->font()).fixedPitch());
+    EXPECT_GE(result->minimumHeight(), QFontMetrics(result->font()).lineSpacing() * 18);
+}
+
+TEST_F(StartStateTest, HistoryFileLivesInTheDataDirectory) {
+    EXPECT_EQ(window->history_file_path(), data_dir.filePath(QStringLiteral("statistics_history.json")));
+}
+
+TEST_F(StartStateTest, TickerStripIsBelowThePage) {
+    auto* canvas = control<QWidget>("ad_canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->height(), 30);
+    EXPECT_FALSE(control<QWidget>("main_canvas")->isAncestorOf(canvas));
+}
+
+}  // namespace
+}  // namespace dc::test

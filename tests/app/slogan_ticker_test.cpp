@@ -1,0 +1,88 @@
+#include "app/slogan_ticker.h"
+#include "support/qt_printers.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace dc::test {
+namespace {
+
+class SloganTickerTest : public ::testing::Test {
+protected:
+    // Shows the strip at a given width and waits for the ticker to take `state`.
+    bool shown_until(int width, const std::function<bool()>& state) {
+        strip.resize(width, strip.sizeHint().height());
+        strip.show();
+        return QTest::qWaitFor(state, 5000);
+    }
+
+    bool pending_is(TickerCall call, int delay_ms) const {
+        return strip.pending() == TickerSchedule{call, delay_ms};
+    }
+
+    // Exactly one ticker timer is pending, and it runs what the state machine asked for.
+    void expect_one_timer() const {
+        ASSERT_TRUE(strip.pending().has_value());
+        EXPECT_TRUE(strip.timer().isActive());
+        EXPECT_TRUE(strip.timer().isSingleShot());
+        EXPECT_EQ(strip.timer().interval(), strip.pending()->delay_ms);
+        EXPECT_TRUE(strip.findChildren<QTimer*>().isEmpty()) << "no other timers of the strip";
+    }
+
+    SloganTicker strip;
+};
+
+TEST_F(SloganTickerTest, StartsWithTheFirstSloganAtRestAndTheFirstStepPending) {
+    ASSERT_NE(strip.ad_canvas, nullptr);
+    ASSERT_NE(strip.ad_text_id, nullptr);
+    EXPECT_EQ(strip.ad_text_id->text(), TickerState::slogans().front());
+    EXPECT_EQ(strip.ad_text_id->parentWidget(), strip.ad_canvas);
+    EXPECT_EQ(strip.ad_text_id->x(), 10);
+    // The item spans the canvas height with its text centred: anchored at y = 15.
+    EXPECT_EQ(strip.ad_text_id->y(), 0);
+    EXPECT_EQ(strip.ad_text_id->height(), 30);
+    EXPECT_TRUE(strip.ad_text_id->alignment() & Qt::AlignVCenter);
+    EXPECT_EQ(strip.ad_canvas->height(), 30);
+    EXPECT_EQ(strip.ad_canvas->palette().color(QPalette::Window), QColor(QStringLiteral("#f0f0f0")));
+    EXPECT_EQ(strip.ad_text_id->palette().color(QPalette::WindowText), QColor(QStringLiteral("#0066cc")));
+    EXPECT_TRUE(strip.ad_text_id->font().bold());
+    EXPECT_EQ(strip.ad_text_id->font().pointSize(), 10);
+    EXPECT_FALSE(strip.state().is_scrolling);
+    EXPECT_TRUE(pending_is(TickerCall::Step, 500));
+    expect_one_timer();
+}
+
+TEST_F(SloganTickerTest, AStripNotOnScreenWaitsForLayout) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending_is(TickerCall::Step, 100); }, 5000));
+    EXPECT_EQ(strip.ad_text_id->x(), 10);
+    expect_one_timer();
+}
+
+TEST_F(SloganTickerTest, AWideStripHoldsTheSlogan) {
+    ASSERT_TRUE(shown_until(4000, [&] { return pending_is(TickerCall::Switch, 5000); }));
+    EXPECT_EQ(strip.ad_text_id->x(), 10);
+    EXPECT_EQ(strip.state().current_ad_index, 0);
+    expect_one_timer();
+}
+
+TEST_F(SloganTickerTest, ANarrowStripScrollsTheSlogan) {
+    ASSERT_TRUE(shown_until(300, [&] { return strip.ad_text_id->x() < 0; }));
+    EXPECT_TRUE(pending_is(TickerCall::ContinueScroll, 50));
+    EXPECT_TRUE(strip.state().is_scrolling);
+    EXPECT_EQ(strip.ad_text_id->x(), strip.state().ad_scroll_position);
+    expect_one_timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.ad_text_id->x() <= -6; }, 5000));
+    expect_one_timer();
+}
+
+TEST_F(SloganTickerTest, ChineseTextHasAFont) {
+    // Without a CJK font the slogans would render as empty boxes.
+    const QFontMetrics metrics(strip.ad_text_id->font());
+    EXPECT_TRUE(metrics.inFont(QChar(u'精')));
+    EXPECT_TRUE(metrics.inFont(QChar(u'号')));
+}
+
+}  // namespace
+}  // namespace dc::test

@@ -1,0 +1,140 @@
+#include "app/page_wheel_scroller.h"
+#include "app/wheel_scroll.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace dc::test {
+namespace {
+
+TEST(WheelStepsTest, NegatedNotchesCutTowardZero) {
+    const struct {
+        int delta;
+        int steps;
+    } cases[] = {{120, -1}, {-120, 1}, {240, -2}, {-240, 2}, {180, -1}, {-180, 1},
+                 {60, 0},   {-60, 0},  {0, 0},    {119, 0},  {-359, 2}, {360, -3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(wheel_steps(c.delta), c.steps) << "delta " << c.delta;
+    }
+}
+
+TEST(WheelStepsTest, PageUnitIsATenthOfTheViewport) {
+    EXPECT_EQ(page_unit_pixels(500), 50);
+    EXPECT_EQ(page_unit_pixels(437), 43);
+    EXPECT_EQ(page_unit_pixels(5), 1) << "a tiny viewport still scrolls";
+    EXPECT_EQ(page_unit_pixels(0), 1);
+}
+
+class PageWheelTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->resize(800, 500);  // shorter than the page, so it can scroll
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        page = control<QScrollArea>("main_canvas");
+        result = control<QPlainTextEdit>("result_text");
+        scroller = window->findChild<PageWheelScroller*>();
+        ASSERT_TRUE(page && result && scroller);
+        QStringList lines;
+        for (int i = 0; i < 300; ++i) {
+            lines << QStringLiteral("第%1行").arg(i);
+        }
+        result->setPlainText(lines.join(u'\n'));
+        ASSERT_GT(page->verticalScrollBar()->maximum(), 0);
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() / 2);
+    }
+
+    void send(QEvent::Type type, QWidget* target) {
+        QEvent event(type);
+        QApplication::sendEvent(target, &event);
+    }
+
+    void wheel(QWidget* target, int delta) {
+        const QPointF inside = QPointF(target->rect().center());
+        QWheelEvent event(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+
+    int page_position() const { return page->verticalScrollBar()->value(); }
+    int result_line() const { return result->verticalScrollBar()->value(); }
+    int unit() const { return page_unit_pixels(page->viewport()->height()); }
+
+    QScrollArea* page = nullptr;
+    QPlainTextEdit* result = nullptr;
+    PageWheelScroller* scroller = nullptr;
+};
+
+TEST_F(PageWheelTest, HandlerIsInstalledOnlyWhileThePointerIsInTheViewport) {
+    EXPECT_FALSE(scroller->is_installed());
+    send(QEvent::Enter, page->viewport());
+    EXPECT_TRUE(scroller->is_installed());
+    // Entering a control on the page is no leaving of the viewport.
+    send(QEvent::Enter, control<QCheckBox>("show_cold_var"));
+    EXPECT_TRUE(scroller->is_installed());
+    send(QEvent::Leave, page->viewport());
+    EXPECT_FALSE(scroller->is_installed());
+}
+
+TEST_F(PageWheelTest, PointerMovesInstallAndRemoveTheHandler) {
+    auto* check_box = control<QCheckBox>("show_cold_var");
+    const auto move_to = [&](QWidget* target) {
+        if (page->widget()->isAncestorOf(target)) {
+            page->ensureWidgetVisible(target);
+        }
+        QTest::mouseMove(window.get(), target->mapTo(window.get(), target->rect().center()));
+        QCoreApplication::processEvents();
+    };
+    move_to(page->viewport());
+    EXPECT_TRUE(scroller->is_installed());
+    move_to(check_box);
+    EXPECT_TRUE(scroller->is_installed()) << "a control on the page is still inside the viewport";
+    move_to(result->viewport());
+    EXPECT_TRUE(scroller->is_installed());
+    move_to(page->verticalScrollBar());
+    EXPECT_FALSE(scroller->is_installed()) << "the page's scroll bar is outside the viewport";
+    move_to(check_box);
+    EXPECT_TRUE(scroller->is_installed());
+    move_to(control<QWidget>("ad_canvas"));
+    EXPECT_FALSE(scroller->is_installed());
+}
+
+TEST_F(PageWheelTest, WheelOverAControlScrollsThePageByWholeUnits) {
+    send(QEvent::Enter, page->viewport());
+    auto* check_box = control<QCheckBox>("show_cold_var");
+    const struct {
+        int delta;
+        int steps;
+    } cases[] = {{-120, 1}, {120, -1}, {-240, 2}, {60, 0}, {-60, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delta);
+        const int before = page_position();
+        wheel(check_box, c.delta);
+        EXPECT_EQ(page_position() - before, c.steps * unit());
+        EXPECT_FALSE(check_box->isChecked());
+    }
+}
+
+TEST_F(PageWheelTest, OneNotchOverTheResultAreaScrollsItAndThePage) {
+    send(QEvent::Enter, page->viewport());
+    result->verticalScrollBar()->setValue(10);
+    const int page_before = page_position();
+
+    wheel(result->viewport(), -120);
+    EXPECT_EQ(result_line(), 11);
+    EXPECT_EQ(page_position() - page_before, unit());
+
+    // Its scroll bars forward the same.
+    wheel(result->verticalScrollBar(), 240);
+    EXPECT_EQ(result_line(), 9);
+    EXPECT_EQ(page_position() - page_before, -unit());
+}
+
+}  // namespace
+}  // namespace dc::test
