@@ -11,10 +11,6 @@ void MainWindow::show_recommendations() {}
 
 void MainWindow::show_history() {}
 
-void MainWindow::start_historical_validation() {}
-
-void MainWindow::export_validation_results() {}
-
 void MainWindow::export_results() {}
 
 void MainWindow::quick_export() {}
