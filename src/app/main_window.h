@@ -4,11 +4,18 @@
 #include "draws/draw_download.h"
 #include "draws/draw_slots.h"
 #include "draws/lottery_kind.h"
+#include "export/export_commands.h"
+#include "stats/statistics_run.h"
+#include "history/history_record.h"
+#include "stats/digit_stat.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -76,6 +83,12 @@ public:
     // Opens the export menu at a screen position, only while "导出结果" is enabled.
     void open_export_menu(const QPoint& global_position);
 
+    // The current statistics run: absent until the first successful one, then replaced
+    // whole by each later one.
+    const StatisticsRun* current_run() const { return current_stats_data.get(); }
+    // The history as loaded at start; later saves go to the file only.
+    const std::vector<HistoryRecord>& loaded_history() const { return history_records; }
+
 private:
     void create_widgets();
     QWidget* create_title_area();
@@ -92,6 +105,14 @@ private:
     void create_export_menu();
     QWidget* create_ad_scroll_area();
     void load_history();
+    void save_to_history();
+    StatisticsRequest read_statistics_request() const;
+    void show_statistics_run(const StatisticsRun& run);
+    // Replaces the result area's whole text, ending any report still being filled in.
+    void show_result_text(const QString& text);
+    // Runs an export command; a failure to make the exports directory becomes a box.
+    void run_export_command(const std::function<ExportOutcome()>& command);
+    void do_export(const QStringList& formats);
 
     // The body of one download worker. It holds no reference to the window's memory:
     // every step that touches the window is posted to the GUI thread and skipped there
@@ -144,6 +165,12 @@ private:
     QWidget* chart_frame = nullptr;
 
     QWidget* ad_canvas = nullptr;
+
+    std::shared_ptr<const StatisticsRun> current_stats_data;
+    std::vector<HistoryRecord> history_records;
+    // Counts replacements of the result area, so a report still being filled in piece by
+    // piece can tell that it has been replaced.
+    std::uint64_t result_generation = 0;
 };
 
 }  // namespace dc

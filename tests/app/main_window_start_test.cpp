@@ -1,5 +1,7 @@
+#include "app/slogan_ticker.h"
 #include "support/qt_printers.h"
 #include "window_fixture.h"
+
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -142,6 +144,15 @@ TEST_F(StartStateTest, TickerStripIsBelowThePage) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->height(), 30);
     EXPECT_FALSE(control<QWidget>("main_canvas")->isAncestorOf(canvas));
+}
+
+TEST_F(StartStateTest, TheTickerShowsTheFirstSloganAndHasOneStepPending) {
+    const auto tickers = window->findChildren<SloganTicker*>();
+    ASSERT_EQ(tickers.size(), 1);
+    EXPECT_EQ(tickers[0]->ad_canvas, control<QWidget>("ad_canvas"));
+    EXPECT_EQ(tickers[0]->ad_text_id->text(), tickers[0]->state().advertisements.first());
+    EXPECT_TRUE(tickers[0]->timer().isActive());
+    EXPECT_EQ(tickers[0]->timer().interval(), 500);
 }
 
 }  // namespace
