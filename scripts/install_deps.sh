@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libcurl4-openssl-dev libxlsxwriter-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-noto-cjk python3 python3-openpyxl
+  fonts-noto-cjk fonts-noto-color-emoji python3 python3-openpyxl
 )
 
 missing=()

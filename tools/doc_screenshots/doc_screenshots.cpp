@@ -1,0 +1,97 @@
+// Renders the pictures of the README from the real window: the main window after a
+// download, the charts tab of a 3D and of a P5 run, and the slogan strip. Run it under
+// a display server with the CJK fonts installed (scripts/screenshots.sh uses Xvfb).
+
+#include "app/app_fonts.h"
+#include "app/app_settings.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "demo_feed.h"
+#include "draws/feed_parser.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+// Nobody is there to answer boxes.
+class SilentDialogs : public dc::Dialogs {
+public:
+    void info(QWidget*, const QString&, const QString&) override {}
+    void warning(QWidget*, const QString&, const QString&) override {}
+    void error(QWidget*, const QString&, const QString&) override {}
+    QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
+    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+void publish_demo_tables(dc::MainWindow& window) {
+    for (dc::LotteryKind kind : dc::all_lottery_kinds) {
+        const std::string feed = demo::make_feed(demo::kinds[static_cast<std::size_t>(kind)]);
+        window.draw_slots()->publish(
+            kind, std::make_shared<const dc::DrawTable>(dc::parse_feed(QString::fromStdString(feed), kind)));
+    }
+    window.check_data_available();
+}
+
+bool save(const QPixmap& picture, const QDir& out, const char* name) {
+    const QString path = out.filePath(QString::fromLatin1(name));
+    const bool saved = picture.save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qUtf8Printable(path));
+    return saved;
+}
+
+// Runs the statistics for `radio` with the charts on and renders the whole charts stack.
+QPixmap charts_of(dc::MainWindow& window, const char* radio) {
+    window.findChild<QRadioButton*>(QString::fromLatin1(radio))->click();
+    window.findChild<QCheckBox*>(QStringLiteral("show_table_var"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("calc_btn"))->click();
+    auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("result_notebook"));
+    notebook->setCurrentIndex(1);
+    QTest::qWait(300);
+    auto* charts = window.findChild<QWidget*>(QStringLiteral("charts_content"));
+    return charts != nullptr ? charts->grab() : QPixmap();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: doc_screenshots <output directory>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    dc::install_font_fallbacks();
+    QTemporaryDir data_dir;
+    SilentDialogs dialogs;
+    dc::MainWindow window(dc::default_app_settings(), data_dir.path(), dialogs);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window never showed\n");
+        return 1;
+    }
+    publish_demo_tables(window);
+    window.set_status(QStringLiteral("3D数据更新成功，共%1条记录").arg(window.draw_slots()->get(dc::LotteryKind::D3)->row_count()),
+                      dc::StatusColour::Green);
+    QTest::qWait(300);
+    bool ok = save(window.grab(), out, "main_window.png");
+
+    // Let the ticker get past its first slogan so the strip shows one in motion.
+    QTest::qWait(6500);
+    ok = save(window.findChild<QWidget*>(QStringLiteral("ad_strip"))->grab(), out, "ticker.png") && ok;
+
+    ok = save(charts_of(window, "data_type_3d_radio"), out, "charts_3d.png") && ok;
+    ok = save(charts_of(window, "data_type_p5_radio"), out, "charts_p5.png") && ok;
+    return ok ? 0 : 1;
+}
