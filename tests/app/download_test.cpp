@@ -185,6 +185,9 @@ struct FailureCase {
     QString error;
 };
 
+// gtest_discover_tests names each case by its printed parameter; the title keeps it short.
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
+
 class DownloadFailureTest : public DownloadTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadFailureTest, ShowsRedStatusThenErrorAndKeepsTheOldTable) {
