@@ -3,6 +3,7 @@
 #include "app/data_dir.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/startup_probe.h"
 #include "draws/http_fetch.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     dc::install_font_fallbacks();
     dc::QtDialogs dialogs;
     dc::MainWindow window(dc::load_app_settings(), data_dir, dialogs);
+    dc::install_startup_probe(window);
     window.show();
     const int status = app.exec();
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Start-up time of the real program: from launching the process to its window first
+being exposed on screen, over several launches on a virtual display.
+
+usage: startup_time.py <path to digit_compass> [launches]
+Needs Xvfb (xvfb-run starts one display for all launches)."""
+
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def one_launch(executable: str) -> float:
+    env = dict(os.environ, DIGIT_COMPASS_STARTUP_PROBE="1")
+    started = time.monotonic_ns()
+    done = subprocess.run([executable], env=env, capture_output=True, text=True, timeout=60)
+    for line in done.stdout.splitlines():
+        if line.startswith("window shown at "):
+            return (int(line.split()[-1]) - started) / 1e6
+    raise RuntimeError(f"no exposure reported (status {done.returncode}): {done.stderr}")
+
+
+def main() -> int:
+    executable = os.path.abspath(sys.argv[1])
+    launches = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    with tempfile.TemporaryDirectory() as scratch:
+        # The program makes its data directory beside itself; keep the build tree clean.
+        copy = os.path.join(scratch, "digit_compass")
+        shutil.copy2(executable, copy)
+        one_launch(copy)  # warms the file cache and the font cache
+        times = sorted(one_launch(copy) for _ in range(launches))
+    print(f"start-up to first exposed window over {launches} launches: "
+          f"median {statistics.median(times):.0f} ms, min {times[0]:.0f} ms, max {times[-1]:.0f} ms")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
