@@ -35,6 +35,8 @@ namespace dc {
 
 class Dialogs;
 class PageWheelScroller;
+class ReportInserter;
+struct ValidationRun;
 
 // The colours of the status line.
 enum class StatusColour { Gray, Blue, Green, Red };
@@ -88,6 +90,8 @@ public:
     const StatisticsRun* current_run() const { return current_stats_data.get(); }
     // The history as loaded at start; later saves go to the file only.
     const std::vector<HistoryRecord>& loaded_history() const { return history_records; }
+    // The current back-test: absent until the first successful one.
+    const ValidationRun* current_validation() const { return current_validation_data.get(); }
 
 private:
     void create_widgets();
@@ -119,6 +123,13 @@ private:
     // when the window is gone.
     static void update_thread(QPointer<MainWindow> window, std::shared_ptr<DrawSlots> slots,
                               DownloadSettings settings, LotteryKind kind);
+
+    // The body of one back-test worker, on the same terms: it reads only `table`, taken
+    // at the click, and posts every step that touches the window.
+    static void validation_thread(QPointer<MainWindow> window, DrawTablePtr table, LotteryKind data_type,
+                                  std::int64_t validation_periods, bool validate_cold);
+    void show_validation_outcome(std::shared_ptr<const ValidationRun> run, QString report_text);
+    void finish_validation_display(std::int64_t validation_periods);
 
     AppSettings app_settings;
     QString data_directory;
@@ -171,6 +182,10 @@ private:
     // Counts replacements of the result area, so a report still being filled in piece by
     // piece can tell that it has been replaced.
     std::uint64_t result_generation = 0;
+    // Held by shared pointer so an export waiting in its file picker keeps the run it
+    // named, even when a back-test finishing meanwhile makes another one current.
+    std::shared_ptr<const ValidationRun> current_validation_data;
+    ReportInserter* result_inserter = nullptr;  // made at the first back-test
 };
 
 }  // namespace dc

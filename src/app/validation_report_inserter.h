@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTextCursor>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace dc {
+
+// How much text one step may insert: pieces of whole lines, added until the step has
+// used its time budget (at least one piece per step).
+struct InsertionLimits {
+    std::chrono::milliseconds budget{20};
+    qsizetype piece_chars = 16 * 1024;
+};
+
+// Fills a text area with a long report in timed slices, each slice a queued step of the
+// event loop. A whole-history back-test report has over 100,000 lines; inserting it in
+// one call keeps the GUI thread busy for most of a second, while slices of ~20 ms leave
+// input and painting their turn in between.
+class ReportInserter : public QObject {
+public:
+    using StillWanted = std::function<bool()>;
+    using Finished = std::function<void()>;
+
+    ReportInserter(QPlainTextEdit* area, QObject* parent, InsertionLimits limits = {});
+
+    // Empties the area and queues the slices of `text`. Before each slice `still_wanted`
+    // is asked; once it answers false (someone replaced the area's content meanwhile), no
+    // more text goes in. `finished` runs once, after the last slice or when the insertion
+    // is given up. A call while an earlier insertion is unfinished gives that one up first.
+    void start(QString text, StillWanted still_wanted, Finished finished);
+
+    bool busy() const { return busy_; }
+
+private:
+    void queue_slice();
+    void insert_slice(std::uint64_t generation);
+    void insert_piece();
+    void stop();
+
+    QPointer<QPlainTextEdit> area_;
+    InsertionLimits limits_;
+    QString text_;
+    qsizetype offset_ = 0;
+    QTextCursor tail_;  // the end of what is in; the user's own cursor stays where it is
+    StillWanted still_wanted_;
+    Finished finished_;
+    bool undo_was_enabled_ = true;
+    bool busy_ = false;
+    // Slices queued for a given-up insertion find a newer number and do nothing.
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace dc
