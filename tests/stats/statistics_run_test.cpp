@@ -152,7 +152,10 @@ TEST_F(StatisticsRunTest, CustomOffIgnoresTheEntry) {
 TEST_F(StatisticsRunTest, FourCodeMode) {
     StatisticsRequest request = only({30});
     request.use_4_codes = true;
-    const PeriodResult& r = run_statistics(&table, request).run->period_results.smallest();
+    // The outcome is kept: a reference into the temporary would dangle.
+    const StatisticsOutcome outcome = run_statistics(&table, request);
+    ASSERT_TRUE(outcome.run);
+    const PeriodResult& r = outcome.run->period_results.smallest();
     EXPECT_EQ(r.top_n, 4);
     for (const auto& [position, stats] : r.positions) {
         EXPECT_EQ(stats.hot_str.size(), 4);
