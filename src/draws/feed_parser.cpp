@@ -5,8 +5,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+
+#include <locale.h>  // newlocale and strtod_l: POSIX, not in <clocale>
 
 namespace dc {
 namespace {
@@ -107,6 +110,14 @@ std::optional<DrawRow> parse_line(QStringView line, const QChar* origin, Lottery
 
 }  // namespace
 
+// from_chars refuses a value too small for a double just as one too large. The C library
+// tells them apart: it rounds the first toward zero and gives the second as infinity.
+// Read in the C locale, whatever the user's decimal separator.
+double read_out_of_range(const std::string& ascii) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(ascii.c_str(), nullptr, c_locale);
+}
+
 std::optional<double> parse_feed_number(QStringView field) {
     // Nearly every digit field is one ASCII digit.
     if (field.size() == 1 && field[0] >= u'0' && field[0] <= u'9')
@@ -117,7 +128,11 @@ std::optional<double> parse_feed_number(QStringView field) {
     const char* begin = ascii.data() + (ascii.front() == '+' ? 1 : 0);
     double value = 0;
     const auto result = std::from_chars(begin, ascii.data() + ascii.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value))
+    if (result.ec == std::errc::result_out_of_range)
+        value = read_out_of_range(ascii);
+    else if (result.ec != std::errc())
+        return std::nullopt;
+    if (!std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -18,7 +18,8 @@ DrawTable parse_feed(const QString& body, LotteryKind kind);
 DrawTable parse_feed(QStringView body, LotteryKind kind);
 
 // A feed field read as a decimal number: an optional sign, digits, and an optional
-// fraction or exponent. Anything else, and values too large for a double, read as missing.
+// fraction or exponent. Anything else, and values too large for a double, read as missing;
+// values too small for one read as zero.
 std::optional<double> parse_feed_number(QStringView field);
 
 }  // namespace dc

@@ -113,6 +113,16 @@ std::vector<FeedCase> feed_cases() {
              for (int column = 0; column < numeric_digit_columns; ++column)
                  EXPECT_FALSE(table.row(0).number(column).has_value()) << column;
          }},
+        {"exponents beyond a double's range", LotteryKind::P3,
+         feed_line(LotteryKind::P3, 24001, {"1e400", "1e-400", "-1e-400"}) + "\n", {24001},
+         [](const DrawTable& table) {
+             const DrawRow& row = table.row(0);
+             EXPECT_FALSE(row.number(0).has_value());  // too large: missing
+             EXPECT_EQ(row.number(1), 0.0);            // too small: zero
+             EXPECT_EQ(row.digit(1).value, 0);
+             EXPECT_EQ(row.number(2), 0.0);
+             EXPECT_EQ(row.digit(2).value, 0);
+         }},
         {"duplicate issues both kept", LotteryKind::D3,
          d3(5, {"1"}) + "\n" + d3(5, {"2"}) + "\n", {5, 5}},
         {"ascending feed gives newest first", LotteryKind::D3,
