@@ -1,0 +1,153 @@
+// The back-test of the whole P5 history in the main window, every draw examined, cold
+// digits on (about 134,000 report lines), from the click to the run's last step. The
+// figure that matters is longest_gui_step_ms, the longest single event the GUI thread
+// handled meanwhile (goal: under 100 ms; one setPlainText of the same report, timed
+// below for comparison, blocks it for most of a second).
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "demo_feed.h"
+#include "draws/feed_parser.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <memory>
+
+namespace {
+
+// Times every event the GUI thread handles; nested events count in their outer one.
+class StepTimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth_++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        --depth_;
+        longest_ns = std::max(longest_ns, clock.nsecsElapsed());
+        return handled;
+    }
+
+    qint64 longest_ns = 0;
+
+private:
+    int depth_ = 0;
+};
+
+StepTimingApplication& application() {
+    static int argc = 1;
+    static char name[] = "validation_gui_bench";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed, as in the program: detached workers may outlive everything.
+    static auto* app = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        auto* created = new StepTimingApplication(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        return created;
+    }();
+    return *app;
+}
+
+class SilentDialogs : public dc::Dialogs {
+public:
+    void info(QWidget*, const QString&, const QString&) override {}
+    void warning(QWidget*, const QString&, const QString&) override {}
+    void error(QWidget*, const QString&, const QString&) override {}
+    QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
+    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+std::shared_ptr<const dc::DrawTable> whole_p5_history() {
+    static const auto table = std::make_shared<const dc::DrawTable>(
+        dc::parse_feed(QString::fromStdString(demo::make_feed("P5")), dc::LotteryKind::P5));
+    return table;
+}
+
+// A shown main window over the whole P5 history, set up for a back-test of every draw.
+struct ShownWindow {
+    QTemporaryDir data_dir;
+    SilentDialogs dialogs;
+    dc::MainWindow window{dc::AppSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}},
+                          data_dir.path(), dialogs};
+
+    ShownWindow() {
+        window.draw_slots()->publish(dc::LotteryKind::P5, whole_p5_history());
+        child<QRadioButton>("data_type_p5_radio")->click();
+        child<QLineEdit>("validation_period_entry")
+            ->setText(QString::number(whole_p5_history()->row_count()));
+        child<QCheckBox>("validate_cold_codes_var")->setChecked(true);
+        window.show();
+        pump_until([&] { return window.isVisible(); });
+    }
+
+    template <typename T>
+    T* child(const char* name) const {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    bool run_over() const {
+        return child<QPushButton>("validation_btn")->isEnabled() &&
+               child<QLabel>("status_label")->text().startsWith(QStringLiteral("历史验证完成"));
+    }
+
+    template <typename Condition>
+    static void pump_until(Condition condition) {
+        while (!condition()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+    }
+};
+
+void validation_whole_p5_history_in_window(benchmark::State& state) {
+    StepTimingApplication& app = application();
+    ShownWindow shown;
+    qint64 longest_ns = 0;
+    for (auto _ : state) {
+        // Every run after the first also replaces the previous run's report and run.
+        shown.window.set_status(QString(), dc::StatusColour::Gray);
+        QCoreApplication::processEvents();
+        app.longest_ns = 0;
+        shown.child<QPushButton>("validation_btn")->click();
+        ShownWindow::pump_until([&] { return shown.run_over(); });
+        longest_ns = std::max(longest_ns, app.longest_ns);
+    }
+    state.counters["longest_gui_step_ms"] = static_cast<double>(longest_ns) / 1e6;
+    state.counters["lines"] =
+        static_cast<double>(shown.child<QPlainTextEdit>("result_text")->document()->blockCount() - 1);
+}
+BENCHMARK(validation_whole_p5_history_in_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// For comparison: the same report set in one call, as a single GUI step would do it.
+void validation_report_set_whole(benchmark::State& state) {
+    application();
+    ShownWindow shown;
+    shown.child<QPushButton>("validation_btn")->click();
+    ShownWindow::pump_until([&] { return shown.run_over(); });
+    auto* area = shown.child<QPlainTextEdit>("result_text");
+    const QString report = area->toPlainText();
+    for (auto _ : state) {
+        area->setPlainText(report);
+        QCoreApplication::processEvents();  // the layout and painting that follow
+    }
+}
+BENCHMARK(validation_report_set_whole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
