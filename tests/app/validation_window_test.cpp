@@ -217,7 +217,8 @@ TEST_F(ValidationWindowTest, WithoutRowsForTheSelectedKindTheRunAsksForAnUpdate)
         SCOPED_TRACE(c.message);
         boxes.calls.clear();
         if (c.empty_table) {
-            window->draw_slots()->publish(c.kind, std::make_shared<const DrawTable>(c.kind, std::vector<DrawRow>{}));
+            window->draw_slots()->publish(
+                c.kind, std::make_shared<const DrawTable>(c.kind, std::vector<DrawRow>{}));
         }
         control<QRadioButton>(c.radio)->click();
         EXPECT_FALSE(button("validation_btn")->isEnabled());
@@ -356,7 +357,8 @@ TEST_F(ValidationWindowTest, AFailedRunReportsTheDrawAndKeepsThePreviousRun) {
         ASSERT_EQ(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].kind, DialogCall::Kind::Error);
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("错误"));
-        EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("历史验证失败：\n"))) << boxes.calls[0].text.toStdString();
+        EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("历史验证失败：\n")))
+            << boxes.calls[0].text.toStdString();
         EXPECT_TRUE(boxes.calls[0].text.contains(bad_issue)) << "the description names the draw";
         EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("十位")));
         if (had_run) {
