@@ -9,6 +9,8 @@ packages=(
   libcurl4-openssl-dev libxlsxwriter-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk fonts-noto-color-emoji python3 python3-openpyxl
+  # The end-to-end and fault scripts drive the real window on a private desktop.
+  xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
 )
 
 missing=()
