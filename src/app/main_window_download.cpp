@@ -2,26 +2,13 @@
 
 #include "app/dialogs.h"
 #include "common/compass_error.h"
-#include "common/ui_thread.h"
+#include "app/post_to_window.h"
 
 #include <exception>
 #include <functional>
 #include <thread>
 
 namespace dc {
-
-namespace {
-
-// Runs `step` on the GUI thread if the window still exists by then.
-void post_to_window(const QPointer<MainWindow>& window, std::function<void(MainWindow&)> step) {
-    run_on_ui_thread([window, step = std::move(step)] {
-        if (window) {
-            step(*window);
-        }
-    });
-}
-
-}  // namespace
 
 void MainWindow::update_data(LotteryKind kind) {
     DownloadSettings settings{app_settings.draw_server_base_url, fetch_limits};

@@ -4,7 +4,7 @@
 #include "app/show_message.h"
 #include "app/validation_report_inserter.h"
 #include "common/compass_error.h"
-#include "common/ui_thread.h"
+#include "app/post_to_window.h"
 #include "validation/validation_export_paths.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_request.h"
@@ -24,19 +24,6 @@
 // The back-test: "开始历史验证" and "导出验证结果".
 
 namespace dc {
-
-namespace {
-
-// Runs `step` on the GUI thread if the window still exists by then.
-void post_to_window(const QPointer<MainWindow>& window, std::function<void(MainWindow&)> step) {
-    run_on_ui_thread([window, step = std::move(step)] {
-        if (window) {
-            step(*window);
-        }
-    });
-}
-
-}  // namespace
 
 void MainWindow::start_historical_validation() {
     const LotteryKind data_type = selected_kind();
