@@ -150,9 +150,10 @@ class Desktop:
         # -noreset: without it the server resets when the accessibility launcher's
         # connection closes, and the program loses its display.
         read_fd, write_fd = os.pipe()
-        log = open(os.path.join(self.workdir, "xvfb.log"), "wb")
-        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.size}x24",
-                     "-noreset", "-nolisten", "tcp"], pass_fds=(write_fd,), stdout=log, stderr=log)
+        with open(os.path.join(self.workdir, "xvfb.log"), "wb") as log:
+            self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.size}x24",
+                         "-noreset", "-nolisten", "tcp"],
+                        pass_fds=(write_fd,), stdout=log, stderr=log)
         os.close(write_fd)
         with os.fdopen(read_fd) as reader:
             number = reader.readline().strip()
@@ -273,9 +274,16 @@ class App:
         env.update(extra_env or {})
         self.stdout_path = os.path.join(workdir, "app.stdout")
         self.stderr_path = os.path.join(workdir, "app.stderr")
-        self.process = subprocess.Popen([executable], cwd=workdir, env=env,
-                                        stdout=open(self.stdout_path, "wb"),
-                                        stderr=open(self.stderr_path, "wb"))
+        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
+            self.process = subprocess.Popen([executable], cwd=workdir, env=env,
+                                            stdout=out, stderr=err)
+        try:
+            self._attach()
+        except BaseException:
+            self.kill()
+            raise
+
+    def _attach(self):
         self.root = wait_until(self._find_application, 30, "the program's accessible tree")
         self.root.set_cache_mask(pyatspi.cache.NONE)
         self.window = wait_until(lambda: self.find("filler", MAIN_TITLE, depth=1), 15,

@@ -142,6 +142,14 @@ def check_files(data_dir, txt_path, csv_path, xlsx_path, result_area):
 
     with zipfile.ZipFile(xlsx_path) as book:
         assert book.testzip() is None and "xl/workbook.xml" in book.namelist()
+    try:
+        import openpyxl
+    except ImportError:
+        openpyxl = None  # the zip check above still stands
+    if openpyxl is not None:
+        book = openpyxl.load_workbook(xlsx_path, read_only=True)
+        assert book.sheetnames == ["汇总表", "详细统计"], book.sheetnames
+        assert book["汇总表"]["A1"].value == "3D数据统计结果 - 3码热码模式"
 
     with open(os.path.join(data_dir, "statistics_history.json"), encoding="utf-8") as f:
         history = json.load(f)
