@@ -63,6 +63,9 @@ def close_during_downloads(program, desktop, work, out):
             close_and_check(app, desktop, os.path.join(out, "downloads_before_close.png"),
                             "close during three stalled downloads",
                             lambda: app.status().startswith("正在更新"))
+        except BaseException:
+            print("program stderr:\n" + app.stderr(), file=sys.stderr)
+            raise
         finally:
             app.kill()
 
@@ -82,6 +85,9 @@ def close_during_backtest(program, desktop, work, out, demo_url):
             app = ds.App(desktop, program, server.url, work)
             try:
                 backtest_then_close(app, report_shown)
+            except BaseException:
+                print("program stderr:\n" + app.stderr(), file=sys.stderr)
+                raise
             finally:
                 app.kill()
 
