@@ -25,8 +25,8 @@ void scroll_bar_by(QScrollBar* bar, int amount) {
 
 PageWheelScroller::PageWheelScroller(QAbstractScrollArea* page, QPlainTextEdit* result_area,
                                      QObject* parent)
-    : QObject(parent), page_(page), result_area_(result_area) {
-    page->viewport()->installEventFilter(this);
+    : QObject(parent), page_(page), viewport_(page->viewport()), result_area_(result_area) {
+    viewport_->installEventFilter(this);
 }
 
 PageWheelScroller::~PageWheelScroller() {
@@ -63,7 +63,7 @@ void PageWheelScroller::scroll_result_area(int steps) {
 }
 
 bool PageWheelScroller::eventFilter(QObject* watched, QEvent* event) {
-    if (page_ && watched == page_->viewport()) {
+    if (viewport_ && watched == viewport_) {
         if (event->type() == QEvent::Enter) {
             install();
         } else if (event->type() == QEvent::Leave) {
@@ -77,7 +77,7 @@ bool PageWheelScroller::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PageWheelScroller::handle_wheel(QWidget* receiver, QEvent* event) {
-    if (!page_ || !is_inside(receiver, page_->viewport())) {
+    if (!page_ || !is_inside(receiver, viewport_)) {
         return false;
     }
     const int steps = wheel_steps(static_cast<QWheelEvent*>(event)->angleDelta().y());

@@ -43,6 +43,9 @@ private:
     bool handle_wheel(QWidget* receiver, QEvent* event);
 
     QPointer<QAbstractScrollArea> page_;
+    // The page's viewport, kept on its own: it still gets events while the page is being
+    // destroyed, when the page may no longer be used as a scroll area.
+    QPointer<QWidget> viewport_;
     QPointer<QPlainTextEdit> result_area_;
     bool installed_ = false;
 };
