@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests under the sanitizers and runs them; any finding fails the run.
 #   address   every test folder under AddressSanitizer + UndefinedBehaviorSanitizer
-#   thread    the folders whose tests start worker threads, under ThreadSanitizer
+#   thread    the folders whose tests start worker threads (posting to the GUI thread,
+#             downloads, back-tests), under ThreadSanitizer
 # With no argument both run. Build directories: $ASAN_BUILD_DIR, $TSAN_BUILD_DIR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +36,7 @@ modes=("$@")
 for mode in "${modes[@]}"; do
     case $mode in
         address) run_sanitized "${ASAN_BUILD_DIR:-$root/build-asan}" address,undefined "" ;;
-        thread) run_sanitized "${TSAN_BUILD_DIR:-$root/build-tsan}" thread "draws;app" ;;
+        thread) run_sanitized "${TSAN_BUILD_DIR:-$root/build-tsan}" thread "common;draws;app" ;;
         *) echo "unknown sanitizer mode: $mode (address or thread)" >&2; exit 2 ;;
     esac
 done
