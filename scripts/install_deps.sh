@@ -11,6 +11,8 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji python3 python3-openpyxl
   # The end-to-end and fault scripts drive the real window on a private desktop.
   xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
+  # The fuzz targets: libFuzzer comes with clang's runtime libraries.
+  clang libclang-rt-14-dev
 )
 
 missing=()
