@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Start-up time of the real program: from launching the process to its window first
 being exposed on screen, over several launches on a virtual display.
 
