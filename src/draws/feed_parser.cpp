@@ -3,6 +3,7 @@
 #include "common/compass_error.h"
 #include "common/whole_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -137,8 +138,21 @@ std::optional<double> parse_feed_number(QStringView field) {
     return value;
 }
 
+namespace {
+
+// Room for the rows of any real feed at once: growing the vector step by step copies
+// the rows and touches fresh pages at every step. Capped, so that a huge junk body
+// full of line breaks cannot make the parser reserve far more than it will fill.
+std::size_t expected_rows(const QString& body) {
+    constexpr qsizetype most_reserved = 1 << 16;
+    return static_cast<std::size_t>(std::min(body.count(u'\n') + 1, most_reserved));
+}
+
+}  // namespace
+
 DrawTable parse_feed(const QString& body, LotteryKind kind) {
     std::vector<DrawRow> rows;
+    rows.reserve(expected_rows(body));
     const QChar* origin = body.constData();
     QStringView rest = trimmed(body);
     while (!rest.isEmpty()) {
