@@ -66,14 +66,6 @@ StepTimingApplication& application() {
     return *app;
 }
 
-class SilentDialogs : public dc::Dialogs {
-public:
-    void info(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-    void error(QWidget*, const QString&, const QString&) override {}
-    QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
-    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
 
 std::shared_ptr<const dc::DrawTable> whole_p5_history() {
     static const auto table = std::make_shared<const dc::DrawTable>(
@@ -84,7 +76,7 @@ std::shared_ptr<const dc::DrawTable> whole_p5_history() {
 // A shown main window over the whole P5 history, set up for a back-test of every draw.
 struct ShownWindow {
     QTemporaryDir data_dir;
-    SilentDialogs dialogs;
+    dc::SilentDialogs dialogs;
     dc::MainWindow window{dc::AppSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}},
                           data_dir.path(), dialogs};
 

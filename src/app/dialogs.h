@@ -35,4 +35,15 @@ public:
                              const QString& filter) override;
 };
 
+// Answers nothing and shows nothing: for running the window without a user, as the
+// benchmarks and the screenshot tool do. Pickers answer as a cancel.
+class SilentDialogs : public Dialogs {
+public:
+    void info(QWidget*, const QString&, const QString&) override {}
+    void warning(QWidget*, const QString&, const QString&) override {}
+    void error(QWidget*, const QString&, const QString&) override {}
+    QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
+    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
 }  // namespace dc

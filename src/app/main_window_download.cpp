@@ -44,12 +44,8 @@ void MainWindow::update_thread(QPointer<MainWindow> window, std::shared_ptr<Draw
             w.dialogs.info(&w, QStringLiteral("成功"), download_succeeded_message(kind, rows));
         });
         return;
-    } catch (const CompassError& error) {
-        failure = error.description();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
     } catch (...) {
-        failure = QStringLiteral("未知错误");
+        failure = current_failure_description();
     }
 
     post_to_window(window, [kind](MainWindow& w) {

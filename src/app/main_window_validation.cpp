@@ -61,12 +61,8 @@ void MainWindow::validation_thread(QPointer<MainWindow> window, DrawTablePtr tab
             w.show_validation_outcome(run, text);
         });
         return;
-    } catch (const CompassError& error) {
-        failure = error.description();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
     } catch (...) {
-        failure = QStringLiteral("未知错误");
+        failure = current_failure_description();
     }
 
     // Posted in this order, so the box opens over a red status and a usable button.

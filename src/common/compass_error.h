@@ -18,4 +18,18 @@ private:
     QString description_;
 };
 
+// Inside a catch block: the description of the exception being handled, so a worker
+// can hand any failure to the window as text.
+inline QString current_failure_description() {
+    try {
+        throw;
+    } catch (const CompassError& error) {
+        return error.description();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("未知错误");
+    }
+}
+
 }  // namespace dc

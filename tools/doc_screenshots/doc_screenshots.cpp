@@ -24,16 +24,6 @@
 
 namespace {
 
-// Nobody is there to answer boxes.
-class SilentDialogs : public dc::Dialogs {
-public:
-    void info(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-    void error(QWidget*, const QString&, const QString&) override {}
-    QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
-    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
-
 void publish_demo_tables(dc::MainWindow& window) {
     for (dc::LotteryKind kind : dc::all_lottery_kinds) {
         const std::string feed = demo::make_feed(demo::kinds[static_cast<std::size_t>(kind)]);
@@ -74,7 +64,7 @@ int main(int argc, char* argv[]) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     dc::install_font_fallbacks();
     QTemporaryDir data_dir;
-    SilentDialogs dialogs;
+    dc::SilentDialogs dialogs;
     dc::MainWindow window(dc::default_app_settings(), data_dir.path(), dialogs);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
