@@ -6,6 +6,11 @@
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/result_notebook.h"
+#include "app/session.h"
+#include "app/statistics_exports.h"
+#include "app/statistics_panel.h"
+#include "app/validation_panel.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 
@@ -81,11 +86,11 @@ struct ShownWindow {
                           data_dir.path(), dialogs};
 
     ShownWindow() {
-        window.draw_slots()->publish(dc::LotteryKind::P5, whole_p5_history());
-        child<QRadioButton>("data_type_p5_radio")->click();
+        window.session().draw_slots()->publish(dc::LotteryKind::P5, whole_p5_history());
+        child<QRadioButton>("kind_p5_radio")->click();
         child<QLineEdit>("validation_period_entry")
             ->setText(QString::number(whole_p5_history()->row_count()));
-        child<QCheckBox>("validate_cold_codes_var")->setChecked(true);
+        child<QCheckBox>("validate_cold_check")->setChecked(true);
         window.show();
         pump_until([&] { return window.isVisible(); });
     }
@@ -96,7 +101,7 @@ struct ShownWindow {
     }
 
     bool run_over() const {
-        return child<QPushButton>("validation_btn")->isEnabled() &&
+        return child<QPushButton>("validation_button")->isEnabled() &&
                child<QLabel>("status_label")->text().startsWith(QStringLiteral("历史验证完成"));
     }
 
@@ -114,16 +119,16 @@ void validation_whole_p5_history_in_window(benchmark::State& state) {
     qint64 longest_ns = 0;
     for (auto _ : state) {
         // Every run after the first also replaces the previous run's report and run.
-        shown.window.set_status(QString(), dc::StatusColour::Gray);
+        shown.window.session().set_status(QString(), dc::StatusColour::Gray);
         QCoreApplication::processEvents();
         app.longest_ns = 0;
-        shown.child<QPushButton>("validation_btn")->click();
+        shown.child<QPushButton>("validation_button")->click();
         ShownWindow::pump_until([&] { return shown.run_over(); });
         longest_ns = std::max(longest_ns, app.longest_ns);
     }
     state.counters["longest_gui_step_ms"] = static_cast<double>(longest_ns) / 1e6;
     state.counters["lines"] =
-        static_cast<double>(shown.child<QPlainTextEdit>("result_text")->document()->blockCount() - 1);
+        static_cast<double>(shown.child<QPlainTextEdit>("result_area")->document()->blockCount() - 1);
 }
 BENCHMARK(validation_whole_p5_history_in_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -131,9 +136,9 @@ BENCHMARK(validation_whole_p5_history_in_window)->Unit(benchmark::kMillisecond)-
 void validation_report_set_whole(benchmark::State& state) {
     application();
     ShownWindow shown;
-    shown.child<QPushButton>("validation_btn")->click();
+    shown.child<QPushButton>("validation_button")->click();
     ShownWindow::pump_until([&] { return shown.run_over(); });
-    auto* area = shown.child<QPlainTextEdit>("result_text");
+    auto* area = shown.child<QPlainTextEdit>("result_area");
     const QString report = area->toPlainText();
     for (auto _ : state) {
         area->setPlainText(report);

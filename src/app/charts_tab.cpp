@@ -68,15 +68,15 @@ std::vector<QChart*> ChartsTab::charts() const {
     return shown;
 }
 
-void update_charts(QWidget* chart_frame, const PeriodResults& period_results, LotteryKind data_type) {
-    if (chart_frame == nullptr)
+void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind data_type) {
+    if (page == nullptr)
         return;
-    auto* tab = chart_frame->findChild<ChartsTab*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* tab = page->findChild<ChartsTab*>(QString(), Qt::FindDirectChildrenOnly);
     if (tab == nullptr) {
-        tab = new ChartsTab(chart_frame);
-        QLayout* layout = chart_frame->layout();
+        tab = new ChartsTab(page);
+        QLayout* layout = page->layout();
         if (layout == nullptr) {
-            layout = new QVBoxLayout(chart_frame);
+            layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
         }
         layout->addWidget(tab);

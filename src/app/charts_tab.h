@@ -32,8 +32,8 @@ private:
     QWidget* content = nullptr;
 };
 
-// Draws the charts into `chart_frame`, the tab of the result notebook, putting a
+// Draws the charts into `page`, the tab of the result notebook, putting a
 // ChartsTab into it on first use. Does nothing when there is no frame.
-void update_charts(QWidget* chart_frame, const PeriodResults& period_results, LotteryKind data_type);
+void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind data_type);
 
 }  // namespace dc

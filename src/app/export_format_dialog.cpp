@@ -43,18 +43,18 @@ ExportFormatDialog::ExportFormatDialog(Dialogs& dialogs_, std::function<void(con
     prompt->setContentsMargins(0, 10, 0, 10);
     layout->addWidget(prompt, 0, Qt::AlignHCenter);
 
-    txt_var = make_format_box(QStringLiteral("TXT文本格式"), "export_txt_var", true);
-    csv_var = make_format_box(QStringLiteral("CSV表格格式"), "export_csv_var", false);
-    excel_var = make_format_box(QStringLiteral("Excel表格格式"), "export_excel_var", true);
+    txt_check = make_format_box(QStringLiteral("TXT文本格式"), "export_txt_check", true);
+    csv_check = make_format_box(QStringLiteral("CSV表格格式"), "export_csv_check", false);
+    xlsx_check = make_format_box(QStringLiteral("Excel表格格式"), "export_xlsx_check", true);
     auto* formats = new QVBoxLayout;
     formats->setContentsMargins(0, 10, 0, 10);
-    for (QCheckBox* box : {txt_var, csv_var, excel_var}) {
+    for (QCheckBox* box : {txt_check, csv_check, xlsx_check}) {
         formats->addWidget(box, 0, Qt::AlignLeft);
     }
     layout->addLayout(formats);
 
-    auto* confirm_button = make_button(QStringLiteral("确定导出"), QStringLiteral("confirm_export_btn"));
-    auto* cancel_button = make_button(QStringLiteral("取消"), QStringLiteral("cancel_export_btn"));
+    auto* confirm_button = make_button(QStringLiteral("确定导出"), QStringLiteral("confirm_export_button"));
+    auto* cancel_button = make_button(QStringLiteral("取消"), QStringLiteral("cancel_export_button"));
     connect(confirm_button, &QPushButton::clicked, this, &ExportFormatDialog::confirm);
     connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
     QWidget* buttons = make_row({confirm_button, cancel_button}, true);
@@ -73,7 +73,7 @@ void ExportFormatDialog::centre_on_screen() {
 
 void ExportFormatDialog::confirm() {
     const QStringList chosen =
-        chosen_export_formats(txt_var->isChecked(), csv_var->isChecked(), excel_var->isChecked());
+        chosen_export_formats(txt_check->isChecked(), csv_check->isChecked(), xlsx_check->isChecked());
     if (chosen.isEmpty()) {
         show_message(dialogs, this, no_export_format_warning());
         return;

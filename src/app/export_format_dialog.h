@@ -29,9 +29,9 @@ private:
 
     Dialogs& dialogs;
     std::function<void(const QStringList&)> on_confirmed;
-    QCheckBox* txt_var = nullptr;
-    QCheckBox* csv_var = nullptr;
-    QCheckBox* excel_var = nullptr;
+    QCheckBox* txt_check = nullptr;
+    QCheckBox* csv_check = nullptr;
+    QCheckBox* xlsx_check = nullptr;
 };
 
 }  // namespace dc

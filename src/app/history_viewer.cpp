@@ -43,8 +43,8 @@ HistoryViewer::HistoryViewer(std::vector<HistoryRecord> records_, Dialogs& dialo
     setModal(false);
     resize(700, 500);
 
-    auto* export_button = make_button(QStringLiteral("导出历史"), "export_history_btn");
-    auto* close_button = make_button(QStringLiteral("关闭"), "close_btn");
+    auto* export_button = make_button(QStringLiteral("导出历史"), "export_history_button");
+    auto* close_button = make_button(QStringLiteral("关闭"), "close_button");
     connect(export_button, &QPushButton::clicked, this, &HistoryViewer::export_history);
     connect(close_button, &QPushButton::clicked, this, &QDialog::close);
 

@@ -30,8 +30,8 @@ RecommendationDialog::RecommendationDialog(Recommendation recommendation_, Dialo
     text->setPlainText(recommendation.text);
     text->setReadOnly(true);
 
-    auto* export_button = make_button(QStringLiteral("导出推荐"), "export_recommendations_btn");
-    auto* close_button = make_button(QStringLiteral("关闭"), "close_btn");
+    auto* export_button = make_button(QStringLiteral("导出推荐"), "export_recommendations_button");
+    auto* close_button = make_button(QStringLiteral("关闭"), "close_button");
     connect(export_button, &QPushButton::clicked, this, &RecommendationDialog::export_recommendations);
     connect(close_button, &QPushButton::clicked, this, &QDialog::close);
 

@@ -27,14 +27,14 @@ void set_colour(QWidget* widget, QPalette::ColorRole role, const char* colour) {
 
 QLabel* make_icon() {
     auto* icon = new QLabel(QStringLiteral("\U0001F4E2"));
-    icon->setObjectName(QStringLiteral("ad_icon"));
+    icon->setObjectName(QStringLiteral("slogan_icon"));
     icon->setFont(yahei_font(12));
     return icon;
 }
 
 QWidget* make_canvas() {
     auto* canvas = new QWidget;
-    canvas->setObjectName(QStringLiteral("ad_canvas"));
+    canvas->setObjectName(QStringLiteral("slogan_view"));
     canvas->setFixedHeight(canvas_height);
     canvas->setAutoFillBackground(true);
     set_colour(canvas, QPalette::Window, "#f0f0f0");
@@ -45,7 +45,7 @@ QWidget* make_canvas() {
 // item's left edge is anchored at the middle of the canvas height.
 QLabel* make_text_item(QWidget* canvas) {
     auto* text = new QLabel(canvas);
-    text->setObjectName(QStringLiteral("ad_text_id"));
+    text->setObjectName(QStringLiteral("slogan_label"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(yahei_font(10, true));
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -56,18 +56,18 @@ QLabel* make_text_item(QWidget* canvas) {
 }  // namespace
 
 SloganTicker::SloganTicker(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("ad_strip"));
+    setObjectName(QStringLiteral("slogan_strip"));
     ticker_timer.setSingleShot(true);
     connect(&ticker_timer, &QTimer::timeout, this, &SloganTicker::run_pending);
-    create_ad_scroll_area();
+    build_strip();
 }
 
-void SloganTicker::create_ad_scroll_area() {
+void SloganTicker::build_strip() {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(strip_side_margin, 0, strip_side_margin, strip_bottom_margin);
 
     auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("ad_frame"));
+    frame->setObjectName(QStringLiteral("slogan_border"));
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setLineWidth(1);
@@ -75,10 +75,10 @@ void SloganTicker::create_ad_scroll_area() {
     inner->setContentsMargins(icon_left_margin, canvas_margin, canvas_margin, canvas_margin);
     inner->setSpacing(icon_right_margin + canvas_margin);
 
-    ad_canvas = make_canvas();
-    ad_text_id = make_text_item(ad_canvas);
+    slogan_view = make_canvas();
+    slogan_label = make_text_item(slogan_view);
     inner->addWidget(make_icon(), 0, Qt::AlignVCenter);
-    inner->addWidget(ad_canvas, 1);
+    inner->addWidget(slogan_view, 1);
     outer->addWidget(frame);
 
     set_text(ticker.advertisements.first());
@@ -106,20 +106,20 @@ void SloganTicker::schedule(std::optional<TickerSchedule> schedule) {
 
 int SloganTicker::canvas_width() const {
     // A canvas that is not on screen has not been laid out, whatever its default size.
-    return ad_canvas->isVisible() ? ad_canvas->width() : 0;
+    return slogan_view->isVisible() ? slogan_view->width() : 0;
 }
 
 void SloganTicker::set_text(const QString& text) {
-    ad_text_id->setText(text);
-    ad_text_id->resize(text_width(), canvas_height);
+    slogan_label->setText(text);
+    slogan_label->resize(text_width(), canvas_height);
 }
 
 int SloganTicker::text_width() const {
-    return QFontMetrics(ad_text_id->font()).horizontalAdvance(ad_text_id->text());
+    return QFontMetrics(slogan_label->font()).horizontalAdvance(slogan_label->text());
 }
 
 void SloganTicker::move_text(int x) {
-    ad_text_id->move(x, 0);
+    slogan_label->move(x, 0);
 }
 
 }  // namespace dc

@@ -25,11 +25,11 @@ public:
     std::optional<TickerSchedule> pending() const { return next; }
     const QTimer& timer() const { return ticker_timer; }
 
-    QWidget* ad_canvas = nullptr;
-    QLabel* ad_text_id = nullptr;
+    QWidget* slogan_view = nullptr;
+    QLabel* slogan_label = nullptr;
 
 private:
-    void create_ad_scroll_area();
+    void build_strip();
     void run_pending();
     void schedule(std::optional<TickerSchedule> schedule);
 

@@ -78,7 +78,7 @@ protected:
         window.reset();
         make_window(test_settings(QString::fromStdString(base_url)));
         // Short limits keep the stalled-server cases quick.
-        window->set_fetch_limits(FetchLimits{std::chrono::seconds(2), std::chrono::seconds(1)});
+        window->session().set_fetch_limits(FetchLimits{std::chrono::seconds(2), std::chrono::seconds(1)});
     }
 
     bool wait_for_boxes(std::size_t count) {
@@ -93,18 +93,18 @@ TEST_F(DownloadTest, SuccessShowsStatusThenEnablesThenTellsTheUser) {
     use_server(server.base_url());
 
     QStringList order;
-    EventSpy spy(button("calc_btn"), [&](QEvent* event) {
-        if (event->type() == QEvent::EnabledChange && button("calc_btn")->isEnabled()) {
+    EventSpy spy(button("statistics_button"), [&](QEvent* event) {
+        if (event->type() == QEvent::EnabledChange && button("statistics_button")->isEnabled()) {
             order << QStringLiteral("enabled after: ") + status_text();
         }
     });
     dialogs.on_box = [&](const DialogCall&) {
         order << QStringLiteral("box after: ") + status_text();
         EXPECT_EQ(status_colour(), QColor(QStringLiteral("green")));
-        EXPECT_TRUE(button("validation_btn")->isEnabled());
+        EXPECT_TRUE(button("validation_button")->isEnabled());
     };
 
-    button("update_3d_btn")->click();
+    button("update_3d_button")->click();
     ASSERT_TRUE(wait_for_boxes(1));
 
     EXPECT_EQ(order, (QStringList{QStringLiteral("enabled after: 3D数据更新成功，共3条记录"),
@@ -113,10 +113,10 @@ TEST_F(DownloadTest, SuccessShowsStatusThenEnablesThenTellsTheUser) {
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Info);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("成功"));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("成功更新 3 条3D数据记录！"));
-    ASSERT_TRUE(window->draw_slots()->has_data(LotteryKind::D3));
-    EXPECT_EQ(window->draw_slots()->get(LotteryKind::D3)->row_count(), 3u);
+    ASSERT_TRUE(window->session().draw_slots()->has_data(LotteryKind::D3));
+    EXPECT_EQ(window->session().draw_slots()->get(LotteryKind::D3)->row_count(), 3u);
     // A download never touches the buttons that only a run can enable.
-    EXPECT_FALSE(button("export_btn")->isEnabled());
+    EXPECT_FALSE(button("export_button")->isEnabled());
 }
 
 TEST_F(DownloadTest, StatusIsBlueWhileTheFeedIsOnItsWay) {
@@ -131,12 +131,12 @@ TEST_F(DownloadTest, StatusIsBlueWhileTheFeedIsOnItsWay) {
     GateOpener opener{gate};
     use_server(server.base_url());
 
-    button("update_p3_btn")->click();
+    button("update_p3_button")->click();
     ASSERT_TRUE(wait_until([&] { return status_text() == QStringLiteral("正在更新P3数据..."); }));
     EXPECT_EQ(status_colour(), QColor(QStringLiteral("blue")));
     EXPECT_TRUE(dialogs.calls.empty());
     // The buttons stay usable while a download runs.
-    EXPECT_TRUE(button("update_p3_btn")->isEnabled());
+    EXPECT_TRUE(button("update_p3_button")->isEnabled());
 
     gate.open();
     ASSERT_TRUE(wait_for_boxes(1));
@@ -146,14 +146,14 @@ TEST_F(DownloadTest, StatusIsBlueWhileTheFeedIsOnItsWay) {
 TEST_F(DownloadTest, DownloadOfAnotherKindChecksOnlyTheSelectedOne) {
     LocalHttpServer server([](httplib::Server& s) { serve(s, LotteryKind::D3, feed_text(LotteryKind::D3, 4)); });
     use_server(server.base_url());
-    control<QRadioButton>("data_type_p5_radio")->click();
+    control<QRadioButton>("kind_p5_radio")->click();
 
-    button("update_3d_btn")->click();
+    button("update_3d_button")->click();
     ASSERT_TRUE(wait_for_boxes(1));
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Info);
-    EXPECT_TRUE(window->draw_slots()->has_data(LotteryKind::D3));
-    EXPECT_FALSE(button("calc_btn")->isEnabled());
-    EXPECT_FALSE(button("validation_btn")->isEnabled());
+    EXPECT_TRUE(window->session().draw_slots()->has_data(LotteryKind::D3));
+    EXPECT_FALSE(button("statistics_button")->isEnabled());
+    EXPECT_FALSE(button("validation_button")->isEnabled());
 }
 
 TEST_F(DownloadTest, UpdateAllRunsThreeDownloadsEachWithItsOwnBox) {
@@ -164,7 +164,7 @@ TEST_F(DownloadTest, UpdateAllRunsThreeDownloadsEachWithItsOwnBox) {
     });
     use_server(server.base_url());
 
-    button("update_all_btn")->click();
+    button("update_all_button")->click();
     ASSERT_TRUE(wait_for_boxes(3));
     QStringList texts;
     for (const DialogCall& call : dialogs.calls) {
@@ -175,7 +175,7 @@ TEST_F(DownloadTest, UpdateAllRunsThreeDownloadsEachWithItsOwnBox) {
     EXPECT_EQ(texts, (QStringList{QStringLiteral("成功更新 3 条3D数据记录！"),
                                   QStringLiteral("成功更新 4 条P3数据记录！"),
                                   QStringLiteral("成功更新 5 条P5数据记录！")}));
-    EXPECT_TRUE(button("calc_btn")->isEnabled());
+    EXPECT_TRUE(button("statistics_button")->isEnabled());
 }
 
 struct FailureCase {
@@ -200,25 +200,25 @@ TEST_P(DownloadFailureTest, ShowsRedStatusThenErrorAndKeepsTheOldTable) {
     });
     use_server(server.base_url());
     const auto earlier = std::make_shared<const DrawTable>(table_of(LotteryKind::P5, {"37012"}));
-    window->draw_slots()->publish(LotteryKind::P5, earlier);
-    control<QRadioButton>("data_type_p5_radio")->click();
-    ASSERT_TRUE(button("calc_btn")->isEnabled());
+    window->session().draw_slots()->publish(LotteryKind::P5, earlier);
+    control<QRadioButton>("kind_p5_radio")->click();
+    ASSERT_TRUE(button("statistics_button")->isEnabled());
 
     dialogs.on_box = [&](const DialogCall&) {
         EXPECT_EQ(status_text(), QStringLiteral("P5数据更新失败"));
         EXPECT_EQ(status_colour(), QColor(QStringLiteral("red")));
     };
-    button("update_p5_btn")->click();
+    button("update_p5_button")->click();
     ASSERT_TRUE(wait_for_boxes(1));
 
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Error);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("错误"));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("更新P5数据失败：\n") + c.error);
-    EXPECT_EQ(window->draw_slots()->get(LotteryKind::P5), earlier);
+    EXPECT_EQ(window->session().draw_slots()->get(LotteryKind::P5), earlier);
     // A failure never disables anything.
-    EXPECT_TRUE(button("calc_btn")->isEnabled());
-    EXPECT_TRUE(button("validation_btn")->isEnabled());
+    EXPECT_TRUE(button("statistics_button")->isEnabled());
+    EXPECT_TRUE(button("validation_button")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,20 +230,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DownloadTest, RefusedConnectionReportsTheClientsDescription) {
     use_server(local_url(unused_local_port()));
-    button("update_3d_btn")->click();
+    button("update_3d_button")->click();
     ASSERT_TRUE(wait_for_boxes(1));
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Error);
     const QString prefix = QStringLiteral("更新3D数据失败：\n");
     EXPECT_TRUE(dialogs.calls[0].text.startsWith(prefix)) << dialogs.calls[0].text.toStdString();
     EXPECT_GT(dialogs.calls[0].text.size(), prefix.size()) << "the failure's own description follows";
     EXPECT_EQ(status_text(), QStringLiteral("3D数据更新失败"));
-    EXPECT_FALSE(window->draw_slots()->get(LotteryKind::D3));
+    EXPECT_FALSE(window->session().draw_slots()->get(LotteryKind::D3));
 }
 
 TEST_F(DownloadTest, StalledServerFailsWithinTheWindowsLimits) {
     SilentListener silent;
     use_server(silent.base_url());
-    button("update_p3_btn")->click();
+    button("update_p3_button")->click();
     ASSERT_TRUE(wait_for_boxes(1));
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Error);
     EXPECT_TRUE(dialogs.calls[0].text.startsWith(QStringLiteral("更新P3数据失败：\n")));
@@ -260,9 +260,9 @@ TEST_F(DownloadTest, AWorkerThatOutlivesItsWindowTouchesNothing) {
     });
     GateOpener opener{gate};
     use_server(server.base_url());
-    const std::shared_ptr<DrawSlots> slots = window->draw_slots();
+    const std::shared_ptr<DrawSlots> slots = window->session().draw_slots();
 
-    button("update_3d_btn")->click();
+    button("update_3d_button")->click();
     ASSERT_TRUE(wait_until([&] { return status_text() == QStringLiteral("正在更新3D数据..."); }));
     window.reset();  // as when the window closes mid-download
     gate.open();

@@ -12,14 +12,14 @@ namespace {
 class EnablingRuleTest : public WindowTest {
 protected:
     void publish(LotteryKind kind, const QStringList& draws) {
-        window->draw_slots()->publish(kind, std::make_shared<const DrawTable>(table_of(kind, draws)));
+        window->session().draw_slots()->publish(kind, std::make_shared<const DrawTable>(table_of(kind, draws)));
     }
 
     void choose(const char* radio) { control<QRadioButton>(radio)->click(); }
 
     bool analysis_enabled() const {
-        const bool calc = control<QPushButton>("calc_btn")->isEnabled();
-        const bool validation = control<QPushButton>("validation_btn")->isEnabled();
+        const bool calc = control<QPushButton>("statistics_button")->isEnabled();
+        const bool validation = control<QPushButton>("validation_button")->isEnabled();
         EXPECT_EQ(calc, validation) << "the two analysis buttons always follow the same rule";
         return calc;
     }
@@ -33,9 +33,9 @@ TEST_F(EnablingRuleTest, FollowsTheSelectedKindOnly) {
         const char* radio;
         bool enabled;
     };
-    const Step steps[] = {{"data_type_3d_radio", true}, {"data_type_p5_radio", false},
-                          {"data_type_p3_radio", false}, {"data_type_3d_radio", true},
-                          {"data_type_3d_radio", true}};
+    const Step steps[] = {{"kind_3d_radio", true}, {"kind_p5_radio", false},
+                          {"kind_p3_radio", false}, {"kind_3d_radio", true},
+                          {"kind_3d_radio", true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.radio);
         choose(step.radio);
@@ -45,36 +45,36 @@ TEST_F(EnablingRuleTest, FollowsTheSelectedKindOnly) {
 
 TEST_F(EnablingRuleTest, EachKindLooksAtItsOwnSlot) {
     publish(LotteryKind::P5, {"37012"});
-    choose("data_type_p5_radio");
-    EXPECT_EQ(window->selected_kind(), LotteryKind::P5);
+    choose("kind_p5_radio");
+    EXPECT_EQ(window->session().selected_kind(), LotteryKind::P5);
     EXPECT_TRUE(analysis_enabled());
-    choose("data_type_p3_radio");
-    EXPECT_EQ(window->selected_kind(), LotteryKind::P3);
+    choose("kind_p3_radio");
+    EXPECT_EQ(window->session().selected_kind(), LotteryKind::P3);
     EXPECT_FALSE(analysis_enabled());
 }
 
 TEST_F(EnablingRuleTest, ATableWithoutRowsIsNoData) {
-    window->draw_slots()->publish(LotteryKind::P3,
+    window->session().draw_slots()->publish(LotteryKind::P3,
                                   std::make_shared<const DrawTable>(LotteryKind::P3, std::vector<DrawRow>{}));
-    choose("data_type_p3_radio");
+    choose("kind_p3_radio");
     EXPECT_FALSE(analysis_enabled());
 }
 
 TEST_F(EnablingRuleTest, ChangingKindLeavesEverythingElseAlone) {
     publish(LotteryKind::D3, {"370"});
-    auto* export_btn = control<QPushButton>("export_btn");
-    auto* recommend_btn = control<QPushButton>("recommend_btn");
-    auto* export_validation_btn = control<QPushButton>("export_validation_btn");
+    auto* export_btn = control<QPushButton>("export_button");
+    auto* recommend_btn = control<QPushButton>("recommend_button");
+    auto* export_validation_btn = control<QPushButton>("export_validation_button");
     // As after a statistics run and a back-test.
     export_btn->setEnabled(true);
     recommend_btn->setEnabled(true);
     export_validation_btn->setEnabled(true);
-    auto* result = control<QPlainTextEdit>("result_text");
+    auto* result = control<QPlainTextEdit>("result_area");
     result->setPlainText(QStringLiteral("用户输入的文字"));
 
-    choose("data_type_p5_radio");
+    choose("kind_p5_radio");
     EXPECT_FALSE(analysis_enabled());
-    choose("data_type_3d_radio");
+    choose("kind_3d_radio");
     EXPECT_TRUE(analysis_enabled());
 
     EXPECT_TRUE(export_btn->isEnabled());

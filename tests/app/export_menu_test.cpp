@@ -16,7 +16,7 @@ protected:
         WindowTest::SetUp();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        export_btn = control<QPushButton>("export_btn");
+        export_btn = control<QPushButton>("export_button");
         menu = control<QMenu>("export_menu");
         ASSERT_TRUE(export_btn && menu);
     }
@@ -40,7 +40,7 @@ TEST_F(ExportMenuTest, RightClickOnTheDisabledButtonOpensNothing) {
     QTest::qWait(50);
     EXPECT_FALSE(menu->isVisible());
 
-    window->open_export_menu(QPoint(100, 100));
+    window->statistics_panel().exports().open_export_menu(QPoint(100, 100));
     EXPECT_FALSE(menu->isVisible());
 }
 

@@ -17,14 +17,14 @@ class ExportWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->draw_slots()->publish(LotteryKind::D3,
+        window->session().draw_slots()->publish(LotteryKind::D3,
                                       std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 3)));
-        window->check_data_available();
+        window->session().check_data_available();
     }
 
     void run_statistics() {
-        window->calculate_results();
-        ASSERT_NE(window->current_run(), nullptr);
+        window->statistics_panel().calculate_results();
+        ASSERT_NE(window->session().current_run().get(), nullptr);
     }
 
     QString exports_dir() const { return QDir(data_dir.path()).filePath(QStringLiteral("exports")); }
@@ -33,15 +33,15 @@ protected:
     }
 
     ExportFormatDialog* open_format_dialog() {
-        window->export_results();
+        window->statistics_panel().exports().export_results();
         return window->findChild<ExportFormatDialog*>();
     }
 };
 
 TEST_F(ExportWindowTest, WithoutARunEveryCommandRefusesAndCreatesNothing) {
-    window->quick_export();
-    window->export_with_format(QStringLiteral("csv"));
-    window->export_results();
+    window->statistics_panel().exports().quick_export();
+    window->statistics_panel().exports().export_with_format(QStringLiteral("csv"));
+    window->statistics_panel().exports().export_results();
 
     ASSERT_EQ(dialogs.calls.size(), 3u);
     for (const DialogCall& call : dialogs.calls) {
@@ -53,8 +53,8 @@ TEST_F(ExportWindowTest, WithoutARunEveryCommandRefusesAndCreatesNothing) {
 
 TEST_F(ExportWindowTest, QuickExportWritesTheResultAreaIntoTheExportsDirectory) {
     run_statistics();
-    control<QPlainTextEdit>("result_text")->setPlainText(QStringLiteral("第一行\n"));
-    window->quick_export();
+    control<QPlainTextEdit>("result_area")->setPlainText(QStringLiteral("第一行\n"));
+    window->statistics_panel().exports().quick_export();
 
     const QStringList files = files_in(exports_dir());
     ASSERT_EQ(files.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(ExportWindowTest, AnExportsPathTakenByAFileGivesAnErrorBoxAndWritesNothin
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    window->export_with_format(QStringLiteral("xlsx"));
+    window->statistics_panel().exports().export_with_format(QStringLiteral("xlsx"));
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Error);
     EXPECT_TRUE(dialogs.calls[0].text.startsWith(QStringLiteral("导出失败：\n")));
@@ -88,9 +88,9 @@ TEST_F(ExportWindowTest, TheFormatDialogStartsFromItsDefaultsAndRefusesAnEmptyCh
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("选择导出格式"));
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
-    auto* txt = dialog->findChild<QCheckBox*>(QStringLiteral("export_txt_var"));
-    auto* csv = dialog->findChild<QCheckBox*>(QStringLiteral("export_csv_var"));
-    auto* excel = dialog->findChild<QCheckBox*>(QStringLiteral("export_excel_var"));
+    auto* txt = dialog->findChild<QCheckBox*>(QStringLiteral("export_txt_check"));
+    auto* csv = dialog->findChild<QCheckBox*>(QStringLiteral("export_csv_check"));
+    auto* excel = dialog->findChild<QCheckBox*>(QStringLiteral("export_xlsx_check"));
     ASSERT_TRUE(txt && csv && excel);
     EXPECT_TRUE(txt->isChecked());
     EXPECT_FALSE(csv->isChecked());
@@ -112,8 +112,8 @@ TEST_F(ExportWindowTest, ConfirmingWritesEveryTickedFormatIntoThePickedDirectory
     dialogs.directory_answers.push_back(chosen.path());
     ExportFormatDialog* dialog = open_format_dialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QCheckBox*>(QStringLiteral("export_csv_var"))->setChecked(true);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("confirm_export_btn")), Qt::LeftButton);
+    dialog->findChild<QCheckBox*>(QStringLiteral("export_csv_check"))->setChecked(true);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("confirm_export_button")), Qt::LeftButton);
 
     EXPECT_TRUE(wait_until([&] { return window->findChild<ExportFormatDialog*>() == nullptr; }));
     const QStringList files = files_in(chosen.path());

@@ -26,11 +26,11 @@ struct ButtonCase {
 
 TEST_F(StartStateTest, OnlyTheUpdateAndHistoryButtonsStartEnabled) {
     const ButtonCase cases[] = {
-        {"update_3d_btn", "更新3D数据", true},     {"update_p3_btn", "更新P3数据", true},
-        {"update_p5_btn", "更新P5数据", true},     {"update_all_btn", "更新全部数据", true},
-        {"calc_btn", "开始统计", false},           {"export_btn", "导出结果", false},
-        {"recommend_btn", "号码推荐", false},      {"history_btn", "历史记录", true},
-        {"validation_btn", "开始历史验证", false}, {"export_validation_btn", "导出验证结果", false},
+        {"update_3d_button", "更新3D数据", true},     {"update_p3_button", "更新P3数据", true},
+        {"update_p5_button", "更新P5数据", true},     {"update_all_button", "更新全部数据", true},
+        {"statistics_button", "开始统计", false},           {"export_button", "导出结果", false},
+        {"recommend_button", "号码推荐", false},      {"history_button", "历史记录", true},
+        {"validation_button", "开始历史验证", false}, {"export_validation_button", "导出验证结果", false},
     };
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,20 +55,20 @@ struct OptionCase {
 
 TEST_F(StartStateTest, OptionsHaveTheirDefaults) {
     const OptionCase cases[] = {
-        {"period_30_var", "30期", true},
-        {"period_100_var", "100期", true},
-        {"period_300_var", "300期", true},
-        {"period_1000_var", "1000期", true},
-        {"custom_period_var", "自定义", false},
-        {"show_details_var", "显示详细信息", true},
-        {"show_cold_var", "显示冷码", false},
-        {"show_table_var", "显示统计表格", false},
-        {"show_trend_var", "趋势对比", false},
-        {"use_4_codes_var", "输出4码热码（覆盖范围更广，便于后期筛选）", false},
-        {"validate_cold_codes_var", "同时验证冷码（出现次数最少的号码）", false},
-        {"data_type_3d_radio", "3D", true},
-        {"data_type_p3_radio", "P3", false},
-        {"data_type_p5_radio", "P5", false},
+        {"period_30_check", "30期", true},
+        {"period_100_check", "100期", true},
+        {"period_300_check", "300期", true},
+        {"period_1000_check", "1000期", true},
+        {"custom_period_check", "自定义", false},
+        {"show_details_check", "显示详细信息", true},
+        {"show_cold_check", "显示冷码", false},
+        {"show_table_check", "显示统计表格", false},
+        {"show_trend_check", "趋势对比", false},
+        {"four_codes_check", "输出4码热码（覆盖范围更广，便于后期筛选）", false},
+        {"validate_cold_check", "同时验证冷码（出现次数最少的号码）", false},
+        {"kind_3d_radio", "3D", true},
+        {"kind_p3_radio", "P3", false},
+        {"kind_p5_radio", "P5", false},
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST_F(StartStateTest, OptionsHaveTheirDefaults) {
         EXPECT_EQ(option->isChecked(), c.checked);
         EXPECT_EQ(option->accessibleName(), QString::fromUtf8(c.label));
     }
-    EXPECT_EQ(window->selected_kind(), LotteryKind::D3);
+    EXPECT_EQ(window->session().selected_kind(), LotteryKind::D3);
 }
 
 TEST_F(StartStateTest, EntriesStartWithTheirDefaultsAndSpokenNames) {
@@ -99,7 +99,7 @@ TEST_F(StartStateTest, WindowHasItsTitleSizeAndGroupsInOrder) {
     EXPECT_EQ(control<QLabel>("notice_label")->text(), QStringLiteral("测试通知"));
     EXPECT_EQ(control<QLabel>("contact_label")->text(), QStringLiteral("测试联系"));
 
-    auto* frame = control<QWidget>("scrollable_frame");
+    auto* frame = control<QWidget>("page_content");
     ASSERT_NE(frame, nullptr);
     QStringList titles;
     for (QGroupBox* group : frame->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
@@ -109,23 +109,23 @@ TEST_F(StartStateTest, WindowHasItsTitleSizeAndGroupsInOrder) {
 }
 
 TEST_F(StartStateTest, PageScrollsVerticallyOnly) {
-    auto* page = control<QScrollArea>("main_canvas");
+    auto* page = control<QScrollArea>("page");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->widget(), control<QWidget>("scrollable_frame"));
+    EXPECT_EQ(page->widget(), control<QWidget>("page_content"));
     EXPECT_EQ(page->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(page->widgetResizable());
     EXPECT_EQ(page->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(StartStateTest, ResultNotebookHasTheResultAreaAndTheChartTab) {
-    auto* notebook = control<QTabWidget>("result_notebook");
-    auto* result = control<QPlainTextEdit>("result_text");
+    auto* notebook = control<QTabWidget>("result_tabs");
+    auto* result = control<QPlainTextEdit>("result_area");
     ASSERT_TRUE(notebook && result);
     ASSERT_EQ(notebook->count(), 2);
     EXPECT_EQ(notebook->tabText(0), QStringLiteral("统计结果"));
     EXPECT_EQ(notebook->tabText(1), QStringLiteral("图表分析"));
     EXPECT_EQ(notebook->widget(0), result);
-    EXPECT_EQ(notebook->widget(1), control<QWidget>("chart_frame"));
+    EXPECT_EQ(notebook->widget(1), control<QWidget>("charts_page"));
 
     EXPECT_EQ(result->accessibleName(), QStringLiteral("统计结果"));
     EXPECT_EQ(result->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -136,21 +136,21 @@ TEST_F(StartStateTest, ResultNotebookHasTheResultAreaAndTheChartTab) {
 }
 
 TEST_F(StartStateTest, HistoryFileLivesInTheDataDirectory) {
-    EXPECT_EQ(window->history_file_path(), data_dir.filePath(QStringLiteral("statistics_history.json")));
+    EXPECT_EQ(window->session().history_file_path(), data_dir.filePath(QStringLiteral("statistics_history.json")));
 }
 
 TEST_F(StartStateTest, TickerStripIsBelowThePage) {
-    auto* canvas = control<QWidget>("ad_canvas");
+    auto* canvas = control<QWidget>("slogan_view");
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->height(), 30);
-    EXPECT_FALSE(control<QWidget>("main_canvas")->isAncestorOf(canvas));
+    EXPECT_FALSE(control<QWidget>("page")->isAncestorOf(canvas));
 }
 
 TEST_F(StartStateTest, TheTickerShowsTheFirstSloganAndHasOneStepPending) {
     const auto tickers = window->findChildren<SloganTicker*>();
     ASSERT_EQ(tickers.size(), 1);
-    EXPECT_EQ(tickers[0]->ad_canvas, control<QWidget>("ad_canvas"));
-    EXPECT_EQ(tickers[0]->ad_text_id->text(), tickers[0]->state().advertisements.first());
+    EXPECT_EQ(tickers[0]->slogan_view, control<QWidget>("slogan_view"));
+    EXPECT_EQ(tickers[0]->slogan_label->text(), tickers[0]->state().advertisements.first());
     EXPECT_TRUE(tickers[0]->timer().isActive());
     EXPECT_EQ(tickers[0]->timer().interval(), 500);
 }

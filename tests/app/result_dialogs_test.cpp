@@ -39,7 +39,7 @@ TEST_F(ResultDialogsTest, RecommendationsExportTheFullListOrReportWhyNot) {
     const Recommendation recommendation{QStringLiteral("shown\n"), {"123", "124"}};
     RecommendationDialog dialog(recommendation, dialogs, nullptr);
     dialog.show();
-    auto* export_button = dialog.findChild<QPushButton*>(QStringLiteral("export_recommendations_btn"));
+    auto* export_button = dialog.findChild<QPushButton*>(QStringLiteral("export_recommendations_button"));
     ASSERT_NE(export_button, nullptr);
     EXPECT_EQ(dialog.findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("shown\n"));
 

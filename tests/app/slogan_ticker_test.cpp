@@ -35,20 +35,20 @@ protected:
 };
 
 TEST_F(SloganTickerTest, StartsWithTheFirstSloganAtRestAndTheFirstStepPending) {
-    ASSERT_NE(strip.ad_canvas, nullptr);
-    ASSERT_NE(strip.ad_text_id, nullptr);
-    EXPECT_EQ(strip.ad_text_id->text(), TickerState::slogans().front());
-    EXPECT_EQ(strip.ad_text_id->parentWidget(), strip.ad_canvas);
-    EXPECT_EQ(strip.ad_text_id->x(), 10);
+    ASSERT_NE(strip.slogan_view, nullptr);
+    ASSERT_NE(strip.slogan_label, nullptr);
+    EXPECT_EQ(strip.slogan_label->text(), TickerState::slogans().front());
+    EXPECT_EQ(strip.slogan_label->parentWidget(), strip.slogan_view);
+    EXPECT_EQ(strip.slogan_label->x(), 10);
     // The item spans the canvas height with its text centred: anchored at y = 15.
-    EXPECT_EQ(strip.ad_text_id->y(), 0);
-    EXPECT_EQ(strip.ad_text_id->height(), 30);
-    EXPECT_TRUE(strip.ad_text_id->alignment() & Qt::AlignVCenter);
-    EXPECT_EQ(strip.ad_canvas->height(), 30);
-    EXPECT_EQ(strip.ad_canvas->palette().color(QPalette::Window), QColor(QStringLiteral("#f0f0f0")));
-    EXPECT_EQ(strip.ad_text_id->palette().color(QPalette::WindowText), QColor(QStringLiteral("#0066cc")));
-    EXPECT_TRUE(strip.ad_text_id->font().bold());
-    EXPECT_EQ(strip.ad_text_id->font().pointSize(), 10);
+    EXPECT_EQ(strip.slogan_label->y(), 0);
+    EXPECT_EQ(strip.slogan_label->height(), 30);
+    EXPECT_TRUE(strip.slogan_label->alignment() & Qt::AlignVCenter);
+    EXPECT_EQ(strip.slogan_view->height(), 30);
+    EXPECT_EQ(strip.slogan_view->palette().color(QPalette::Window), QColor(QStringLiteral("#f0f0f0")));
+    EXPECT_EQ(strip.slogan_label->palette().color(QPalette::WindowText), QColor(QStringLiteral("#0066cc")));
+    EXPECT_TRUE(strip.slogan_label->font().bold());
+    EXPECT_EQ(strip.slogan_label->font().pointSize(), 10);
     EXPECT_FALSE(strip.state().is_scrolling);
     EXPECT_TRUE(pending_is(TickerCall::Step, 500));
     expect_one_timer();
@@ -56,30 +56,30 @@ TEST_F(SloganTickerTest, StartsWithTheFirstSloganAtRestAndTheFirstStepPending) {
 
 TEST_F(SloganTickerTest, AStripNotOnScreenWaitsForLayout) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return pending_is(TickerCall::Step, 100); }, 5000));
-    EXPECT_EQ(strip.ad_text_id->x(), 10);
+    EXPECT_EQ(strip.slogan_label->x(), 10);
     expect_one_timer();
 }
 
 TEST_F(SloganTickerTest, AWideStripHoldsTheSlogan) {
     ASSERT_TRUE(shown_until(4000, [&] { return pending_is(TickerCall::Switch, 5000); }));
-    EXPECT_EQ(strip.ad_text_id->x(), 10);
+    EXPECT_EQ(strip.slogan_label->x(), 10);
     EXPECT_EQ(strip.state().current_ad_index, 0);
     expect_one_timer();
 }
 
 TEST_F(SloganTickerTest, ANarrowStripScrollsTheSlogan) {
-    ASSERT_TRUE(shown_until(300, [&] { return strip.ad_text_id->x() < 0; }));
+    ASSERT_TRUE(shown_until(300, [&] { return strip.slogan_label->x() < 0; }));
     EXPECT_TRUE(pending_is(TickerCall::ContinueScroll, 50));
     EXPECT_TRUE(strip.state().is_scrolling);
-    EXPECT_EQ(strip.ad_text_id->x(), strip.state().ad_scroll_position);
+    EXPECT_EQ(strip.slogan_label->x(), strip.state().ad_scroll_position);
     expect_one_timer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.ad_text_id->x() <= -6; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.slogan_label->x() <= -6; }, 5000));
     expect_one_timer();
 }
 
 TEST_F(SloganTickerTest, ChineseTextHasAFont) {
     // Without a CJK font the slogans would render as empty boxes.
-    const QFontMetrics metrics(strip.ad_text_id->font());
+    const QFontMetrics metrics(strip.slogan_label->font());
     EXPECT_TRUE(metrics.inFont(QChar(u'精')));
     EXPECT_TRUE(metrics.inFont(QChar(u'号')));
 }

@@ -19,13 +19,13 @@ namespace {
 class StatisticsWindowTest : public WindowTest {
 protected:
     void publish_3d(int rows = 200) {
-        window->draw_slots()->publish(LotteryKind::D3,
+        window->session().draw_slots()->publish(LotteryKind::D3,
                                       std::make_shared<const DrawTable>(random_table(LotteryKind::D3, rows, 7)));
-        window->check_data_available();
+        window->session().check_data_available();
     }
 
     void tick_only(std::initializer_list<const char*> names) {
-        for (const char* box : {"period_30_var", "period_100_var", "period_300_var", "period_1000_var"}) {
+        for (const char* box : {"period_30_check", "period_100_check", "period_300_check", "period_1000_check"}) {
             control<QCheckBox>(box)->setChecked(false);
         }
         for (const char* box : names) {
@@ -34,38 +34,38 @@ protected:
     }
 
     void set_custom(const QString& text) {
-        control<QCheckBox>("custom_period_var")->setChecked(true);
+        control<QCheckBox>("custom_period_check")->setChecked(true);
         control<QLineEdit>("custom_period_entry")->setText(text);
     }
 
-    QString result() const { return control<QPlainTextEdit>("result_text")->toPlainText(); }
+    QString result() const { return control<QPlainTextEdit>("result_area")->toPlainText(); }
     bool enabled(const char* name) const { return control<QPushButton>(name)->isEnabled(); }
 
-    QString history_path() const { return window->history_file_path(); }
+    QString history_path() const { return window->session().history_file_path(); }
 };
 
 TEST_F(StatisticsWindowTest, WithoutDataTheRunAsksForAnUpdateAndChangesNothing) {
-    control<QPlainTextEdit>("result_text")->setPlainText(QStringLiteral("typed by the user"));
-    window->calculate_results();
+    control<QPlainTextEdit>("result_area")->setPlainText(QStringLiteral("typed by the user"));
+    window->statistics_panel().calculate_results();
 
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Error);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("请先更新3D数据！"));
     EXPECT_EQ(result(), QStringLiteral("typed by the user"));
-    EXPECT_EQ(window->current_run(), nullptr);
+    EXPECT_EQ(window->session().current_run().get(), nullptr);
     EXPECT_FALSE(QFile::exists(history_path()));
 }
 
 TEST_F(StatisticsWindowTest, ARunShowsTheReportSavesItsRecordAndEnablesTheExports) {
     publish_3d();
-    window->calculate_results();
+    window->statistics_panel().calculate_results();
 
     EXPECT_TRUE(dialogs.calls.empty());
-    ASSERT_NE(window->current_run(), nullptr);
-    EXPECT_EQ(window->current_run()->period_results.size(), 4u);
+    ASSERT_NE(window->session().current_run().get(), nullptr);
+    EXPECT_EQ(window->session().current_run().get()->period_results.size(), 4u);
     EXPECT_TRUE(result().contains(QStringLiteral("30期")));
-    EXPECT_TRUE(enabled("export_btn"));
-    EXPECT_TRUE(enabled("recommend_btn"));
+    EXPECT_TRUE(enabled("export_button"));
+    EXPECT_TRUE(enabled("recommend_button"));
 
     const HistoryLoad saved = load_history_file(history_path());
     ASSERT_FALSE(saved.error.has_value());
@@ -75,62 +75,62 @@ TEST_F(StatisticsWindowTest, ARunShowsTheReportSavesItsRecordAndEnablesTheExport
 
 TEST_F(StatisticsWindowTest, ARefusedCustomPeriodIsReportedBeforeTheOtherPeriodsAreShown) {
     publish_3d();
-    tick_only({"period_30_var"});
+    tick_only({"period_30_check"});
     set_custom(QStringLiteral("abc"));
     QString result_while_box_open;
     dialogs.on_box = [&](const DialogCall&) { result_while_box_open = result(); };
-    window->calculate_results();
+    window->statistics_panel().calculate_results();
 
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("请输入有效的期数！"));
     EXPECT_TRUE(result_while_box_open.isEmpty());
-    ASSERT_NE(window->current_run(), nullptr);
-    EXPECT_EQ(window->current_run()->period_results.size(), 1u);
+    ASSERT_NE(window->session().current_run().get(), nullptr);
+    EXPECT_EQ(window->session().current_run().get()->period_results.size(), 1u);
     EXPECT_FALSE(result().isEmpty());
 }
 
 TEST_F(StatisticsWindowTest, NoPeriodEmptiesTheAreaButKeepsThePreviousRun) {
     publish_3d();
-    window->calculate_results();
-    const StatisticsRun* first = window->current_run();
+    window->statistics_panel().calculate_results();
+    const StatisticsRun* first = window->session().current_run().get();
 
     tick_only({});
     set_custom(QStringLiteral("0"));
-    window->calculate_results();
+    window->statistics_panel().calculate_results();
 
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("自定义期数必须大于0！"));
     EXPECT_EQ(dialogs.calls[1].text, QStringLiteral("请至少选择一种统计期数！"));
     EXPECT_TRUE(result().isEmpty());
-    EXPECT_EQ(window->current_run(), first);
+    EXPECT_EQ(window->session().current_run().get(), first);
     EXPECT_EQ(load_history_file(history_path()).records.size(), 1u);
 }
 
 TEST_F(StatisticsWindowTest, ChartsAreRedrawnOnlyWhenTheTableOptionIsOn) {
     publish_3d();
-    auto* frame = control<QWidget>("chart_frame");
-    window->calculate_results();
+    auto* frame = control<QWidget>("charts_page");
+    window->statistics_panel().calculate_results();
     EXPECT_EQ(frame->findChild<ChartsTab*>(), nullptr);
 
-    control<QCheckBox>("show_table_var")->setChecked(true);
-    window->calculate_results();
+    control<QCheckBox>("show_table_check")->setChecked(true);
+    window->statistics_panel().calculate_results();
     auto* tab = frame->findChild<ChartsTab*>();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->charts().size(), 3u);
     // The run never brings another tab to the front.
-    EXPECT_EQ(control<QTabWidget>("result_notebook")->currentIndex(), 0);
+    EXPECT_EQ(control<QTabWidget>("result_tabs")->currentIndex(), 0);
 }
 
 TEST_F(StatisticsWindowTest, RecommendationsNeedARunAndOpenADialogAfterIt) {
-    window->show_recommendations();
+    window->statistics_panel().show_recommendations();
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("警告"));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("请先进行统计！"));
     EXPECT_EQ(window->findChild<RecommendationDialog*>(), nullptr);
 
     publish_3d();
-    window->calculate_results();
-    window->show_recommendations();
+    window->statistics_panel().calculate_results();
+    window->statistics_panel().show_recommendations();
     auto* dialog = window->findChild<RecommendationDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -139,18 +139,18 @@ TEST_F(StatisticsWindowTest, RecommendationsNeedARunAndOpenADialogAfterIt) {
 }
 
 TEST_F(StatisticsWindowTest, TheViewerShowsTheHistoryLoadedAtStart) {
-    window->show_history();
+    window->statistics_panel().show_history();
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("提示"));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("暂无历史记录"));
 
     // Runs after start go to the file only; a new window loads them.
     publish_3d();
-    window->calculate_results();
-    EXPECT_TRUE(window->loaded_history().empty());
+    window->statistics_panel().calculate_results();
+    EXPECT_TRUE(window->session().loaded_history().empty());
     make_window(test_settings());
-    ASSERT_EQ(window->loaded_history().size(), 1u);
-    window->show_history();
+    ASSERT_EQ(window->session().loaded_history().size(), 1u);
+    window->statistics_panel().show_history();
     auto* viewer = window->findChild<HistoryViewer*>();
     ASSERT_NE(viewer, nullptr);
     viewer->close();
@@ -165,11 +165,11 @@ TEST_F(StatisticsWindowTest, AnUnreadableHistoryIsNeitherLoadedNorOverwritten) {
         file.write(broken);
     }
     make_window(test_settings());
-    EXPECT_TRUE(window->loaded_history().empty());
+    EXPECT_TRUE(window->session().loaded_history().empty());
 
     publish_3d();
-    window->calculate_results();
-    ASSERT_NE(window->current_run(), nullptr);  // the run goes on regardless
+    window->statistics_panel().calculate_results();
+    ASSERT_NE(window->session().current_run().get(), nullptr);  // the run goes on regardless
     QFile file(history_path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), broken);

@@ -102,52 +102,52 @@ protected:
         WindowTest::SetUp();
         // The same window, answering its boxes and pickers with `boxes`.
         window = std::make_unique<MainWindow>(test_settings(), data_dir.path(), boxes);
-        window->set_status(sentinel_status, StatusColour::Gray);
+        window->session().set_status(sentinel_status, StatusColour::Gray);
         result_area()->setPlainText(sentinel_result);
     }
     void TearDown() override { window.reset(); }
 
     void publish(LotteryKind kind, const QStringList& draws) {
         published = std::make_shared<const DrawTable>(table_of(kind, draws));
-        window->draw_slots()->publish(kind, published);
-        const char* radio = kind == LotteryKind::D3   ? "data_type_3d_radio"
-                            : kind == LotteryKind::P3 ? "data_type_p3_radio"
-                                                      : "data_type_p5_radio";
+        window->session().draw_slots()->publish(kind, published);
+        const char* radio = kind == LotteryKind::D3   ? "kind_3d_radio"
+                            : kind == LotteryKind::P3 ? "kind_p3_radio"
+                                                      : "kind_p5_radio";
         control<QRadioButton>(radio)->click();  // runs the enabling rule
     }
 
     void request(const QString& entry, bool cold) {
         control<QLineEdit>("validation_period_entry")->setText(entry);
-        control<QCheckBox>("validate_cold_codes_var")->setChecked(cold);
+        control<QCheckBox>("validate_cold_check")->setChecked(cold);
     }
 
     // Starts a run with the button and waits for its last step.
     void run_and_wait() {
-        window->set_status(sentinel_status, StatusColour::Gray);
-        button("validation_btn")->click();
+        window->session().set_status(sentinel_status, StatusColour::Gray);
+        button("validation_button")->click();
         ASSERT_TRUE(wait_until([&] { return run_over(); }));
     }
 
     bool run_over() const {
-        return button("validation_btn")->isEnabled() &&
+        return button("validation_button")->isEnabled() &&
                (status_text().startsWith(QStringLiteral("历史验证完成")) ||
                 status_text() == QStringLiteral("历史验证失败"));
     }
 
     // True between the run's first slice of report text and its last step.
     bool report_going_in() const {
-        return window->current_validation() != nullptr && !button("validation_btn")->isEnabled() &&
+        return window->session().current_validation().get() != nullptr && !button("validation_button")->isEnabled() &&
                !result().isEmpty() && result() != sentinel_result;
     }
 
     Snapshot snapshot() const {
-        return {status_text(), status_colour().name(), button("validation_btn")->isEnabled(),
-                button("export_validation_btn")->isEnabled(), result() == sentinel_result};
+        return {status_text(), status_colour().name(), button("validation_button")->isEnabled(),
+                button("export_validation_button")->isEnabled(), result() == sentinel_result};
     }
 
     // The report the current run would have given, stamped with the time the area shows.
     QString expected_report() const {
-        const ValidationRun* run = window->current_validation();
+        const ValidationRun* run = window->session().current_validation().get();
         const QString time_line = result().section(u'\n', 1, 1);
         return format_validation_output_at(run->results, run->data_type, run->validation_periods,
                                            run->validate_cold,
@@ -155,7 +155,7 @@ protected:
     }
 
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
-    QPlainTextEdit* result_area() const { return control<QPlainTextEdit>("result_text"); }
+    QPlainTextEdit* result_area() const { return control<QPlainTextEdit>("result_area"); }
     QString result() const { return result_area()->toPlainText(); }
     QString exports_dir() const { return QDir(data_dir.path()).filePath(QStringLiteral("exports")); }
 
@@ -189,7 +189,7 @@ TEST_F(ValidationWindowTest, ARefusedRequestShowsItsErrorAndStartsNothing) {
         boxes.calls.clear();
         request(QString::fromUtf8(c.entry), true);
         StepRecorder recorder([&] { return snapshot(); });
-        button("validation_btn")->click();
+        button("validation_button")->click();
         QTest::qWait(50);
 
         ASSERT_EQ(boxes.calls.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(ValidationWindowTest, ARefusedRequestShowsItsErrorAndStartsNothing) {
         EXPECT_EQ(boxes.calls[0].text, QString::fromUtf8(c.message));
         EXPECT_TRUE(recorder.seen.empty()) << "a worker posted steps";
         EXPECT_EQ(snapshot(), state(sentinel_status, "gray", true, false, true));
-        EXPECT_EQ(window->current_validation(), nullptr);
+        EXPECT_EQ(window->session().current_validation().get(), nullptr);
     }
 }
 
@@ -209,27 +209,27 @@ TEST_F(ValidationWindowTest, WithoutRowsForTheSelectedKindTheRunAsksForAnUpdate)
         bool empty_table;
         const char* message;
     };
-    const Case cases[] = {{LotteryKind::P5, "data_type_p5_radio", false, "请先更新P5数据！"},
-                          {LotteryKind::P3, "data_type_p3_radio", true, "请先更新P3数据！"}};
+    const Case cases[] = {{LotteryKind::P5, "kind_p5_radio", false, "请先更新P5数据！"},
+                          {LotteryKind::P3, "kind_p3_radio", true, "请先更新P3数据！"}};
     // Another kind has data, which must not count.
     publish(LotteryKind::D3, random_draws(LotteryKind::D3, 60));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         boxes.calls.clear();
         if (c.empty_table) {
-            window->draw_slots()->publish(
+            window->session().draw_slots()->publish(
                 c.kind, std::make_shared<const DrawTable>(c.kind, std::vector<DrawRow>{}));
         }
         control<QRadioButton>(c.radio)->click();
-        EXPECT_FALSE(button("validation_btn")->isEnabled());
+        EXPECT_FALSE(button("validation_button")->isEnabled());
         // The button is disabled; the command still guards itself.
-        window->start_historical_validation();
+        window->validation_panel().start_historical_validation();
         QTest::qWait(20);
         ASSERT_EQ(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("错误"));
         EXPECT_EQ(boxes.calls[0].text, QString::fromUtf8(c.message));
         EXPECT_EQ(status_text(), sentinel_status);
-        EXPECT_EQ(window->current_validation(), nullptr);
+        EXPECT_EQ(window->session().current_validation().get(), nullptr);
     }
 }
 
@@ -263,8 +263,8 @@ TEST_F(ValidationWindowTest, ARequestBeyondTheTableIsCappedAfterAWarning) {
         } else {
             EXPECT_TRUE(boxes.calls.empty());
         }
-        ASSERT_NE(window->current_validation(), nullptr);
-        EXPECT_EQ(window->current_validation()->validation_periods, c.periods);
+        ASSERT_NE(window->session().current_validation().get(), nullptr);
+        EXPECT_EQ(window->session().current_validation().get()->validation_periods, c.periods);
         EXPECT_EQ(status_text(), QStringLiteral("历史验证完成，共验证%1期").arg(c.periods));
         EXPECT_TRUE(result().contains(QStringLiteral("验证期数：%1期（从最新期开始往前验证）").arg(c.periods)));
     }
@@ -290,22 +290,22 @@ TEST_F(ValidationWindowTest, ASuccessfulRunShowsItsReportAndEnablesTheExportInOr
         result_area()->setPlainText(sentinel_result);
         publish(c.kind, random_draws(c.kind, c.rows));
         request(QString::number(c.periods), c.cold);
-        control<QTabWidget>("result_notebook")->setCurrentIndex(1);
+        control<QTabWidget>("result_tabs")->setCurrentIndex(1);
         boxes.calls.clear();
 
         StepRecorder recorder([&] { return snapshot(); });
         run_and_wait();
         recorder.seen.push_back(snapshot());
 
+        // The click itself turns the status blue and disables the button, so a second
+        // click cannot start a second run.
         const std::vector<Snapshot> expected = {
-            state(sentinel_status, "gray", true, false, true),
-            state(running, "blue", true, false, true),
             state(running, "blue", false, false, true),
             state(QStringLiteral("历史验证完成，共验证%1期").arg(c.periods), "green", true, true, false)};
         EXPECT_EQ(recorder.seen, expected);
         EXPECT_TRUE(boxes.calls.empty());
 
-        const ValidationRun* run = window->current_validation();
+        const ValidationRun* run = window->session().current_validation().get();
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(run->data_type, c.kind);
         EXPECT_EQ(run->validation_periods, c.periods);
@@ -313,7 +313,7 @@ TEST_F(ValidationWindowTest, ASuccessfulRunShowsItsReportAndEnablesTheExportInOr
         // The oldest draw has nothing before it and is left out.
         EXPECT_EQ(run->results.results.size(), static_cast<std::size_t>(std::min(c.periods, c.rows - 1)));
         EXPECT_EQ(result(), expected_report()) << "every slice arrived, in order, once";
-        EXPECT_EQ(control<QTabWidget>("result_notebook")->currentIndex(), 0);
+        EXPECT_EQ(control<QTabWidget>("result_tabs")->currentIndex(), 0);
     }
 }
 
@@ -337,8 +337,10 @@ TEST_F(ValidationWindowTest, AFailedRunReportsTheDrawAndKeepsThePreviousRun) {
         boxes.calls.clear();
         request(QString::fromUtf8(step.entry), true);
         StepRecorder recorder([&] { return snapshot(); });
+        boxes.on_box = [&](const DialogCall&) { recorder.seen.push_back(snapshot()); };
         run_and_wait();
-        QTest::qWait(20);  // the box is the step after the button
+        QTest::qWait(20);
+        boxes.on_box = nullptr;
         if (step.succeeds) {
             EXPECT_TRUE(boxes.calls.empty());
             report_of_success = result();
@@ -346,11 +348,8 @@ TEST_F(ValidationWindowTest, AFailedRunReportsTheDrawAndKeepsThePreviousRun) {
         }
         const bool had_run = report_of_success.has_value();
         const std::vector<Snapshot> expected = {
-            state(sentinel_status, "gray", true, had_run, !had_run),
-            state(running, "blue", true, had_run, !had_run),
             state(running, "blue", false, had_run, !had_run),
-            state(QStringLiteral("历史验证失败"), "red", false, had_run, !had_run),
-            // The state in which the error box opens.
+            // The state in which the error box opens: red status, button usable again.
             state(QStringLiteral("历史验证失败"), "red", true, had_run, !had_run)};
         EXPECT_EQ(recorder.seen, expected);
 
@@ -362,11 +361,11 @@ TEST_F(ValidationWindowTest, AFailedRunReportsTheDrawAndKeepsThePreviousRun) {
         EXPECT_TRUE(boxes.calls[0].text.contains(bad_issue)) << "the description names the draw";
         EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("十位")));
         if (had_run) {
-            ASSERT_NE(window->current_validation(), nullptr);
-            EXPECT_EQ(window->current_validation()->validation_periods, 10);
+            ASSERT_NE(window->session().current_validation().get(), nullptr);
+            EXPECT_EQ(window->session().current_validation().get()->validation_periods, 10);
             EXPECT_EQ(result(), *report_of_success);
         } else {
-            EXPECT_EQ(window->current_validation(), nullptr);
+            EXPECT_EQ(window->session().current_validation().get(), nullptr);
             EXPECT_EQ(result(), sentinel_result);
         }
     }
@@ -377,10 +376,10 @@ TEST_F(ValidationWindowTest, AFailedRunReportsTheDrawAndKeepsThePreviousRun) {
 TEST_F(ValidationWindowTest, AStatisticsReportEndsAReportStillGoingIn) {
     publish(LotteryKind::D3, random_draws(LotteryKind::D3, 4000));
     request(QStringLiteral("4000"), true);
-    button("validation_btn")->click();
+    button("validation_button")->click();
     ASSERT_TRUE(step_until([&] { return report_going_in(); }));
 
-    button("calc_btn")->click();
+    button("statistics_button")->click();
     const QString statistics_report = result();
     ASSERT_FALSE(statistics_report.contains(QStringLiteral("历史验证结果")));
     ASSERT_TRUE(wait_until([&] { return run_over(); }));
@@ -388,22 +387,22 @@ TEST_F(ValidationWindowTest, AStatisticsReportEndsAReportStillGoingIn) {
 
     EXPECT_EQ(result(), statistics_report) << "no slice of the back-test came after it";
     EXPECT_EQ(status_text(), QStringLiteral("历史验证完成，共验证4000期"));
-    EXPECT_TRUE(button("export_validation_btn")->isEnabled());
+    EXPECT_TRUE(button("export_validation_button")->isEnabled());
     EXPECT_TRUE(result_area()->document()->isUndoRedoEnabled());
 }
 
 TEST_F(ValidationWindowTest, TheRunThatFinishesLastLeavesItsReport) {
     publish(LotteryKind::P5, random_draws(LotteryKind::P5, 4000));
     request(QStringLiteral("4000"), true);
-    button("validation_btn")->click();
+    button("validation_button")->click();
     ASSERT_TRUE(step_until([&] { return report_going_in(); }));
 
     // A kind change re-enables the button while the first report is still going in.
-    control<QRadioButton>("data_type_p5_radio")->click();
+    control<QRadioButton>("kind_p5_radio")->click();
     request(QStringLiteral("30"), false);
-    button("validation_btn")->click();
+    button("validation_button")->click();
     ASSERT_TRUE(wait_until([&] {
-        return run_over() && window->current_validation()->validation_periods == 30 &&
+        return run_over() && window->session().current_validation().get()->validation_periods == 30 &&
                status_text() == QStringLiteral("历史验证完成，共验证30期");
     }));
     QTest::qWait(50);
@@ -424,7 +423,7 @@ TEST_F(ValidationWindowTest, ClosingTheWindowDuringARunIsSafe) {
         publish(LotteryKind::P5, random_draws(LotteryKind::P5, 4000));
         std::weak_ptr<const DrawTable> table = std::exchange(published, nullptr);
         request(QStringLiteral("4000"), true);
-        button("validation_btn")->click();
+        button("validation_button")->click();
         if (c.wait_for_report) {
             ASSERT_TRUE(step_until([&] { return report_going_in(); }));
         }
@@ -453,7 +452,7 @@ protected:
 
 TEST_F(ValidationExportTest, WithoutARunTheExportWarns) {
     window = std::make_unique<MainWindow>(test_settings(), data_dir.path(), boxes);
-    window->export_validation_results();
+    window->validation_panel().export_validation_results();
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].kind, DialogCall::Kind::Warning);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("警告"));
@@ -462,7 +461,7 @@ TEST_F(ValidationExportTest, WithoutARunTheExportWarns) {
 }
 
 TEST_F(ValidationExportTest, ThePickerOpensInTheExportsDirectoryWithTheRunsName) {
-    button("export_validation_btn")->click();
+    button("export_validation_button")->click();
     ASSERT_EQ(boxes.pickers.size(), 1u);
     const PickerDialogs::Picker& picker = boxes.pickers[0];
     EXPECT_EQ(picker.title, QStringLiteral("导出验证结果"));
@@ -487,7 +486,7 @@ TEST_F(ValidationExportTest, TheWorkbookIsWrittenWhereTheUserChose) {
         SCOPED_TRACE(c.answer);
         boxes.calls.clear();
         boxes.save_file_answers.push_back(target(QString::fromUtf8(c.answer)));
-        button("export_validation_btn")->click();
+        button("export_validation_button")->click();
 
         const QString written = target(QString::fromUtf8(c.written));
         QFile file(written);
@@ -504,19 +503,19 @@ TEST_F(ValidationExportTest, AFileThatCannotBeWrittenGivesAnErrorAndChangesNothi
     QFile blocker(target(QStringLiteral("普通文件")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const ValidationRun* run = window->current_validation();
+    const ValidationRun* run = window->session().current_validation().get();
     const QString report = result();
     boxes.save_file_answers.push_back(target(QStringLiteral("普通文件/验证.xlsx")));
-    button("export_validation_btn")->click();
+    button("export_validation_button")->click();
 
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].kind, DialogCall::Kind::Error);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("错误"));
     EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("导出失败：\n")));
     EXPECT_GT(boxes.calls[0].text.size(), QStringLiteral("导出失败：\n").size()) << "with the reason";
-    EXPECT_EQ(window->current_validation(), run);
+    EXPECT_EQ(window->session().current_validation().get(), run);
     EXPECT_EQ(result(), report);
-    EXPECT_TRUE(button("export_validation_btn")->isEnabled());
+    EXPECT_TRUE(button("export_validation_button")->isEnabled());
     EXPECT_EQ(status_text(), QStringLiteral("历史验证完成，共验证30期"));
 }
 
@@ -524,7 +523,7 @@ TEST_F(ValidationExportTest, AnExportsDirectoryThatCannotBeMadeGivesAnErrorBefor
     QFile blocker(exports_dir());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the directory belongs
     blocker.close();
-    button("export_validation_btn")->click();
+    button("export_validation_button")->click();
 
     EXPECT_TRUE(boxes.pickers.empty());
     ASSERT_EQ(boxes.calls.size(), 1u);

@@ -37,8 +37,8 @@ protected:
         window->resize(800, 500);  // shorter than the page, so it can scroll
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        page = control<QScrollArea>("main_canvas");
-        result = control<QPlainTextEdit>("result_text");
+        page = control<QScrollArea>("page");
+        result = control<QPlainTextEdit>("result_area");
         scroller = window->findChild<PageWheelScroller*>();
         ASSERT_TRUE(page && result && scroller);
         QStringList lines;
@@ -76,14 +76,14 @@ TEST_F(PageWheelTest, HandlerIsInstalledOnlyWhileThePointerIsInTheViewport) {
     send(QEvent::Enter, page->viewport());
     EXPECT_TRUE(scroller->is_installed());
     // Entering a control on the page is no leaving of the viewport.
-    send(QEvent::Enter, control<QCheckBox>("show_cold_var"));
+    send(QEvent::Enter, control<QCheckBox>("show_cold_check"));
     EXPECT_TRUE(scroller->is_installed());
     send(QEvent::Leave, page->viewport());
     EXPECT_FALSE(scroller->is_installed());
 }
 
 TEST_F(PageWheelTest, PointerMovesInstallAndRemoveTheHandler) {
-    auto* check_box = control<QCheckBox>("show_cold_var");
+    auto* check_box = control<QCheckBox>("show_cold_check");
     const auto move_to = [&](QWidget* target) {
         if (page->widget()->isAncestorOf(target)) {
             page->ensureWidgetVisible(target);
@@ -101,13 +101,13 @@ TEST_F(PageWheelTest, PointerMovesInstallAndRemoveTheHandler) {
     EXPECT_FALSE(scroller->is_installed()) << "the page's scroll bar is outside the viewport";
     move_to(check_box);
     EXPECT_TRUE(scroller->is_installed());
-    move_to(control<QWidget>("ad_canvas"));
+    move_to(control<QWidget>("slogan_view"));
     EXPECT_FALSE(scroller->is_installed());
 }
 
 TEST_F(PageWheelTest, WheelOverAControlScrollsThePageByWholeUnits) {
     send(QEvent::Enter, page->viewport());
-    auto* check_box = control<QCheckBox>("show_cold_var");
+    auto* check_box = control<QCheckBox>("show_cold_check");
     const struct {
         int delta;
         int steps;

@@ -2,6 +2,11 @@
 
 #include "app/app_settings.h"
 #include "app/main_window.h"
+#include "app/result_notebook.h"
+#include "app/session.h"
+#include "app/statistics_exports.h"
+#include "app/statistics_panel.h"
+#include "app/validation_panel.h"
 #include "fake_dialogs.h"
 
 #include <QColor>

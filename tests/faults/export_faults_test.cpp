@@ -33,14 +33,14 @@ class ExportFaultTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->draw_slots()->publish(LotteryKind::D3,
+        window->session().draw_slots()->publish(LotteryKind::D3,
                                       std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 5)));
-        window->check_data_available();
-        window->calculate_results();
-        ASSERT_NE(window->current_run(), nullptr);
-        stats_run = window->current_run();
-        result = control<QPlainTextEdit>("result_text")->toPlainText();
-        history = read_all(window->history_file_path());
+        window->session().check_data_available();
+        window->statistics_panel().calculate_results();
+        ASSERT_NE(window->session().current_run().get(), nullptr);
+        stats_run = window->session().current_run().get();
+        result = control<QPlainTextEdit>("result_area")->toPlainText();
+        history = read_all(window->session().history_file_path());
     }
 
     QString exports_dir() const { return QDir(data_dir.path()).filePath(QStringLiteral("exports")); }
@@ -48,21 +48,21 @@ protected:
     // The multi-format export with every format ticked, answering the picker with `chosen`.
     void export_every_format(const QString& chosen) {
         dialogs.directory_answers.push_back(chosen);
-        window->export_results();
+        window->statistics_panel().exports().export_results();
         auto* dialog = window->findChild<ExportFormatDialog*>();
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QCheckBox*>(QStringLiteral("export_csv_var"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("export_csv_check"))->setChecked(true);
         dialog->confirm();
         ASSERT_TRUE(wait_until([&] { return window->findChild<ExportFormatDialog*>() == nullptr; }));
     }
 
     // Nothing the window held is lost by a failed export.
     void expect_nothing_else_lost() {
-        EXPECT_EQ(window->current_run(), stats_run);
-        EXPECT_EQ(control<QPlainTextEdit>("result_text")->toPlainText(), result);
-        EXPECT_TRUE(control<QPushButton>("export_btn")->isEnabled());
-        EXPECT_TRUE(control<QPushButton>("calc_btn")->isEnabled());
-        EXPECT_EQ(read_all(window->history_file_path()), history);
+        EXPECT_EQ(window->session().current_run().get(), stats_run);
+        EXPECT_EQ(control<QPlainTextEdit>("result_area")->toPlainText(), result);
+        EXPECT_TRUE(control<QPushButton>("export_button")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>("statistics_button")->isEnabled());
+        EXPECT_EQ(read_all(window->session().history_file_path()), history);
     }
 
     const StatisticsRun* stats_run = nullptr;
@@ -70,8 +70,8 @@ protected:
     QByteArray history;
 
 public:
-    void run_quick_export() { window->quick_export(); }
-    void run_csv_export() { window->export_with_format(QStringLiteral("csv")); }
+    void run_quick_export() { window->statistics_panel().exports().quick_export(); }
+    void run_csv_export() { window->statistics_panel().exports().export_with_format(QStringLiteral("csv")); }
     // The picker would start in the exports directory and is answered with it.
     void run_multi_format_export() { export_every_format(exports_dir()); }
 };

@@ -6,6 +6,11 @@
 #include "app/app_settings.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/result_notebook.h"
+#include "app/session.h"
+#include "app/statistics_exports.h"
+#include "app/statistics_panel.h"
+#include "app/validation_panel.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 
@@ -27,10 +32,10 @@ namespace {
 void publish_demo_tables(dc::MainWindow& window) {
     for (dc::LotteryKind kind : dc::all_lottery_kinds) {
         const std::string feed = demo::make_feed(demo::kinds[static_cast<std::size_t>(kind)]);
-        window.draw_slots()->publish(
+        window.session().draw_slots()->publish(
             kind, std::make_shared<const dc::DrawTable>(dc::parse_feed(QString::fromStdString(feed), kind)));
     }
-    window.check_data_available();
+    window.session().check_data_available();
 }
 
 bool save(const QPixmap& picture, const QDir& out, const char* name) {
@@ -43,9 +48,9 @@ bool save(const QPixmap& picture, const QDir& out, const char* name) {
 // Runs the statistics for `radio` with the charts on and renders the whole charts stack.
 QPixmap charts_of(dc::MainWindow& window, const char* radio) {
     window.findChild<QRadioButton*>(QString::fromLatin1(radio))->click();
-    window.findChild<QCheckBox*>(QStringLiteral("show_table_var"))->setChecked(true);
-    window.findChild<QPushButton*>(QStringLiteral("calc_btn"))->click();
-    auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("result_notebook"));
+    window.findChild<QCheckBox*>(QStringLiteral("show_table_check"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("result_tabs"));
     notebook->setCurrentIndex(1);
     QTest::qWait(300);
     auto* charts = window.findChild<QWidget*>(QStringLiteral("charts_content"));
@@ -72,16 +77,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     publish_demo_tables(window);
-    window.set_status(QStringLiteral("3D数据更新成功，共%1条记录").arg(window.draw_slots()->get(dc::LotteryKind::D3)->row_count()),
+    window.session().set_status(QStringLiteral("3D数据更新成功，共%1条记录").arg(window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count()),
                       dc::StatusColour::Green);
     QTest::qWait(300);
     bool ok = save(window.grab(), out, "main_window.png");
 
     // Let the ticker get past its first slogan so the strip shows one in motion.
     QTest::qWait(6500);
-    ok = save(window.findChild<QWidget*>(QStringLiteral("ad_strip"))->grab(), out, "ticker.png") && ok;
+    ok = save(window.findChild<QWidget*>(QStringLiteral("slogan_strip"))->grab(), out, "ticker.png") && ok;
 
-    ok = save(charts_of(window, "data_type_3d_radio"), out, "charts_3d.png") && ok;
-    ok = save(charts_of(window, "data_type_p5_radio"), out, "charts_p5.png") && ok;
+    ok = save(charts_of(window, "kind_3d_radio"), out, "charts_3d.png") && ok;
+    ok = save(charts_of(window, "kind_p5_radio"), out, "charts_p5.png") && ok;
     return ok ? 0 : 1;
 }

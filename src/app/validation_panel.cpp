@@ -1,14 +1,16 @@
-#include "app/main_window.h"
+#include "app/validation_panel.h"
 
 #include "app/app_fonts.h"
+#include "app/session.h"
 #include "app/widget_helpers.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+// How "历史验证功能" is built; what its commands do is in validation_commands.cpp.
 
 namespace dc {
 
@@ -38,31 +40,33 @@ QLabel* make_note() {
 
 }  // namespace
 
-QGroupBox* MainWindow::create_validation_group() {
-    auto* group = new QGroupBox(QStringLiteral("历史验证功能"));
-    group->setObjectName(QStringLiteral("validation_group"));
-    auto* column = make_column(group, group_margin);
+ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, ResultNotebook& results, QWidget* parent)
+    : QGroupBox(QStringLiteral("历史验证功能"), parent), session(session), dialogs(dialogs), results(results) {
+    setObjectName(QStringLiteral("validation_group"));
+    auto* column = make_column(this, group_margin);
 
-    validation_period_entry = make_entry(QStringLiteral("validation_period_entry"),
-                                         QStringLiteral("验证期数"), entry_width_chars);
+    validation_period_entry =
+        make_entry(QStringLiteral("validation_period_entry"), QStringLiteral("验证期数"), entry_width_chars);
     validation_period_entry->setText(QStringLiteral("300"));
     column->addWidget(make_row({new QLabel(QStringLiteral("验证期数:")), validation_period_entry,
                                 new QLabel(QStringLiteral("期（从最新期开始往前验证）"))},
                                false));
     column->addSpacing(row_gap);
 
-    validate_cold_codes_var = make_check_box(QStringLiteral("同时验证冷码（出现次数最少的号码）"),
-                                             QStringLiteral("validate_cold_codes_var"), false);
-    column->addWidget(make_row({validate_cold_codes_var}, false));
+    validate_cold_check = make_check_box(QStringLiteral("同时验证冷码（出现次数最少的号码）"),
+                                         QStringLiteral("validate_cold_check"), false);
+    column->addWidget(make_row({validate_cold_check}, false));
 
-    validation_btn = make_button(QStringLiteral("开始历史验证"), QStringLiteral("validation_btn"));
-    export_validation_btn = make_button(QStringLiteral("导出验证结果"), QStringLiteral("export_validation_btn"));
-    validation_btn->setEnabled(false);
-    export_validation_btn->setEnabled(false);
-    connect(validation_btn, &QPushButton::clicked, this, [this] { start_historical_validation(); });
-    connect(export_validation_btn, &QPushButton::clicked, this, [this] { export_validation_results(); });
+    validation_button = make_button(QStringLiteral("开始历史验证"), QStringLiteral("validation_button"));
+    export_validation_button =
+        make_button(QStringLiteral("导出验证结果"), QStringLiteral("export_validation_button"));
+    validation_button->setEnabled(false);
+    export_validation_button->setEnabled(false);
+    connect(validation_button, &QPushButton::clicked, this, &ValidationPanel::start_historical_validation);
+    connect(export_validation_button, &QPushButton::clicked, this, &ValidationPanel::export_validation_results);
+    connect(&session, &Session::data_availability_checked, validation_button, &QPushButton::setEnabled);
     column->addSpacing(button_row_gap);
-    column->addWidget(make_row({validation_btn, export_validation_btn}, true));
+    column->addWidget(make_row({validation_button, export_validation_button}, true));
     column->addSpacing(button_row_gap);
 
     // Centred, and as wide as the page allows up to the wrap width.
@@ -71,7 +75,6 @@ QGroupBox* MainWindow::create_validation_group() {
     note_row->addWidget(make_note(), note_wrap_width);
     note_row->addStretch(1);
     column->addLayout(note_row);
-    return group;
 }
 
 }  // namespace dc

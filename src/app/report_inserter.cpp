@@ -1,4 +1,4 @@
-#include "app/validation_report_inserter.h"
+#include "app/report_inserter.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>

@@ -1,0 +1,86 @@
+#include "app/result_notebook.h"
+
+#include "app/app_fonts.h"
+#include "app/charts_tab.h"
+#include "app/report_inserter.h"
+#include "app/widget_helpers.h"
+
+#include <QBoxLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <cmath>
+
+namespace dc {
+
+namespace {
+
+constexpr int group_margin = 10;
+constexpr int result_lines = 18;
+
+QPlainTextEdit* make_result_area() {
+    auto* area = new QPlainTextEdit;
+    area->setObjectName(QStringLiteral("result_area"));
+    area->setAccessibleName(QStringLiteral("统计结果"));
+    area->setFont(courier_font(11));
+    area->setLineWrapMode(QPlainTextEdit::NoWrap);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Reports are tables; wrapping or shrinking below 18 lines would break them up. The
+    // page scrolls instead when the window is short.
+    const int text_height = QFontMetrics(area->font()).lineSpacing() * result_lines;
+    const int chrome = static_cast<int>(std::ceil(2 * area->document()->documentMargin())) +
+                       2 * area->frameWidth() + area->horizontalScrollBar()->sizeHint().height();
+    area->setMinimumHeight(text_height + chrome);
+    return area;
+}
+
+}  // namespace
+
+ResultNotebook::ResultNotebook(QWidget* parent) : QGroupBox(QStringLiteral("统计结果"), parent) {
+    setObjectName(QStringLiteral("result_group"));
+    auto* column = make_column(this, group_margin);
+
+    result_tabs = new QTabWidget;
+    result_tabs->setObjectName(QStringLiteral("result_tabs"));
+    result_area = make_result_area();
+    result_tabs->addTab(result_area, QStringLiteral("统计结果"));
+    charts_tab_page = new QWidget;
+    charts_tab_page->setObjectName(QStringLiteral("charts_page"));
+    result_tabs->addTab(charts_tab_page, QStringLiteral("图表分析"));
+    column->addWidget(result_tabs, 1);
+
+    inserter = new ReportInserter(result_area, this);
+}
+
+void ResultNotebook::add_tab(QWidget* tab, const QString& title) {
+    result_tabs->addTab(tab, title);
+}
+
+void ResultNotebook::show_first_tab() {
+    result_tabs->setCurrentIndex(0);
+}
+
+void ResultNotebook::show_report(const QString& text) {
+    ++generation;
+    result_area->setPlainText(text);
+}
+
+void ResultNotebook::insert_report(QString text, std::function<void()> finished) {
+    // Any later replacement of the result area (a statistics report, the next back-test)
+    // bumps the generation and so ends this insertion.
+    const std::uint64_t wanted = ++generation;
+    inserter->start(
+        std::move(text), [this, wanted] { return generation == wanted; }, std::move(finished));
+}
+
+QString ResultNotebook::report_text() const {
+    return result_area->toPlainText();
+}
+
+void ResultNotebook::show_charts(const StatisticsRun& run) {
+    update_charts(charts_tab_page, run.period_results, run.data_type);
+}
+
+}  // namespace dc

@@ -1,0 +1,104 @@
+#include "app/statistics_exports.h"
+
+#include "app/dialogs.h"
+#include "app/export_format_dialog.h"
+#include "app/result_notebook.h"
+#include "app/session.h"
+#include "app/show_message.h"
+#include "common/compass_error.h"
+#include "export/export_commands.h"
+#include "export/exports_directory.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <cstdio>
+
+namespace dc {
+
+namespace {
+
+void report_directory_failure(Dialogs& dialogs, QWidget* parent, const CompassError& error) {
+    // Without a box the user would see nothing at all happen.
+    std::fprintf(stderr, "%s\n", qUtf8Printable(error.description()));
+    dialogs.error(parent, QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
+}
+
+}  // namespace
+
+StatisticsExports::StatisticsExports(Session& session, Dialogs& dialogs, ResultNotebook& results,
+                                     QPushButton* export_button, QObject* parent)
+    : QObject(parent), session(session), dialogs(dialogs), results(results), export_button(export_button) {
+    create_export_menu();
+    export_button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(export_button, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { open_export_menu(this->export_button->mapToGlobal(position)); });
+}
+
+void StatisticsExports::create_export_menu() {
+    export_menu = new QMenu(export_button);
+    export_menu->setObjectName(QStringLiteral("export_menu"));
+    export_menu->setTearOffEnabled(false);
+    export_menu->addAction(QStringLiteral("快速导出（自动命名）"), this, &StatisticsExports::quick_export);
+    export_menu->addAction(QStringLiteral("导出TXT"), this, [this] { export_with_format(QStringLiteral("txt")); });
+    export_menu->addAction(QStringLiteral("导出CSV"), this, [this] { export_with_format(QStringLiteral("csv")); });
+    export_menu->addAction(QStringLiteral("导出Excel"), this, [this] { export_with_format(QStringLiteral("xlsx")); });
+    export_menu->addSeparator();
+    export_menu->addAction(QStringLiteral("多格式导出（可选多种格式）"), this, &StatisticsExports::export_results);
+}
+
+void StatisticsExports::open_export_menu(const QPoint& global_position) {
+    // Until a statistics run exists there is nothing to export.
+    if (!export_button->isEnabled()) {
+        return;
+    }
+    export_menu->popup(global_position);
+}
+
+void StatisticsExports::run_export_command(const std::function<ExportOutcome()>& command) {
+    try {
+        show_messages(dialogs, export_button->window(), command().messages);
+    } catch (const CompassError& error) {
+        report_directory_failure(dialogs, export_button->window(), error);
+    }
+}
+
+void StatisticsExports::quick_export() {
+    const ExportSource source{session.current_run().get(), results.report_text()};
+    run_export_command([&] { return dc::quick_export(source, session.data_dir()); });
+}
+
+void StatisticsExports::export_with_format(const QString& format) {
+    const ExportSource source{session.current_run().get(), results.report_text()};
+    run_export_command([&] { return dc::export_with_format(source, format, session.data_dir()); });
+}
+
+void StatisticsExports::export_results() {
+    QWidget* parent = export_button->window();
+    if (auto refusal = export_refusal(ExportSource{session.current_run().get(), {}})) {
+        show_message(dialogs, parent, *refusal);
+        return;
+    }
+    auto* dialog = new ExportFormatDialog(
+        dialogs, [this](const QStringList& formats) { export_formats(formats); }, parent);
+    dialog->show();
+}
+
+void StatisticsExports::export_formats(const QStringList& formats) {
+    QWidget* parent = export_button->window();
+    QString exports_directory;
+    try {
+        exports_directory = ensure_exports_directory(session.data_dir());
+    } catch (const CompassError& error) {
+        report_directory_failure(dialogs, parent, error);
+        return;
+    }
+    const QString directory = dialogs.choose_directory(parent, QStringLiteral("选择保存位置"), exports_directory);
+    if (directory.isEmpty()) {
+        return;
+    }
+    // Read after the picker: the result area is what the user sees when the files are written.
+    const ExportSource source{session.current_run().get(), results.report_text()};
+    run_export_command([&] { return dc::export_results(source, formats, directory); });
+}
+
+}  // namespace dc

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QMenu;
+class QPoint;
+class QPushButton;
+
+namespace dc {
+
+class Dialogs;
+class ResultNotebook;
+class Session;
+struct ExportOutcome;
+
+// The exports of the current statistics run: "导出结果" opens the format dialog, and its
+// right-click menu offers the quick export and one format at a time.
+class StatisticsExports : public QObject {
+    Q_OBJECT
+
+public:
+    StatisticsExports(Session& session, Dialogs& dialogs, ResultNotebook& results, QPushButton* export_button,
+                      QObject* parent);
+
+    // "快速导出（自动命名）": the result area as a TXT file in the exports directory.
+    void quick_export();
+    // One format ("txt", "csv", "xlsx") into the exports directory.
+    void export_with_format(const QString& format);
+    // "多格式导出": the format dialog, then a directory picker, then every ticked format.
+    void export_results();
+    // Opens the menu at a screen position, only while "导出结果" is enabled.
+    void open_export_menu(const QPoint& global_position);
+
+private:
+    void create_export_menu();
+    void export_formats(const QStringList& formats);
+    // Runs an export command; a failure to make the exports directory becomes a box.
+    void run_export_command(const std::function<ExportOutcome()>& command);
+
+    Session& session;
+    Dialogs& dialogs;
+    ResultNotebook& results;
+    QPushButton* export_button = nullptr;
+    QMenu* export_menu = nullptr;
+};
+
+}  // namespace dc

@@ -1,0 +1,127 @@
+#include "app/statistics_panel.h"
+
+#include "app/session.h"
+#include "app/statistics_exports.h"
+#include "app/widget_helpers.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+// How "统计设置" is built; what its commands do is in statistics_commands.cpp.
+
+namespace dc {
+
+namespace {
+
+constexpr int group_margin = 10;
+constexpr int row_gap = 5;
+constexpr int command_row_gap = 10;
+constexpr int entry_width_chars = 10;
+
+}  // namespace
+
+StatisticsPanel::StatisticsPanel(Session& session, Dialogs& dialogs, ResultNotebook& results, QWidget* parent)
+    : QGroupBox(QStringLiteral("统计设置"), parent), session(session), dialogs(dialogs), results(results) {
+    setObjectName(QStringLiteral("settings_group"));
+    auto* column = make_column(this, group_margin);
+    column->addWidget(create_kind_row());
+    column->addSpacing(row_gap);
+    column->addWidget(create_period_row());
+    column->addSpacing(row_gap);
+    column->addWidget(create_option_row());
+    column->addSpacing(row_gap);
+    column->addWidget(create_code_mode_row());
+    column->addSpacing(command_row_gap);
+    column->addWidget(create_command_row());
+    column->addSpacing(command_row_gap);
+
+    connect(&session, &Session::data_availability_checked, statistics_button, &QPushButton::setEnabled);
+}
+
+QWidget* StatisticsPanel::create_kind_row() {
+    kind_buttons = new QButtonGroup(this);
+    kind_buttons->setObjectName(QStringLiteral("kind_buttons"));
+    std::vector<QWidget*> radios;
+    for (LotteryKind kind : all_lottery_kinds) {
+        const QString text = kind_text(kind);
+        auto* radio = new QRadioButton(text);
+        radio->setObjectName(QStringLiteral("kind_%1_radio").arg(text.toLower()));
+        radio->setAccessibleName(text);
+        kind_buttons->addButton(radio, static_cast<int>(kind));
+        // Choosing a kind, even the one already chosen, re-checks the analysis buttons.
+        connect(radio, &QRadioButton::clicked, this, [this, kind] {
+            session.select_kind(kind);
+            session.check_data_available();
+        });
+        radios.push_back(radio);
+    }
+    kind_buttons->button(static_cast<int>(session.selected_kind()))->setChecked(true);
+    return make_row({new QLabel(QStringLiteral("数据类型:")), radios[0], radios[1], radios[2]}, false);
+}
+
+QWidget* StatisticsPanel::create_period_row() {
+    period_30_check = make_check_box(QStringLiteral("30期"), QStringLiteral("period_30_check"), true);
+    period_100_check = make_check_box(QStringLiteral("100期"), QStringLiteral("period_100_check"), true);
+    period_300_check = make_check_box(QStringLiteral("300期"), QStringLiteral("period_300_check"), true);
+    period_1000_check = make_check_box(QStringLiteral("1000期"), QStringLiteral("period_1000_check"), true);
+    custom_period_check = make_check_box(QStringLiteral("自定义"), QStringLiteral("custom_period_check"), false);
+    custom_period_entry = make_entry(QStringLiteral("custom_period_entry"), QStringLiteral("自定义期数"),
+                                     entry_width_chars);
+
+    // "自定义", its entry and "期" read as one unit, so they stand closer together.
+    auto* cluster = new QWidget;
+    auto* cluster_layout = new QHBoxLayout(cluster);
+    cluster_layout->setContentsMargins(0, 0, 0, 0);
+    cluster_layout->setSpacing(row_gap);
+    cluster_layout->addWidget(custom_period_check);
+    cluster_layout->addWidget(custom_period_entry);
+    cluster_layout->addWidget(new QLabel(QStringLiteral("期")));
+
+    return make_row({new QLabel(QStringLiteral("统计期数:")), period_30_check, period_100_check,
+                     period_300_check, period_1000_check, cluster},
+                    false);
+}
+
+QWidget* StatisticsPanel::create_option_row() {
+    show_details_check = make_check_box(QStringLiteral("显示详细信息"), QStringLiteral("show_details_check"), true);
+    show_cold_check = make_check_box(QStringLiteral("显示冷码"), QStringLiteral("show_cold_check"), false);
+    show_table_check = make_check_box(QStringLiteral("显示统计表格"), QStringLiteral("show_table_check"), false);
+    show_trend_check = make_check_box(QStringLiteral("趋势对比"), QStringLiteral("show_trend_check"), false);
+    return make_row({show_details_check, show_cold_check, show_table_check, show_trend_check}, true);
+}
+
+QWidget* StatisticsPanel::create_code_mode_row() {
+    auto* label = new QLabel(QStringLiteral("热码模式："));
+    QFont font = label->font();
+    font.setPointSize(9);
+    font.setBold(true);
+    label->setFont(font);
+    four_codes_check = make_check_box(QStringLiteral("输出4码热码（覆盖范围更广，便于后期筛选）"),
+                                      QStringLiteral("four_codes_check"), false);
+    return make_row({label, four_codes_check}, true);
+}
+
+QWidget* StatisticsPanel::create_command_row() {
+    statistics_button = make_button(QStringLiteral("开始统计"), QStringLiteral("statistics_button"));
+    export_button = make_button(QStringLiteral("导出结果"), QStringLiteral("export_button"));
+    recommend_button = make_button(QStringLiteral("号码推荐"), QStringLiteral("recommend_button"));
+    history_button = make_button(QStringLiteral("历史记录"), QStringLiteral("history_button"));
+    // No draw data exists yet.
+    statistics_button->setEnabled(false);
+    export_button->setEnabled(false);
+    recommend_button->setEnabled(false);
+
+    statistics_exports = new StatisticsExports(session, dialogs, results, export_button, this);
+    connect(statistics_button, &QPushButton::clicked, this, &StatisticsPanel::calculate_results);
+    connect(export_button, &QPushButton::clicked, statistics_exports, &StatisticsExports::export_results);
+    connect(recommend_button, &QPushButton::clicked, this, &StatisticsPanel::show_recommendations);
+    connect(history_button, &QPushButton::clicked, this, &StatisticsPanel::show_history);
+    return make_row({statistics_button, export_button, recommend_button, history_button}, true);
+}
+
+}  // namespace dc

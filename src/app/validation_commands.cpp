@@ -1,0 +1,124 @@
+#include "app/dialogs.h"
+#include "app/result_notebook.h"
+#include "app/session.h"
+#include "app/show_message.h"
+#include "app/validation_panel.h"
+#include "common/background_task.h"
+#include "common/compass_error.h"
+#include "validation/validation_export_paths.h"
+#include "validation/validation_messages.h"
+#include "validation/validation_request.h"
+#include "validation/validation_run.h"
+#include "validation/validation_workbook.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The commands of "历史验证功能": the back-test and its workbook export.
+
+namespace dc {
+
+namespace {
+
+// What one back-test hands back to the window: the run and its report, or the failure.
+struct BacktestResult {
+    std::shared_ptr<const ValidationRun> run;
+    QString report_text;
+    QString failure;
+};
+
+BacktestResult run_backtest(const DrawTable& table, LotteryKind kind, std::int64_t validation_periods,
+                            bool validate_cold) {
+    try {
+        ValidationOutcome outcome = run_historical_validation(table, kind, validation_periods, validate_cold);
+        return {std::make_shared<const ValidationRun>(std::move(outcome.run)), std::move(outcome.report_text), {}};
+    } catch (...) {
+        return {nullptr, {}, current_failure_description()};
+    }
+}
+
+}  // namespace
+
+void ValidationPanel::start_historical_validation() {
+    const LotteryKind kind = session.selected_kind();
+    // The worker keeps this table, whatever a download publishes during the run.
+    DrawTablePtr table = session.table(kind);
+    const ValidationRequestCheck check =
+        check_validation_request(kind, table ? table->row_count() : 0, validation_period_entry->text());
+    if (!check.accepted()) {
+        dialogs.error(window(), QStringLiteral("错误"), *check.error);
+        return;
+    }
+    if (check.warning) {
+        dialogs.warning(window(), QStringLiteral("警告"), *check.warning);
+    }
+    // Disabled at once, so a second click cannot start a second back-test.
+    session.set_status(validation_running_status(), StatusColour::Blue);
+    validation_button->setEnabled(false);
+
+    const bool validate_cold = validate_cold_check->isChecked();
+    run_in_background(
+        [table = std::move(table), kind, periods = check.validation_periods, validate_cold] {
+            return run_backtest(*table, kind, periods, validate_cold);
+        },
+        this,
+        [this](const BacktestResult& result) {
+            if (result.run) {
+                show_outcome(result.run, result.report_text);
+            } else {
+                show_failure(result.failure);
+            }
+        });
+}
+
+void ValidationPanel::show_outcome(std::shared_ptr<const ValidationRun> run, QString report_text) {
+    // Current before any control changes, so an export never meets the old run beside
+    // the new report.
+    session.set_current_validation(std::move(run));
+    const std::int64_t validation_periods = session.current_validation()->validation_periods;
+    results.insert_report(std::move(report_text), [this, validation_periods] { finish_display(validation_periods); });
+}
+
+void ValidationPanel::finish_display(std::int64_t validation_periods) {
+    results.show_first_tab();
+    export_validation_button->setEnabled(true);
+    session.set_status(validation_done_status(validation_periods), StatusColour::Green);
+    validation_button->setEnabled(true);
+}
+
+void ValidationPanel::show_failure(const QString& description) {
+    // In this order, so the box opens over a red status and a usable button.
+    session.set_status(validation_failed_status(), StatusColour::Red);
+    validation_button->setEnabled(true);
+    dialogs.error(window(), QStringLiteral("错误"), validation_failure_text(description));
+}
+
+void ValidationPanel::export_validation_results() {
+    // The picker runs an event loop; a back-test finishing meanwhile must not change
+    // which run is written under the name proposed for this one.
+    const std::shared_ptr<const ValidationRun> run = session.current_validation();
+    if (!run) {
+        dialogs.warning(window(), QStringLiteral("警告"), no_validation_run_warning());
+        return;
+    }
+    const QDateTime click_time = QDateTime::currentDateTime();
+    try {
+        const QString directory = validation_export_directory(session.data_dir());
+        const QString suggested = QDir(directory).filePath(validation_export_file_name(*run, click_time));
+        const QString chosen = dialogs.choose_save_file(window(), validation_export_dialog_title(), suggested,
+                                                        validation_export_filters());
+        if (chosen.isEmpty()) {
+            return;
+        }
+        const QString path = with_default_suffix(chosen, QStringLiteral(".xlsx"));
+        write_validation_workbook(*run, path);
+        dialogs.info(window(), QStringLiteral("成功"), validation_exported_text(path));
+    } catch (const CompassError& error) {
+        dialogs.error(window(), QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
+    }
+}
+
+}  // namespace dc

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QGroupBox>
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace dc {
+
+class Dialogs;
+class ResultNotebook;
+class Session;
+struct ValidationRun;
+
+// "历史验证功能": the number of draws to validate, the cold-code option, and the commands
+// "开始历史验证" and "导出验证结果".
+class ValidationPanel : public QGroupBox {
+    Q_OBJECT
+
+public:
+    ValidationPanel(Session& session, Dialogs& dialogs, ResultNotebook& results, QWidget* parent = nullptr);
+
+    // "开始历史验证": checks the entry, then runs the back-test in the background; the
+    // report fills the result area and the run becomes current.
+    void start_historical_validation();
+    // "导出验证结果": the current back-test as a workbook where the user picks.
+    void export_validation_results();
+
+private:
+    void show_outcome(std::shared_ptr<const ValidationRun> run, QString report_text);
+    void show_failure(const QString& description);
+    void finish_display(std::int64_t validation_periods);
+
+    Session& session;
+    Dialogs& dialogs;
+    ResultNotebook& results;
+    QLineEdit* validation_period_entry = nullptr;
+    QCheckBox* validate_cold_check = nullptr;
+    QPushButton* validation_button = nullptr;
+    QPushButton* export_validation_button = nullptr;
+};
+
+}  // namespace dc
