@@ -4,7 +4,6 @@
 // saves without pause, so a kill at a random moment nearly always lands inside a save.
 
 #include "history/history_file.h"
-#include "history_appender.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -51,9 +50,9 @@ public:
         posix_spawn_file_actions_addclose(&actions, out[0]);
         const std::string file = QFile::encodeName(path).toStdString();
         const std::string first = std::to_string(first_sequence);
-        char* argv[] = {const_cast<char*>("appender"), const_cast<char*>(append_history_flag),
-                        const_cast<char*>(file.c_str()), const_cast<char*>(first.c_str()), nullptr};
-        const int failed = posix_spawn(&pid_, "/proc/self/exe", &actions, nullptr, argv, environ);
+        char* argv[] = {const_cast<char*>(HISTORY_APPENDER), const_cast<char*>(file.c_str()),
+                        const_cast<char*>(first.c_str()), nullptr};
+        const int failed = posix_spawn(&pid_, HISTORY_APPENDER, &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         read_end_ = out[0];

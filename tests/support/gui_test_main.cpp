@@ -1,5 +1,5 @@
-// The GUI tests need an application object before the first widget exists, so this
-// folder has its own main instead of GoogleTest's.
+// The main of every test executable that makes widgets: they need an application object
+// before the first widget exists.
 
 #include "app/app_fonts.h"
 #include "draws/http_fetch.h"
