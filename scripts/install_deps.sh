@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  # Qt's own Chinese texts: standard buttons and the file pickers.
+  qt6-translations-l10n
   libcurl4-openssl-dev libxlsxwriter-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk fonts-noto-color-emoji python3 python3-openpyxl

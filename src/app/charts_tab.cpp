@@ -1,6 +1,7 @@
 #include "app/charts_tab.h"
 
 #include "app/chart_bars.h"
+#include "app/page_wheel_scroller.h"
 #include "app/position_chart.h"
 
 #include <QChart>
@@ -30,6 +31,9 @@ ChartsTab::ChartsTab(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The tab shows about one chart at a time; the wheel goes through the charts before
+    // it moves the page.
+    setProperty(scrolls_before_page, true);
 }
 
 void ChartsTab::clear_charts() {

@@ -1,4 +1,6 @@
 #include "app/app_fonts.h"
+#include "app/chinese_translations.h"
+#include "app/compass_application.h"
 #include "app/app_settings.h"
 #include "app/data_dir.h"
 #include "app/dialogs.h"
@@ -6,17 +8,18 @@
 #include "app/startup_probe.h"
 #include "draws/http_fetch.h"
 
-#include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    dc::CompassApplication app(argc, argv);
     // Qt takes the C library locale from the environment; number formatting inside the
     // libraries (workbooks, feeds) must not pick up a comma as decimal point.
     std::setlocale(LC_NUMERIC, "C");
     dc::init_http_client();
+    // Without the file the window still works, with Qt's English on its standard buttons.
+    dc::install_chinese_translations(app);
 
     const QString data_dir = dc::get_data_dir();
     if (const auto failure = dc::create_directory_tree(data_dir)) {

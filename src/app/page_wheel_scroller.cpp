@@ -76,11 +76,35 @@ bool PageWheelScroller::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool PageWheelScroller::scroll_inner_area_first(QWidget* receiver, int steps) {
+    for (QWidget* widget = receiver; widget && widget != viewport_; widget = widget->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        if (!area || !area->property(scrolls_before_page).toBool()) {
+            continue;
+        }
+        QScrollBar* bar = area->verticalScrollBar();
+        const int before = bar->value();
+        scroll_bar_by(bar, steps * inner_unit_pixels(area->viewport()->height()));
+        // At its end the turn goes on to the page.
+        return bar->value() != before;
+    }
+    return false;
+}
+
 bool PageWheelScroller::handle_wheel(QWidget* receiver, QEvent* event) {
     if (!page_ || !is_inside(receiver, viewport_)) {
         return false;
     }
-    const int steps = wheel_steps(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+    // A sideways turn or swipe is the toolkit's: it scrolls the result area's long lines.
+    if (delta.y() == 0) {
+        return false;
+    }
+    const int steps = wheel_steps(delta.y());
+    if (scroll_inner_area_first(receiver, steps)) {
+        event->accept();
+        return true;
+    }
     scroll_page(steps);
     // The result area's own frame and scroll bars forward to it as well.
     if (is_inside(receiver, result_area_)) {

@@ -9,10 +9,15 @@ class QWidget;
 
 namespace dc {
 
+// A scroll area inside the page with this property set to true (the charts) takes a
+// wheel turn over it first; only at its end does the turn scroll the page.
+inline constexpr char scrolls_before_page[] = "scrolls_before_page";
+
 // The page's wheel handling. While the pointer is inside the page's viewport, a wheel
 // turn over any control on the page scrolls the page by whole units (a tenth of the
 // viewport height per notch); over the result area it also scrolls that by as many
-// lines. Outside the viewport (its scroll bar, the title, the ticker, other windows) the
+// lines; over the charts it scrolls them first. A sideways turn is left to the toolkit.
+// Outside the viewport (its scroll bar, the title, the ticker, other windows) the
 // handler is not installed and the toolkit's own handling applies.
 //
 // The handler watches the whole application only while it is needed: it installs
@@ -41,6 +46,9 @@ private:
     void install();
     void uninstall();
     bool handle_wheel(QWidget* receiver, QEvent* event);
+    // Scrolls the innermost area around `receiver` that scrolls before the page; false
+    // when there is none or it is already at its end in that direction.
+    bool scroll_inner_area_first(QWidget* receiver, int steps);
 
     QPointer<QAbstractScrollArea> page_;
     // The page's viewport, kept on its own: it still gets events while the page is being

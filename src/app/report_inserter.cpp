@@ -66,6 +66,22 @@ void ReportInserter::insert_slice(std::uint64_t generation) {
     }
 }
 
+void ReportInserter::finish_now() {
+    if (!busy_) {
+        return;
+    }
+    if (area_ && still_wanted_()) {
+        const bool first = offset_ == 0;
+        while (offset_ < text_.size()) {
+            insert_piece();
+        }
+        if (first) {
+            area_->moveCursor(QTextCursor::Start);
+        }
+    }
+    stop();
+}
+
 void ReportInserter::insert_piece() {
     // Whole lines only: a slice never leaves half a line for the next one.
     const qsizetype from = std::min(offset_ + limits_.piece_chars, text_.size()) - 1;

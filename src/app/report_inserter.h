@@ -38,6 +38,10 @@ public:
 
     bool busy() const { return busy_; }
 
+    // Puts the rest of an unfinished insertion in at once (or gives it up when it is no
+    // longer wanted), so whoever reads the area next sees the whole report.
+    void finish_now();
+
 private:
     void queue_slice();
     void insert_slice(std::uint64_t generation);

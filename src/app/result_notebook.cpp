@@ -76,6 +76,8 @@ void ResultNotebook::insert_report(QString text, std::function<void()> finished)
 }
 
 QString ResultNotebook::report_text() const {
+    // An export never writes half a report.
+    inserter->finish_now();
     return result_area->toPlainText();
 }
 

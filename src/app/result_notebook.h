@@ -36,7 +36,8 @@ public:
     // Fills the result area with a long report in slices, so the window stays usable.
     // `finished` runs once the last slice is in, or once a newer report replaced this one.
     void insert_report(QString text, std::function<void()> finished);
-    // The result area's whole text, as the user sees and may have edited it.
+    // The result area's whole text, as the user sees and may have edited it. A report
+    // still being filled in is finished first.
     QString report_text() const;
 
     // Redraws the charts tab for `run`.

@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <system_error>
 
 namespace dc {
 
@@ -16,14 +17,6 @@ namespace {
 
 constexpr int group_margin = 10;
 constexpr int status_gap = 5;
-
-// What one download hands back to the window. The table itself is already published
-// into the slots by then.
-struct DownloadResult {
-    LotteryKind kind = LotteryKind::D3;
-    std::size_t rows = 0;
-    std::optional<QString> failure;
-};
 
 QColor status_colour_value(StatusColour colour) {
     switch (colour) {
@@ -83,20 +76,30 @@ void UpdatePanel::show_status(const QString& text, StatusColour colour) {
 void UpdatePanel::update_data(LotteryKind kind) {
     session.set_status(download_started_status(kind), StatusColour::Blue);
     const DownloadSettings settings{session.settings().draw_server_base_url, session.fetch_limits()};
+    try {
+        start_download(settings, kind);
+    } catch (const std::system_error& error) {
+        // No thread to download with: this download fails like any other.
+        show_outcome({kind, 0, QString::fromLocal8Bit(error.what())});
+    }
+}
+
+void UpdatePanel::start_download(const DownloadSettings& settings, LotteryKind kind) {
     run_in_background(
         [settings, slots = session.draw_slots(), kind] { return download(settings, *slots, kind); }, this,
-        [this](const DownloadResult& result) {
-            // In this order: the status line, then the buttons, then the box over both.
-            if (result.failure) {
-                session.set_status(download_failed_status(result.kind), StatusColour::Red);
-                dialogs.error(window(), QStringLiteral("错误"),
-                              download_failed_message(result.kind, *result.failure));
-                return;
-            }
-            session.set_status(download_succeeded_status(result.kind, result.rows), StatusColour::Green);
-            session.check_data_available();
-            dialogs.info(window(), QStringLiteral("成功"), download_succeeded_message(result.kind, result.rows));
-        });
+        [this](const DownloadResult& result) { show_outcome(result); });
+}
+
+void UpdatePanel::show_outcome(const DownloadResult& result) {
+    // In this order: the status line, then the buttons, then the box over both.
+    if (result.failure) {
+        session.set_status(download_failed_status(result.kind), StatusColour::Red);
+        dialogs.error(window(), QStringLiteral("错误"), download_failed_message(result.kind, *result.failure));
+        return;
+    }
+    session.set_status(download_succeeded_status(result.kind, result.rows), StatusColour::Green);
+    session.check_data_available();
+    dialogs.info(window(), QStringLiteral("成功"), download_succeeded_message(result.kind, result.rows));
 }
 
 void UpdatePanel::update_all_data() {

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <system_error>
 
 // The commands of "历史验证功能": the back-test and its workbook export.
 
@@ -60,8 +61,18 @@ void ValidationPanel::start_historical_validation() {
     validation_button->setEnabled(false);
 
     const bool validate_cold = validate_cold_check->isChecked();
+    try {
+        start_backtest(std::move(table), kind, check.validation_periods, validate_cold);
+    } catch (const std::system_error& error) {
+        // No thread to run on: the run fails like any other, and the button comes back.
+        show_failure(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void ValidationPanel::start_backtest(DrawTablePtr table, LotteryKind kind, std::int64_t validation_periods,
+                                     bool validate_cold) {
     run_in_background(
-        [table = std::move(table), kind, periods = check.validation_periods, validate_cold] {
+        [table = std::move(table), kind, periods = validation_periods, validate_cold] {
             return run_backtest(*table, kind, periods, validate_cold);
         },
         this,

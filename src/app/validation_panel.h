@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draws/draw_table.h"
+
 #include <QGroupBox>
 #include <cstdint>
 #include <memory>
@@ -30,6 +32,7 @@ public:
     void export_validation_results();
 
 private:
+    void start_backtest(DrawTablePtr table, LotteryKind kind, std::int64_t validation_periods, bool validate_cold);
     void show_outcome(std::shared_ptr<const ValidationRun> run, QString report_text);
     void show_failure(const QString& description);
     void finish_display(std::int64_t validation_periods);

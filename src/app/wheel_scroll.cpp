@@ -13,4 +13,8 @@ int page_unit_pixels(int viewport_height) {
     return std::max(1, viewport_height / 10);
 }
 
+int inner_unit_pixels(int viewport_height) {
+    return std::max(1, viewport_height / 3);
+}
+
 }  // namespace dc

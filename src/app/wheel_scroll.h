@@ -10,4 +10,8 @@ int wheel_steps(int angle_delta);
 // One scroll unit of the page is a tenth of the viewport's visible height (at least 1 px).
 int page_unit_pixels(int viewport_height);
 
+// One scroll unit of an area that scrolls before the page (the charts) is a third of its
+// viewport's height (at least 1 px): a chart passes in a few notches.
+int inner_unit_pixels(int viewport_height);
+
 }  // namespace dc

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <functional>
 #include <ostream>
 #include <random>
 
@@ -389,6 +390,38 @@ TEST_F(ValidationWindowTest, AStatisticsReportEndsAReportStillGoingIn) {
     EXPECT_EQ(status_text(), QStringLiteral("历史验证完成，共验证4000期"));
     EXPECT_TRUE(button("export_validation_button")->isEnabled());
     EXPECT_TRUE(result_area()->document()->isUndoRedoEnabled());
+}
+
+// The quick export, one format from the menu and the format dialog all read the result
+// area; while a long back-test report is still going in, they wait for all of it.
+TEST_F(ValidationWindowTest, AnExportDuringTheInsertionWritesTheWholeReport) {
+    publish(LotteryKind::D3, random_draws(LotteryKind::D3, 4000));
+    button("statistics_button")->click();  // something to export
+    request(QStringLiteral("4000"), true);
+    const std::function<void()> exports[] = {
+        [&] { window->statistics_panel().exports().quick_export(); },
+        [&] { window->statistics_panel().exports().export_with_format(QStringLiteral("txt")); },
+    };
+    for (const auto& export_now : exports) {
+        QDir(exports_dir()).removeRecursively();
+        run_and_wait();  // an earlier run to replace
+        const auto earlier = window->session().current_validation();
+        button("validation_button")->click();
+        ASSERT_TRUE(step_until([&] { return window->session().current_validation() != earlier && report_going_in(); }));
+        const qsizetype shown = result().size();
+
+        export_now();
+
+        const QStringList files = QDir(exports_dir()).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        QFile file(QDir(exports_dir()).filePath(files[0]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        EXPECT_GT(written.size(), shown) << "more than the part already shown";
+        EXPECT_EQ(written, expected_report() + QLatin1Char('\n'));
+        ASSERT_TRUE(wait_until([&] { return run_over(); }));
+        EXPECT_EQ(result(), expected_report());
+    }
 }
 
 TEST_F(ValidationWindowTest, TheRunThatFinishesLastLeavesItsReport) {

@@ -1,3 +1,7 @@
+#include <QTabWidget>
+#include <QRadioButton>
+#include "support/draw_fixture.h"
+#include "app/charts_tab.h"
 #include "app/page_wheel_scroller.h"
 #include "app/wheel_scroll.h"
 #include "window_fixture.h"
@@ -55,10 +59,11 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
-    void wheel(QWidget* target, int delta) {
+    void wheel(QWidget* target, int delta, Qt::Orientation orientation = Qt::Vertical) {
         const QPointF inside = QPointF(target->rect().center());
-        QWheelEvent event(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        const QPoint angle = orientation == Qt::Vertical ? QPoint(0, delta) : QPoint(delta, 0);
+        QWheelEvent event(inside, target->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
     }
 
@@ -134,6 +139,50 @@ TEST_F(PageWheelTest, OneNotchOverTheResultAreaScrollsItAndThePage) {
     wheel(result->verticalScrollBar(), 240);
     EXPECT_EQ(result_line(), 9);
     EXPECT_EQ(page_position() - page_before, -unit());
+}
+
+TEST_F(PageWheelTest, ASidewaysTurnOverTheResultAreaScrollsItsLongLinesOnly) {
+    send(QEvent::Enter, page->viewport());
+    result->setPlainText(QString(2000, u'宽') + QStringLiteral("\n第二行"));
+    QCoreApplication::processEvents();
+    ASSERT_GT(result->horizontalScrollBar()->maximum(), 0);
+    const int page_before = page_position();
+
+    wheel(result->viewport(), -120, Qt::Horizontal);
+    EXPECT_GT(result->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(page_position(), page_before);
+}
+
+// The charts tab shows about one chart at a time: the wheel goes through its charts
+// first, and moves the page only once they are at an end.
+TEST_F(PageWheelTest, OverTheChartsTheWheelScrollsTheChartsBeforeThePage) {
+    window->session().draw_slots()->publish(
+        LotteryKind::P5, std::make_shared<const DrawTable>(random_table(LotteryKind::P5, 120, 3)));
+    control<QRadioButton>("kind_p5_radio")->click();
+    control<QCheckBox>("show_table_check")->setChecked(true);
+    window->statistics_panel().calculate_results();
+    control<QTabWidget>("result_tabs")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto* charts = window->findChild<ChartsTab*>();
+    ASSERT_NE(charts, nullptr);
+    QScrollBar* bar = charts->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    send(QEvent::Enter, page->viewport());
+
+    const int page_before = page_position();
+    int notches = 0;
+    while (bar->value() < bar->maximum() && notches < 100) {
+        wheel(charts->viewport(), -120);
+        ++notches;
+        EXPECT_EQ(page_position(), page_before) << "the page waits while the charts can move";
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GT(notches, 1);
+    wheel(charts->viewport(), -120);
+    EXPECT_NE(page_position(), page_before) << "at the last chart the page moves on";
+
+    wheel(charts->viewport(), 120);
+    EXPECT_LT(bar->value(), bar->maximum()) << "turning back scrolls the charts again";
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // before the first widget exists.
 
 #include "app/app_fonts.h"
+#include "app/compass_application.h"
 #include "draws/http_fetch.h"
 
-#include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
+    dc::CompassApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     dc::init_http_client();
     dc::install_font_fallbacks();

@@ -1,0 +1,21 @@
+#include "app/compass_application.h"
+
+#include "common/compass_error.h"
+
+#include <cstdio>
+
+namespace dc {
+
+CompassApplication::CompassApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool CompassApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        std::fprintf(stderr, "事件处理失败：%s\n", qUtf8Printable(current_failure_description()));
+        std::fflush(stderr);
+        return false;
+    }
+}
+
+}  // namespace dc
