@@ -1,9 +1,13 @@
 // Renders the pictures of the README from the real window: the main window after a
-// download, the charts tab of a 3D and of a P5 run, and the slogan strip. Run it under
-// a display server with the CJK fonts installed (scripts/screenshots.sh uses Xvfb).
+// download, the charts tab of a 3D and of a P5 run, the window with the third P5 chart
+// brought into view by wheel turns, a message box and the save picker in Chinese, and the
+// slogan strip. Run it under a display server with the CJK fonts installed
+// (scripts/screenshots.sh uses Xvfb).
 
 #include "app/app_fonts.h"
 #include "app/app_settings.h"
+#include "app/chinese_translations.h"
+#include "app/compass_application.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/result_notebook.h"
@@ -14,7 +18,10 @@
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 
-#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -57,11 +64,60 @@ QPixmap charts_of(dc::MainWindow& window, const char* radio) {
     return charts != nullptr ? charts->grab() : QPixmap();
 }
 
+// Turns the wheel one notch down over `target`, as the mouse would.
+void wheel_down(QWidget* target) {
+    const QPointF inside = QPointF(target->rect().center());
+    QTest::mouseMove(target, inside.toPoint());
+    QWheelEvent event(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+    QTest::qWait(30);
+}
+
+// The whole window with the P5 charts tab in front, turned by the wheel alone until the
+// third chart is in view.
+QPixmap third_chart_by_wheel(dc::MainWindow& window) {
+    auto* page = window.findChild<QScrollArea*>(QStringLiteral("page"));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("result_tabs"));
+    // Down the page until the notebook is in view, then through the charts.
+    while (page->verticalScrollBar()->value() < page->verticalScrollBar()->maximum())
+        wheel_down(page->viewport());
+    auto* charts = tabs->currentWidget()->findChild<QScrollArea*>();
+    auto* third = window.findChild<QWidget*>(QStringLiteral("chart_个位"));
+    // Until most of the third chart shows at the bottom of the tab.
+    auto shown_to = [&] { return charts->verticalScrollBar()->value() + charts->viewport()->height(); };
+    for (int notch = 0; notch < 40 && shown_to() < third->y() + third->height() * 4 / 5; ++notch)
+        wheel_down(charts->viewport());
+    QTest::qWait(300);
+    return window.grab();
+}
+
+QPixmap message_box_picture() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("成功"), QStringLiteral("成功更新 8223 条3D数据记录！"),
+                    QMessageBox::Ok);
+    box.show();
+    QTest::qWait(200);
+    return box.grab();
+}
+
+QPixmap save_picker_picture(const QString& directory) {
+    QFileDialog picker(nullptr, QStringLiteral("导出验证结果"), directory,
+                       QStringLiteral("Excel文件 (*.xlsx);;所有文件 (*.*)"));
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    picker.setAcceptMode(QFileDialog::AcceptSave);
+    picker.selectFile(QStringLiteral("历史验证结果_P5_300期_20261216_090000.xlsx"));
+    picker.resize(760, 480);
+    picker.show();
+    QTest::qWait(300);
+    return picker.grab();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    dc::CompassApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    dc::install_chinese_translations(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: doc_screenshots <output directory>\n");
         return 2;
@@ -88,5 +144,8 @@ int main(int argc, char* argv[]) {
 
     ok = save(charts_of(window, "kind_3d_radio"), out, "charts_3d.png") && ok;
     ok = save(charts_of(window, "kind_p5_radio"), out, "charts_p5.png") && ok;
+    ok = save(third_chart_by_wheel(window), out, "charts_wheel_p5.png") && ok;
+    ok = save(message_box_picture(), out, "message_box.png") && ok;
+    ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
     return ok ? 0 : 1;
 }
