@@ -45,7 +45,7 @@ UserMessage workbook_not_saved(const QString& error) {
 }
 
 ExportOutcome export_into_exports_directory(const ExportSource& source, const QString& file_format,
-                                            const QString& data_dir, const ExportClock& clock) {
+                                            const QString& data_dir, const Clock& clock) {
     if (auto refusal = export_refusal(source))
         return {{*refusal}, {}};
     const QString directory = ensure_exports_directory(data_dir);
@@ -95,17 +95,17 @@ UserMessage no_export_format_warning() {
     return warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种导出格式！"));
 }
 
-ExportOutcome quick_export(const ExportSource& source, const QString& data_dir, const ExportClock& clock) {
+ExportOutcome quick_export(const ExportSource& source, const QString& data_dir, const Clock& clock) {
     return export_into_exports_directory(source, QStringLiteral("txt"), data_dir, clock);
 }
 
 ExportOutcome export_with_format(const ExportSource& source, const QString& file_format, const QString& data_dir,
-                                 const ExportClock& clock) {
+                                 const Clock& clock) {
     return export_into_exports_directory(source, file_format, data_dir, clock);
 }
 
 ExportOutcome export_results(const ExportSource& source, const QStringList& formats, const QString& directory,
-                             const ExportClock& clock) {
+                             const Clock& clock) {
     if (auto refusal = export_refusal(source))
         return {{*refusal}, {}};
     if (formats.isEmpty())

@@ -33,17 +33,17 @@ UserMessage no_export_format_warning();
 // "快速导出（自动命名）": the TXT file into the exports directory of `data_dir`.
 // Throws CompassError, before writing anything, when the exports directory cannot be made.
 ExportOutcome quick_export(const ExportSource& source, const QString& data_dir,
-                           const ExportClock& clock = system_export_clock);
+                           const Clock& clock = system_clock);
 
 // One format ("txt", "csv", "xlsx"; any other key writes TXT under that extension) into
 // the exports directory of `data_dir`. Throws as quick_export does.
 ExportOutcome export_with_format(const ExportSource& source, const QString& file_format, const QString& data_dir,
-                                 const ExportClock& clock = system_export_clock);
+                                 const Clock& clock = system_clock);
 
 // The multi-format export into the directory the user picked: every format is tried, in
 // the order given, each under a name made just before it is written; the failures are
 // collected and the rest still written. Ends with one summary box (or none).
 ExportOutcome export_results(const ExportSource& source, const QStringList& formats, const QString& directory,
-                             const ExportClock& clock = system_export_clock);
+                             const Clock& clock = system_clock);
 
 }  // namespace dc

@@ -6,8 +6,6 @@
 
 namespace dc {
 
-QDateTime system_export_clock() { return QDateTime::currentDateTime(); }
-
 std::optional<QString> generate_export_filename(const StatisticsRun* run, const QString& file_format,
                                                 const QDateTime& now) {
     if (run == nullptr)
@@ -23,7 +21,7 @@ std::optional<QString> generate_export_filename(const StatisticsRun* run, const 
 }
 
 std::optional<QString> generate_export_filename(const StatisticsRun* run, const QString& file_format,
-                                                const ExportClock& clock) {
+                                                const Clock& clock) {
     if (run == nullptr)
         return std::nullopt;
     return generate_export_filename(run, file_format, clock());

@@ -1,7 +1,7 @@
 #include "export/statistics_workbook.h"
 
 #include "common/decimal_format.h"
-#include "common/local_time.h"
+#include "common/clock.h"
 #include "export/run_fields.h"
 #include "export/statistics_workbook_styles.h"
 #include "stats/statistics_report.h"

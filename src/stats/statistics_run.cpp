@@ -1,6 +1,6 @@
 #include "stats/statistics_run.h"
 
-#include "common/local_time.h"
+#include "common/clock.h"
 #include "common/whole_number.h"
 #include "stats/period_statistics.h"
 
@@ -26,7 +26,7 @@ std::optional<std::int64_t> read_custom_period(const QString& text, UserMessages
 
 }  // namespace
 
-StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest& request) {
+StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest& request, const Clock& clock) {
     StatisticsOutcome outcome;
     if (table == nullptr || table->empty()) {
         outcome.missing_data = true;
@@ -52,7 +52,7 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
             warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种统计期数！")));
         return outcome;
     }
-    outcome.run = StatisticsRun{request.kind, std::move(results), local_timestamp()};
+    outcome.run = StatisticsRun{request.kind, std::move(results), local_timestamp(clock)};
     return outcome;
 }
 

@@ -1,6 +1,5 @@
 #include "validation/validation_output.h"
 
-#include <QDateTime>
 #include <QLatin1StringView>
 #include <charconv>
 
@@ -89,24 +88,14 @@ void write_summary(ReportWriter& out, const HitStatistics& statistics, QStringVi
 
 }  // namespace
 
-QString current_timestamp_text() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QString format_validation_output(const ValidationReport& report, LotteryKind data_type,
-                                 std::int64_t validation_periods, bool validate_cold) {
-    return format_validation_output_at(report, data_type, validation_periods, validate_cold,
-                                       current_timestamp_text());
-}
-
-QString format_validation_output_at(const ValidationReport& report, LotteryKind data_type,
-                                    std::int64_t validation_periods, bool validate_cold,
-                                    const QString& time_text) {
+QString format_validation_output(const ValidationReport& report, LotteryKind kind,
+                                 std::int64_t validation_periods, bool validate_cold,
+                                 const QString& time_text) {
     // About 17 lines of some 20 characters per draw with cold lines, fewer without.
     const qsizetype per_draw = validate_cold ? 420 : 260;
     ReportWriter out(static_cast<qsizetype>(report.results.size()) * per_draw + 2048);
 
-    out << u"【" << kind_text(data_type) << u"历史验证结果】\n";
+    out << u"【" << kind_text(kind) << u"历史验证结果】\n";
     out << u"验证时间：" << time_text << u"\n";
     out << u"验证期数：" << validation_periods << u"期（从最新期开始往前验证）\n";
     out << (validate_cold ? QStringView(u"验证模式：热码 + 冷码\n") : QStringView(u"验证模式：热码\n"));

@@ -24,7 +24,7 @@ const QString txt_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_
 const QString csv_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.csv");
 const QString xlsx_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.xlsx");
 
-ExportClock fixed_clock() { return [] { return test::fixed_time(); }; }
+Clock fixed_clock() { return [] { return test::fixed_time(); }; }
 
 class ExportCommands : public ::testing::Test {
 protected:
@@ -174,7 +174,7 @@ TEST_F(ExportCommands, OnlyAnUnsavedWorkbookGivesOnlyItsBox) {
 
 TEST_F(ExportCommands, EachFormatIsNamedJustBeforeItIsWritten) {
     QDateTime now = test::fixed_time();
-    const ExportClock ticking = [&now] { return now = now.addSecs(1); };
+    const Clock ticking = [&now] { return now = now.addSecs(1); };
     const ExportOutcome outcome = export_results(
         source_, chosen_export_formats(true, false, true), root_.path(), ticking);
     EXPECT_EQ(outcome.written_paths,

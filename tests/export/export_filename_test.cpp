@@ -52,7 +52,7 @@ TEST(GenerateExportFilenameClock, NoRunGivesNoName) {
 TEST(GenerateExportFilenameClock, ReadsTheClockAtEachCall) {
     const StatisticsRun run = test::run_over(test::random_table(LotteryKind::D3, 40, 1), LotteryKind::D3, {30});
     QDateTime now = test::fixed_time().addSecs(86399 - 9 * 3600 - 7 * 60 - 3);  // 23:59:59
-    const ExportClock clock = [&now] { return now = now.addSecs(1); };
+    const Clock clock = [&now] { return now = now.addSecs(1); };
     EXPECT_EQ(generate_export_filename(&run, QStringLiteral("txt"), clock),
               QStringLiteral("数位罗盘3码_3D_30期_20240306_000000.txt"));
     EXPECT_EQ(generate_export_filename(&run, QStringLiteral("csv"), clock),

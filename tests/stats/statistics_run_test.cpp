@@ -94,6 +94,11 @@ TEST_F(StatisticsRunTest, StandardPeriodsInOrderThenCustom) {
     EXPECT_EQ(outcome.run->timestamp.size(), 19);
 }
 
+TEST_F(StatisticsRunTest, StampedWithTheClocksTime) {
+    const Clock clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); };
+    EXPECT_EQ(run_statistics(&table, only({30}), clock).run->timestamp, "2024-03-05 09:07:03");
+}
+
 TEST_F(StatisticsRunTest, CustomEqualToTickedPeriodReplacesItInPlace) {
     StatisticsRequest request = only({30, 100});
     request.custom_period = true;
