@@ -4,7 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "validation/workbook_file.h"
+#include "common/compass_error.h"
+#include "export/xlsx_workbook.h"
 
 namespace dc {
 namespace {
@@ -20,15 +21,15 @@ struct Styles {
     lxw_format* cold_hit;
 };
 
-lxw_format* fill_style(WorkbookFile& file, lxw_color_t color) {
-    lxw_format* format = file.add_format();
+lxw_format* fill_style(XlsxWorkbook& book, lxw_color_t color) {
+    lxw_format* format = book.add_format();
     format_set_pattern(format, LXW_PATTERN_SOLID);
     format_set_bg_color(format, color);
     return format;
 }
 
-lxw_format* heading_style(WorkbookFile& file, lxw_color_t fill, double size, bool white_text) {
-    lxw_format* format = fill_style(file, fill);
+lxw_format* heading_style(XlsxWorkbook& book, lxw_color_t fill, double size, bool white_text) {
+    lxw_format* format = fill_style(book, fill);
     format_set_font_name(format, "微软雅黑");
     format_set_font_size(format, size);
     format_set_bold(format);
@@ -39,24 +40,25 @@ lxw_format* heading_style(WorkbookFile& file, lxw_color_t fill, double size, boo
     return format;
 }
 
-Styles make_styles(WorkbookFile& file) {
-    return {heading_style(file, 0x366092, 14, true), heading_style(file, 0xBDD7EE, 11, false),
-            fill_style(file, 0xC6EFCE), fill_style(file, 0xFFC7CE), fill_style(file, 0x9BC2E6)};
+Styles make_styles(XlsxWorkbook& book) {
+    return {heading_style(book, 0x366092, 14, true), heading_style(book, 0xBDD7EE, 11, false),
+            fill_style(book, 0xC6EFCE), fill_style(book, 0xFFC7CE), fill_style(book, 0x9BC2E6)};
 }
 
-// Writes cells of one sheet, checking every call.
+// Writes cells of one sheet, checking every call. Texts come as UTF-8 already: a whole
+// history's detail sheet holds hundreds of thousands of cells.
 class Sheet {
 public:
-    Sheet(WorkbookFile& file, const QString& name) : file_(file), sheet_(file.add_sheet(name)) {}
+    Sheet(XlsxWorkbook& book, const QString& name) : sheet_(book.add_worksheet(name)) {}
 
     void text(lxw_row_t row, lxw_col_t col, const std::string& value, lxw_format* format = nullptr) {
-        file_.check(worksheet_write_string(sheet_, row, col, value.c_str(), format));
+        check_xlsx(worksheet_write_string(sheet_, row, col, value.c_str(), format));
     }
     void number(lxw_row_t row, lxw_col_t col, double value, lxw_format* format = nullptr) {
-        file_.check(worksheet_write_number(sheet_, row, col, value, format));
+        check_xlsx(worksheet_write_number(sheet_, row, col, value, format));
     }
     void merged(lxw_row_t row, lxw_col_t last_col, const std::string& value, lxw_format* format) {
-        file_.check(worksheet_merge_range(sheet_, row, 0, row, last_col, value.c_str(), format));
+        check_xlsx(worksheet_merge_range(sheet_, row, 0, row, last_col, value.c_str(), format));
     }
     void headings(lxw_row_t row, const std::vector<std::string>& names, lxw_format* format) {
         for (std::size_t col = 0; col < names.size(); ++col)
@@ -64,15 +66,11 @@ public:
     }
     void widths(const std::vector<double>& widths) {
         for (std::size_t col = 0; col < widths.size(); ++col)
-            file_.check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(col),
-                                             static_cast<lxw_col_t>(col), widths[col], nullptr));
+            set_column_width(sheet_, static_cast<int>(col), static_cast<int>(col), widths[col]);
     }
-    void row_height(lxw_row_t row, double height) {
-        file_.check(worksheet_set_row(sheet_, row, height, nullptr));
-    }
+    void row_height(lxw_row_t row, double height) { set_row_height(sheet_, static_cast<int>(row), height); }
 
 private:
-    WorkbookFile& file_;
     lxw_worksheet* sheet_;
 };
 
@@ -111,9 +109,9 @@ void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const Dr
     sheet.text(row, first_col + shown_positions + 1, verdict(v.hit(kind, period_index, mode_index)), format);
 }
 
-void write_detail_sheet(WorkbookFile& file, const ValidationRun& run, const Styles& styles) {
+void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styles& styles) {
     const bool cold = run.validate_cold;
-    Sheet sheet(file, QStringLiteral("逐期验证结果"));
+    Sheet sheet(book, QStringLiteral("逐期验证结果"));
     sheet.row_height(0, title_row_height);
     sheet.merged(0, 9, utf8(kind_text(run.data_type)) + "历史验证结果", styles.title);
     sheet.merged(1, cold ? 15 : 9, "验证时间：" + utf8(run.timestamp), nullptr);
@@ -171,9 +169,9 @@ void write_summary_rows(Sheet& sheet, lxw_row_t first_row, const HitStatistics& 
         }
 }
 
-void write_summary_sheet(WorkbookFile& file, const ValidationRun& run, const Styles& styles) {
+void write_summary_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styles& styles) {
     const bool cold = run.validate_cold;
-    Sheet sheet(file, QStringLiteral("统计汇总"));
+    Sheet sheet(book, QStringLiteral("统计汇总"));
     sheet.row_height(0, title_row_height);
     sheet.merged(0, cold ? 4 : 3, utf8(kind_text(run.data_type)) + "历史验证统计汇总", styles.title);
     std::vector<std::string> names{"码数", "分析期数", "命中期数", "总验证期数", "命中率"};
@@ -192,11 +190,15 @@ void write_summary_sheet(WorkbookFile& file, const ValidationRun& run, const Sty
 }  // namespace
 
 void write_validation_workbook(const ValidationRun& run, const QString& path) {
-    WorkbookFile file(path);
-    const Styles styles = make_styles(file);
-    write_detail_sheet(file, run, styles);
-    write_summary_sheet(file, run, styles);
-    file.commit();
+    try {
+        XlsxWorkbook book(path);
+        const Styles styles = make_styles(book);
+        write_detail_sheet(book, run, styles);
+        write_summary_sheet(book, run, styles);
+        book.save();
+    } catch (const CompassError& error) {
+        throw CompassError(QStringLiteral("无法写入文件“%1”：%2").arg(path, error.description()));
+    }
 }
 
 }  // namespace dc

@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <cmath>
 #include <cstdlib>
 
 #include "common/compass_error.h"
@@ -65,13 +64,12 @@ struct Sheet {
             out.append(v.toString());
         return out;
     }
-    // Widths as set, from A on. libxlsxwriter stores a set width w as the file's width
-    // with its padding added, which is below w + 1.
-    std::vector<int> widths() const {
-        std::vector<int> out;
+    // The widths the file records, from A on: exactly the widths set.
+    std::vector<double> widths() const {
+        std::vector<double> out;
         const QJsonObject widths = data["widths"].toObject();
         for (char c = 'A'; widths.contains(QString(QChar(c))); ++c)
-            out.push_back(static_cast<int>(std::floor(widths[QString(QChar(c))].toDouble())));
+            out.push_back(widths[QString(QChar(c))].toDouble());
         return out;
     }
 };
@@ -150,7 +148,7 @@ TEST_F(ValidationWorkbook, WithColdDigits) {
     }
     EXPECT_FALSE(detail.cell("E4")["font"].toObject()["bold"].toBool());
     EXPECT_NE(detail.cell("E4")["font"].toObject()["name"].toString(), QStringLiteral("微软雅黑"));
-    EXPECT_EQ(detail.widths(), (std::vector<int>{12, 12, 12, 10, 15, 15, 15, 25, 12, 15, 15, 15, 25, 12}));
+    EXPECT_EQ(detail.widths(), (std::vector<double>{12, 12, 12, 10, 15, 15, 15, 25, 12, 15, 15, 15, 25, 12}));
 
     const Sheet summary{sheets[1].toObject()};
     EXPECT_EQ(summary.data["title"].toString(), QStringLiteral("统计汇总"));
@@ -172,7 +170,7 @@ TEST_F(ValidationWorkbook, WithColdDigits) {
     EXPECT_EQ(summary.text("F15"), "50.00%");
     EXPECT_EQ(summary.data["max_row"].toInt(), 15);
     EXPECT_TRUE(summary.fill("A3").isEmpty());
-    EXPECT_EQ(summary.widths(), (std::vector<int>{10, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(summary.widths(), (std::vector<double>{10, 12, 12, 12, 12, 12}));
 }
 
 TEST_F(ValidationWorkbook, WithoutColdDigitsP5ShowsThreePositions) {
@@ -194,7 +192,7 @@ TEST_F(ValidationWorkbook, WithoutColdDigitsP5ShowsThreePositions) {
     EXPECT_EQ(detail.row_texts(4, 'B', 'I'),
               (QStringList{"523", "30期", "3码", "531", "204", "683", "531/204/683", "未命中"}));
     EXPECT_EQ(detail.fill("I4"), "FFFFC7CE");
-    EXPECT_EQ(detail.widths(), (std::vector<int>{12, 12, 12, 10, 15, 15, 15, 25, 12}));
+    EXPECT_EQ(detail.widths(), (std::vector<double>{12, 12, 12, 10, 15, 15, 15, 25, 12}));
 
     const Sheet summary{sheets[1].toObject()};
     EXPECT_EQ(summary.merged(), QStringList{"A1:D1"});
@@ -206,7 +204,7 @@ TEST_F(ValidationWorkbook, WithoutColdDigitsP5ShowsThreePositions) {
     EXPECT_EQ(summary.value("D8").toDouble(), 2);
     EXPECT_EQ(summary.text("E8"), "50.00%");
     EXPECT_EQ(summary.data["max_row"].toInt(), 8);
-    EXPECT_EQ(summary.widths(), (std::vector<int>{12, 12, 12, 12, 12}));
+    EXPECT_EQ(summary.widths(), (std::vector<double>{12, 12, 12, 12, 12}));
 }
 
 TEST_F(ValidationWorkbook, NoCountedDrawGivesHeadingsAndZeroRates) {
