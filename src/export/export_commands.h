@@ -2,6 +2,7 @@
 
 #include "common/user_message.h"
 #include "export/export_filename.h"
+#include "export/export_outcome.h"
 #include "stats/digit_stat.h"
 
 #include <QString>
@@ -14,12 +15,6 @@ namespace dc {
 struct ExportSource {
     const StatisticsRun* run = nullptr;  // the current run; absent until the first one
     QString result_text;                 // the result area's whole text, for TXT files
-};
-
-// What a command leaves for the window to do.
-struct ExportOutcome {
-    UserMessages messages;      // the boxes to show, in order
-    QStringList written_paths;  // the full paths of the files written, in order
 };
 
 // "请先进行统计！" when there is nothing to export; the commands stop there.

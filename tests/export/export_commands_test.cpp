@@ -5,6 +5,7 @@
 
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
+#include "support/user_message_printer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace dc {
-
-void PrintTo(const UserMessage& m, std::ostream* out) {
-    *out << static_cast<int>(m.kind) << " " << m.title.toStdString() << " / " << m.text.toStdString();
-}
-
 namespace {
 
 const QString report = QStringLiteral("【3D数据统计结果】\n");

@@ -1,5 +1,4 @@
-// The validation workbook, read back with openpyxl; its default place and name; and the
-// failures to write it.
+// The validation workbook, read back with openpyxl, and the failures to write it.
 
 #include <gtest/gtest.h>
 
@@ -14,21 +13,12 @@
 #include "common/compass_error.h"
 #include "report_fixture.h"
 #include "validation/validation_engine.h"
-#include "validation/validation_export_paths.h"
 #include "validation/validation_workbook.h"
 
 namespace dc {
 namespace {
 
-ValidationRun hand_worked_run(LotteryKind kind, std::int64_t periods, bool cold) {
-    ValidationRun run;
-    run.data_type = kind;
-    run.validation_periods = periods;
-    run.validate_cold = cold;
-    run.results = perform_historical_validation(test::hand_worked_table(kind), kind, periods, cold);
-    run.timestamp = QStringLiteral("2024-05-06 07:08:09");
-    return run;
-}
+using test::hand_worked_run;
 
 QString quoted(const QString& text) { return u'\'' + text + u'\''; }
 
@@ -275,32 +265,6 @@ TEST_F(ValidationWorkbook, FailedReplacementLeavesNoPartialFile) {
                  CompassError);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(QFileInfo(path("taken.xlsx")).isDir());
-}
-
-TEST(ValidationExportPaths, DefaultFileNameCarriesKindPeriodsAndClickTime) {
-    ValidationRun run;
-    run.data_type = LotteryKind::D3;
-    run.validation_periods = 300;
-    const QDateTime click(QDate(2024, 3, 5), QTime(4, 7, 9));
-    EXPECT_EQ(validation_export_file_name(run, click).toStdString(),
-              "历史验证结果_3D_300期_20240305_040709.xlsx");
-}
-
-TEST(ValidationExportPaths, DirectoryIsCreatedWithItsParents) {
-    QTemporaryDir dir;
-    const QString data_dir = dir.filePath(QStringLiteral("a/data"));
-    const QString exports = validation_export_directory(data_dir);
-    EXPECT_EQ(exports, data_dir + QStringLiteral("/exports"));
-    EXPECT_TRUE(QFileInfo(exports).isDir());
-    EXPECT_EQ(validation_export_directory(data_dir), exports);  // already there: fine
-}
-
-TEST(ValidationExportPaths, DirectoryThatCannotBeCreatedFails) {
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("data")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_THROW(validation_export_directory(file.fileName()), CompassError);
 }
 
 }  // namespace
