@@ -1,5 +1,6 @@
 #include "export/export_commands.h"
 
+#include "common/compass_error.h"
 #include "export/csv_export.h"
 #include "export/exports_directory.h"
 #include "export/statistics_workbook.h"
@@ -33,10 +34,8 @@ WriteResult try_write_export(const QString& file_format, const QString& path, co
         return {};
     } catch (const WorkbookSaveError& error) {
         return {WriteResult::Status::WorkbookNotSaved, error.description()};
-    } catch (const CompassError& error) {
-        return {WriteResult::Status::Failed, error.description()};
-    } catch (const std::exception& error) {
-        return {WriteResult::Status::Failed, QString::fromLocal8Bit(error.what())};
+    } catch (const std::exception&) {
+        return {WriteResult::Status::Failed, current_failure_description()};
     }
 }
 

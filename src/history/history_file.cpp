@@ -62,12 +62,6 @@ HistoryRecord from_json(const Json& object) {
     return record;
 }
 
-QString describe(const std::exception& e) {
-    if (const auto* ours = dynamic_cast<const CompassError*>(&e))
-        return ours->description();
-    return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 HistoryLoad load_history_file(const QString& path) {
@@ -76,9 +70,9 @@ HistoryLoad load_history_file(const QString& path) {
         if (const std::optional<Json> array = read_array(path))
             for (const Json& element : *array)
                 load.records.push_back(from_json(element));
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         load.records.clear();
-        load.error = describe(e);
+        load.error = current_failure_description();
     }
     return load;
 }
@@ -91,8 +85,8 @@ std::optional<QString> append_to_history_file(const QString& path, const History
             array.erase(array.begin(), array.end() - static_cast<std::ptrdiff_t>(max_history_records));
         write_text_file(path, QString::fromStdString(array.dump(2)));
         return std::nullopt;
-    } catch (const std::exception& e) {
-        return describe(e);
+    } catch (const std::exception&) {
+        return current_failure_description();
     }
 }
 
