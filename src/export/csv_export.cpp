@@ -3,7 +3,7 @@
 #include "common/decimal_format.h"
 #include "common/text_file.h"
 #include "export/run_fields.h"
-#include "stats/statistics_report.h"
+#include "stats/digit_class.h"
 
 #include <QStringList>
 
@@ -42,7 +42,7 @@ QByteArray statistics_csv(const StatisticsRun& run) {
                 continue;
             for (const DigitStat& digit : stats->all_stats)
                 append_row(csv, {period, position, digit.code, QString::number(digit.count),
-                                 format_fixed(digit.frequency, 2), digit_type(*stats, digit.code)});
+                                 format_fixed(digit.frequency, 2), digit_class_text(digit_class(*stats, digit.code))});
         }
     }
     return csv.toUtf8();

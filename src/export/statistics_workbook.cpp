@@ -4,7 +4,7 @@
 #include "common/clock.h"
 #include "export/run_fields.h"
 #include "export/statistics_workbook_styles.h"
-#include "stats/statistics_report.h"
+#include "stats/digit_class.h"
 
 #include <QStringList>
 #include <vector>
@@ -68,22 +68,23 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     set_column_width(sheet, 2, 1 + static_cast<int>(context.positions.size()), 25);
 }
 
-QString digit_remark(const QString& digit_type) {
-    if (digit_type == QStringLiteral("热码"))
-        return QStringLiteral("出现频率较高");
-    if (digit_type == QStringLiteral("冷码"))
-        return QStringLiteral("出现频率较低");
+QString digit_remark(DigitClass digit) {
+    switch (digit) {
+    case DigitClass::Hot: return QStringLiteral("出现频率较高");
+    case DigitClass::Cold: return QStringLiteral("出现频率较低");
+    case DigitClass::Other: break;
+    }
     return QStringLiteral("出现频率中等");
 }
 
 void write_digit_row(lxw_worksheet* sheet, int row, const PositionStats& stats, const DigitStat& digit,
                      const StatisticsWorkbookStyles& styles) {
-    const QString type = digit_type(stats, digit.code);
+    const DigitClass type = digit_class(stats, digit.code);
     const StatisticsWorkbookStyles::DigitRow& style = styles.digit_row(type);
     write_text(sheet, row, 2, digit.code, style.emphasised);
     write_number(sheet, row, 3, static_cast<double>(digit.count), style.plain);
     write_text(sheet, row, 4, format_fixed(digit.frequency, 2) + u'%', style.plain);
-    write_text(sheet, row, 5, type, style.emphasised);
+    write_text(sheet, row, 5, digit_class_text(type), style.emphasised);
     write_text(sheet, row, 6, digit_remark(type), style.remark);
 }
 

@@ -2,9 +2,9 @@
 
 #include "common/decimal_format.h"
 #include "common/text_width.h"
+#include "stats/digit_class.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <set>
 
 namespace dc {
@@ -12,10 +12,6 @@ namespace {
 
 const QString double_rule = QString(70, u'=');
 const QString single_rule = QString(70, u'-');
-
-bool lists_code(const std::vector<DigitStat>& list, const QString& code) {
-    return std::any_of(list.begin(), list.end(), [&](const DigitStat& s) { return s.code == code; });
-}
 
 QString code_item(const DigitStat& s) {
     return QStringLiteral("%1(%2次,%3%)").arg(s.code).arg(s.count).arg(format_fixed(s.frequency, 1));
@@ -124,11 +120,8 @@ private:
     }
 
     static QString table_row(const PositionStats& stats, const DigitStat& s) {
-        QString mark;
-        if (lists_code(stats.hot_codes, s.code))
-            mark = QStringLiteral("← 热码");
-        else if (lists_code(stats.cold_codes, s.code))
-            mark = QStringLiteral("← 冷码");
+        const DigitClass digit = digit_class(stats, s.code);
+        const QString mark = digit == DigitClass::Other ? QString() : QStringLiteral("← ") + digit_class_text(digit);
         return pad_right(s.code, 6) + u' ' + pad_right(QString::number(s.count), 10) + u' ' +
                pad_left(format_fixed(s.frequency, 1), 6) + QStringLiteral("%    ") + pad_right(mark, 10);
     }
@@ -189,14 +182,6 @@ QString format_statistics_output(const PeriodResults& period_results, LotteryKin
         writer.trend(periods);
     writer.closing();
     return writer.take();
-}
-
-QString digit_type(const PositionStats& stats, const QString& code) {
-    if (lists_code(stats.hot_codes, code))
-        return QStringLiteral("热码");
-    if (lists_code(stats.cold_codes, code))
-        return QStringLiteral("冷码");
-    return QStringLiteral("温码");
 }
 
 }  // namespace dc

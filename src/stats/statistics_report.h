@@ -19,7 +19,4 @@ struct ReportOptions {
 QString format_statistics_output(const PeriodResults& period_results, LotteryKind data_type,
                                  int top_n, const ReportOptions& options, const QString& now);
 
-// "热码", "冷码" or "温码": a digit in both lists counts as hot.
-QString digit_type(const PositionStats& stats, const QString& code);
-
 }  // namespace dc

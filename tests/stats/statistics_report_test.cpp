@@ -1,3 +1,4 @@
+#include "stats/digit_class.h"
 #include "stats/period_statistics.h"
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
@@ -134,13 +135,13 @@ TEST_F(StatisticsReport, PositionWithoutValues) {
     EXPECT_TRUE(text.contains("\n十位热码趋势：\n" + dashes70 + "\n  1期：\n  2期：\n\n"));
 }
 
-TEST(DigitType, HotWinsOverCold) {
+TEST(DigitClass, HotWinsOverCold) {
     PositionStats stats;
     stats.hot_codes = {{"1", 1, 12.5}};
     stats.cold_codes = {{"0", 0, 0}, {"1", 1, 12.5}};
-    EXPECT_EQ(digit_type(stats, "1"), "热码");
-    EXPECT_EQ(digit_type(stats, "0"), "冷码");
-    EXPECT_EQ(digit_type(stats, "5"), "温码");
+    EXPECT_EQ(digit_class_text(digit_class(stats, "1")), "热码");
+    EXPECT_EQ(digit_class_text(digit_class(stats, "0")), "冷码");
+    EXPECT_EQ(digit_class_text(digit_class(stats, "5")), "温码");
 }
 
 }  // namespace
