@@ -1,6 +1,5 @@
 #include "export/export_filename.h"
 
-#include "export/run_fields.h"
 
 #include <QStringList>
 
@@ -10,7 +9,7 @@ std::optional<QString> generate_export_filename(const StatisticsRun* run, const 
                                                 const QDateTime& now) {
     if (run == nullptr)
         return std::nullopt;
-    const QString code_mode = export_top_n(*run) == 4 ? QStringLiteral("4码") : QStringLiteral("3码");
+    const QString code_mode = code_mode_text(run->code_mode());
     QStringList periods;
     for (const PeriodResult* result : run->period_results.by_period())
         periods.push_back(QString::number(result->period));

@@ -42,9 +42,8 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     const StatisticsWorkbookStyles& styles = context.styles;
     const QString timestamp = context.run.timestamp.isEmpty() ? local_timestamp() : context.run.timestamp;
     merge_cells(sheet, 0, 0, 0, title_last_column,
-                QStringLiteral("%1数据统计结果 - %2码热码模式")
-                    .arg(kind_text(context.run.data_type))
-                    .arg(export_top_n(context.run)),
+                QStringLiteral("%1数据统计结果 - %2热码模式")
+                    .arg(kind_text(context.run.data_type), code_mode_text(context.run.code_mode())),
                 styles.title);
     set_row_height(sheet, 0, title_row_height);
     merge_cells(sheet, 1, 0, 1, title_last_column, QStringLiteral("统计时间：") + timestamp, styles.timestamp);

@@ -29,15 +29,13 @@ QString joined(const std::vector<DigitStat>& list, Format format) {
     return items.join(u' ');
 }
 
-QString mode_name(int top_n) { return top_n == 4 ? QStringLiteral("4码热码") : QStringLiteral("3码热码"); }
-
 class ReportWriter {
 public:
-    ReportWriter(LotteryKind kind, int top_n, const ReportOptions& options)
-        : kind_(kind), top_n_(top_n), options_(options) {}
+    ReportWriter(LotteryKind kind, CodeMode mode, const ReportOptions& options)
+        : kind_(kind), mode_(mode), options_(options) {}
 
     void head(const QString& now) {
-        line(QStringLiteral("【%1数据统计结果】- %2模式").arg(kind_text(kind_), mode_name(top_n_)));
+        line(QStringLiteral("【%1数据统计结果】- %2热码模式").arg(kind_text(kind_), code_mode_text(mode_)));
         line(QStringLiteral("统计时间：") + now);
         line(double_rule);
         line();
@@ -48,11 +46,11 @@ public:
         QString title = QStringLiteral("【%1期内统计").arg(r.period);
         if (r.actual_period < r.period)
             title += QStringLiteral("（实际%1期）").arg(r.actual_period);
-        line(title + QStringLiteral(" - %1码热码】").arg(r.top_n));
+        line(title + QStringLiteral(" - %1热码】").arg(code_mode_text(r.code_mode)));
         line(single_rule);
         line(QStringLiteral("复试组合：") + r.combination);
-        if (top_n_ == 4)
-            line(QStringLiteral("说明：每个位置显示出现次数最多的%1个码，覆盖范围更广，便于后期筛选").arg(top_n_));
+        if (mode_ == CodeMode::Four)
+            line(QStringLiteral("说明：每个位置显示出现次数最多的%1个码，覆盖范围更广，便于后期筛选").arg(code_count(mode_)));
         line();
         if (options_.show_details)
             details(r);
@@ -78,9 +76,11 @@ public:
         line(kind_ == LotteryKind::P5
                  ? QStringLiteral("说明：格式为 百位热码/十位热码/个位热码/第四位热码/第五位热码")
                  : QStringLiteral("说明：格式为 百位热码/十位热码/个位热码"));
-        line(top_n_ == 4
-                 ? QStringLiteral("每个位置显示出现次数最多的%1个码（4码模式，覆盖范围更广）").arg(top_n_)
-                 : QStringLiteral("每个位置显示出现次数最多的3个码"));
+        line(mode_ == CodeMode::Four
+                 ? QStringLiteral("每个位置显示出现次数最多的%1个码（%2模式，覆盖范围更广）")
+                       .arg(code_count(mode_))
+                       .arg(code_mode_text(mode_))
+                 : QStringLiteral("每个位置显示出现次数最多的%1个码").arg(code_count(mode_)));
     }
 
     QString take() { return std::move(text_); }
@@ -164,18 +164,17 @@ private:
     }
 
     LotteryKind kind_;
-    int top_n_;
+    CodeMode mode_;
     ReportOptions options_;
     QString text_;
 };
 
 }  // namespace
 
-QString format_statistics_output(const PeriodResults& period_results, LotteryKind data_type,
-                                 int top_n, const ReportOptions& options, const QString& now) {
-    ReportWriter writer(data_type, top_n, options);
+QString format_statistics_output(const StatisticsRun& run, const ReportOptions& options, const QString& now) {
+    ReportWriter writer(run.data_type, run.code_mode(), options);
     writer.head(now);
-    const std::vector<const PeriodResult*> periods = period_results.by_period();
+    const std::vector<const PeriodResult*> periods = run.period_results.by_period();
     for (const PeriodResult* r : periods)
         writer.period_block(*r);
     if (options.show_trend && periods.size() > 1)

@@ -34,7 +34,6 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
             QStringLiteral("错误"), QStringLiteral("请先更新%1数据！").arg(kind_text(request.kind))));
         return outcome;
     }
-    const int top_n = request.use_4_codes ? 4 : 3;
     PeriodResults results;
     const std::array<std::pair<std::int64_t, bool>, 4> standard{{{30, request.period_30},
                                                                  {100, request.period_100},
@@ -42,10 +41,10 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
                                                                  {1000, request.period_1000}}};
     for (const auto& [period, ticked] : standard)
         if (ticked)
-            results.insert_or_replace(*calculate_for_period(table, period, request.kind, top_n));
+            results.insert_or_replace(*calculate_for_period(table, period, request.kind, request.code_mode));
     if (request.custom_period) {
         if (auto period = read_custom_period(request.custom_period_text, outcome.messages))
-            results.insert_or_replace(*calculate_for_period(table, *period, request.kind, top_n));
+            results.insert_or_replace(*calculate_for_period(table, *period, request.kind, request.code_mode));
     }
     if (results.empty()) {
         outcome.messages.push_back(

@@ -18,7 +18,7 @@ struct StatisticsRequest {
     bool period_1000 = true;
     bool custom_period = false;
     QString custom_period_text;
-    bool use_4_codes = false;
+    CodeMode code_mode = CodeMode::Three;
 };
 
 struct StatisticsOutcome {

@@ -46,15 +46,15 @@ private:
 QStringView mark(bool hit) { return hit ? QStringView(u"✓ 命中") : QStringView(u"✗ 未命中"); }
 
 void write_mode_line(ReportWriter& out, const DrawValidations& v, SelectionKind kind, int period_index,
-                     int mode_index) {
-    out << u"    " << mode_key(mode_index)
+                     CodeMode mode) {
+    out << u"    " << code_mode_text(mode)
         << (kind == SelectionKind::Hot ? QStringView(u"热码：") : QStringView(u"冷码："));
     for (int p = 0; p < shown_positions; ++p) {
         if (p > 0)
             out << u"/";
-        out.selection(v.selection(kind, period_index, mode_index, p));
+        out.selection(v.selection(kind, period_index, mode, p));
     }
-    out << u"  " << mark(v.hit(kind, period_index, mode_index)) << u"\n";
+    out << u"  " << mark(v.hit(kind, period_index, mode)) << u"\n";
 }
 
 void write_draw(ReportWriter& out, const DrawValidation& draw, bool validate_cold) {
@@ -67,19 +67,19 @@ void write_draw(ReportWriter& out, const DrawValidation& draw, bool validate_col
     for (int w = 0; w < analysis_period_count; ++w) {
         out << u"  基于" << std::int64_t{analysis_periods[w]}
             << (validate_cold ? QStringView(u"期热码/冷码：\n") : QStringView(u"期热码：\n"));
-        for (int m = 0; m < code_mode_count; ++m) {
-            write_mode_line(out, draw.validations, SelectionKind::Hot, w, m);
+        for (CodeMode mode : all_code_modes) {
+            write_mode_line(out, draw.validations, SelectionKind::Hot, w, mode);
             if (validate_cold)
-                write_mode_line(out, draw.validations, SelectionKind::Cold, w, m);
+                write_mode_line(out, draw.validations, SelectionKind::Cold, w, mode);
         }
     }
 }
 
 void write_summary(ReportWriter& out, const HitStatistics& statistics, QStringView kind_word) {
-    for (int m = 0; m < code_mode_count; ++m) {
-        out << u"\n" << mode_key(m) << kind_word << u"命中统计：\n";
+    for (CodeMode mode : all_code_modes) {
+        out << u"\n" << code_mode_text(mode) << kind_word << u"命中统计：\n";
         for (int w = 0; w < analysis_period_count; ++w) {
-            const HitCount& count = statistics.at(m, w);
+            const HitCount& count = statistics.at(mode, w);
             out << u"  " << std::int64_t{analysis_periods[w]} << u"期：命中" << count.hit
                 << u"期 / 总计" << count.total << u"期 = " << count.rate_text() << u"%\n";
         }

@@ -98,15 +98,15 @@ const char* verdict(bool hit) { return hit ? "命中" : "未命中"; }
 
 // Columns E to I (or J to N): the three shown selections, their join and the verdict.
 void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const DrawValidations& v,
-                      SelectionKind kind, int period_index, int mode_index, lxw_format* format) {
+                      SelectionKind kind, int period_index, CodeMode mode, lxw_format* format) {
     std::string joined;
     for (int p = 0; p < shown_positions; ++p) {
-        const std::string digits = selection_text(v.selection(kind, period_index, mode_index, p));
+        const std::string digits = selection_text(v.selection(kind, period_index, mode, p));
         sheet.text(row, first_col + p, digits, format);
         joined += (p > 0 ? "/" : "") + digits;
     }
     sheet.text(row, first_col + shown_positions, joined, format);
-    sheet.text(row, first_col + shown_positions + 1, verdict(v.hit(kind, period_index, mode_index)), format);
+    sheet.text(row, first_col + shown_positions + 1, verdict(v.hit(kind, period_index, mode)), format);
 }
 
 void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styles& styles) {
@@ -126,7 +126,8 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
     sheet.widths(widths);
 
     const std::array<std::string, 3> periods{period_text(0), period_text(1), period_text(2)};
-    const std::array<std::string, 2> modes{utf8(mode_key(0)), utf8(mode_key(1))};
+    const std::array<std::string, 2> modes{utf8(code_mode_text(all_code_modes[0])),
+                                           utf8(code_mode_text(all_code_modes[1]))};
     lxw_row_t row = 3;
     for (const DrawValidation& draw : run.results.results) {
         if (draw.validations.empty())
@@ -136,17 +137,18 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
             append_number(digits, draw.codes.value(p));
         const DrawValidations& v = draw.validations;
         for (int w = 0; w < analysis_period_count; ++w)
-            for (int m = 0; m < code_mode_count; ++m, ++row) {
-                lxw_format* hot = v.hit(SelectionKind::Hot, w, m) ? styles.hit : styles.miss;
+            for (CodeMode mode : all_code_modes) {
+                lxw_format* hot = v.hit(SelectionKind::Hot, w, mode) ? styles.hit : styles.miss;
                 sheet.number(row, 0, static_cast<double>(draw.period), hot);
                 sheet.text(row, 1, digits, hot);
                 sheet.text(row, 2, periods[w], hot);
-                sheet.text(row, 3, modes[m], hot);
-                write_selections(sheet, row, 4, v, SelectionKind::Hot, w, m, hot);
+                sheet.text(row, 3, modes[code_mode_index(mode)], hot);
+                write_selections(sheet, row, 4, v, SelectionKind::Hot, w, mode, hot);
                 if (cold) {
-                    lxw_format* fill = v.hit(SelectionKind::Cold, w, m) ? styles.cold_hit : styles.miss;
-                    write_selections(sheet, row, 9, v, SelectionKind::Cold, w, m, fill);
+                    lxw_format* fill = v.hit(SelectionKind::Cold, w, mode) ? styles.cold_hit : styles.miss;
+                    write_selections(sheet, row, 9, v, SelectionKind::Cold, w, mode, fill);
                 }
+                ++row;
             }
     }
 }
@@ -155,13 +157,13 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
 void write_summary_rows(Sheet& sheet, lxw_row_t first_row, const HitStatistics& statistics,
                         const char* kind_word) {
     lxw_row_t row = first_row;
-    for (int m = 0; m < code_mode_count; ++m)
+    for (CodeMode mode : all_code_modes)
         for (int w = 0; w < analysis_period_count; ++w, ++row) {
             lxw_col_t col = 0;
             if (kind_word != nullptr)
                 sheet.text(row, col++, kind_word);
-            const HitCount& count = statistics.at(m, w);
-            sheet.text(row, col++, utf8(mode_key(m)));
+            const HitCount& count = statistics.at(mode, w);
+            sheet.text(row, col++, utf8(code_mode_text(mode)));
             sheet.text(row, col++, period_text(w));
             sheet.number(row, col++, static_cast<double>(count.hit));
             sheet.number(row, col++, static_cast<double>(count.total));

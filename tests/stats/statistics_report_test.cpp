@@ -22,10 +22,11 @@ protected:
     QString report(std::initializer_list<int> periods, ReportOptions options, bool four_codes = false,
                    const QStringList& draws = ten_draws) {
         table = std::make_unique<DrawTable>(test::table_of(LotteryKind::D3, draws));
-        PeriodResults results;
+        const CodeMode mode = four_codes ? CodeMode::Four : CodeMode::Three;
+        StatisticsRun run{LotteryKind::D3, {}, {}};
         for (int p : periods)
-            results.insert_or_replace(*calculate_for_period(table.get(), p, LotteryKind::D3, four_codes ? 4 : 3));
-        return format_statistics_output(results, LotteryKind::D3, four_codes ? 4 : 3, options, now);
+            run.period_results.insert_or_replace(*calculate_for_period(table.get(), p, LotteryKind::D3, mode));
+        return format_statistics_output(run, options, now);
     }
     std::unique_ptr<DrawTable> table;
 };

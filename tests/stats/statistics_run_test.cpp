@@ -31,7 +31,7 @@ StatisticsRequest only(std::initializer_list<int> periods) {
 
 TEST(CalculateForPeriod, TakesTheNewestDrawsAndKeepsThePeriodAsked) {
     const DrawTable table = test::random_table(LotteryKind::D3, 856, 7);
-    const auto result = calculate_for_period(&table, 1000, LotteryKind::D3, 3);
+    const auto result = calculate_for_period(&table, 1000, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->period, 1000);
     EXPECT_EQ(result->actual_period, 856);
@@ -42,7 +42,7 @@ TEST(CalculateForPeriod, TakesTheNewestDrawsAndKeepsThePeriodAsked) {
 TEST(CalculateForPeriod, CountsTheWindowPerPosition) {
     // Newest first: the window of 3 is 370, 371, 525.
     const DrawTable table = table_of(LotteryKind::D3, {"370", "371", "525", "999"});
-    const auto result = calculate_for_period(&table, 3, LotteryKind::D3, 3);
+    const auto result = calculate_for_period(&table, 3, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->combination, "353/727/015");
     EXPECT_EQ(result->positions[0].first, "百位");
@@ -52,7 +52,7 @@ TEST(CalculateForPeriod, CountsTheWindowPerPosition) {
 
 TEST(CalculateForPeriod, PositionWithoutValuesLeavesAnEmptyPart) {
     const DrawTable table = table_of(LotteryKind::D3, {"3-0", "7-1"});
-    const auto result = calculate_for_period(&table, 30, LotteryKind::D3, 3);
+    const auto result = calculate_for_period(&table, 30, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
     const PositionStats& tens = result->positions[1].second;
     EXPECT_EQ(tens.total_count, 0);
@@ -65,7 +65,7 @@ TEST(CalculateForPeriod, PositionWithoutValuesLeavesAnEmptyPart) {
 TEST(CalculateForPeriod, FiveDigitKindWithUnreadableTextDigit) {
     // A P5 fourth digit that is no whole number is left out like a missing value.
     const DrawTable table = table_of(LotteryKind::P5, {"12345", "123x5", "12305"});
-    const auto result = calculate_for_period(&table, 30, LotteryKind::P5, 4);
+    const auto result = calculate_for_period(&table, 30, LotteryKind::P5, CodeMode::Four);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->positions.size(), 5u);
     EXPECT_EQ(result->positions[3].first, "第四位");
@@ -75,7 +75,7 @@ TEST(CalculateForPeriod, FiveDigitKindWithUnreadableTextDigit) {
 }
 
 TEST(CalculateForPeriod, NoTableNoResult) {
-    EXPECT_FALSE(calculate_for_period(nullptr, 30, LotteryKind::D3, 3));
+    EXPECT_FALSE(calculate_for_period(nullptr, 30, LotteryKind::D3, CodeMode::Three));
 }
 
 class StatisticsRunTest : public ::testing::Test {
@@ -156,12 +156,12 @@ TEST_F(StatisticsRunTest, CustomOffIgnoresTheEntry) {
 
 TEST_F(StatisticsRunTest, FourCodeMode) {
     StatisticsRequest request = only({30});
-    request.use_4_codes = true;
+    request.code_mode = CodeMode::Four;
     // The outcome is kept: a reference into the temporary would dangle.
     const StatisticsOutcome outcome = run_statistics(&table, request);
     ASSERT_TRUE(outcome.run);
     const PeriodResult& r = outcome.run->period_results.smallest();
-    EXPECT_EQ(r.top_n, 4);
+    EXPECT_EQ(code_count(r.code_mode), 4);
     for (const auto& [position, stats] : r.positions) {
         EXPECT_EQ(stats.hot_str.size(), 4);
         EXPECT_EQ(stats.cold_codes.size(), 3u);

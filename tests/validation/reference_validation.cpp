@@ -112,7 +112,7 @@ PlainReport to_plain(const ValidationReport& report) {
         PlainCounts out{};
         for (int m = 0; m < 2; ++m)
             for (int w = 0; w < 3; ++w)
-                out[m][w] = {statistics.at(m, w).total, statistics.at(m, w).hit};
+                out[m][w] = {statistics.at(all_code_modes[m], w).total, statistics.at(all_code_modes[m], w).hit};
         return out;
     };
     PlainReport plain;
@@ -125,7 +125,7 @@ PlainReport to_plain(const ValidationReport& report) {
             d.validations.emplace();
             for (int w = 0; w < 3; ++w)
                 for (int m = 0; m < 2; ++m) {
-                    const ModeValidation mode = draw.validations.at(w, m);
+                    const ModeValidation mode = draw.validations.at(w, all_code_modes[m]);
                     PlainMode& out = (*d.validations)[w][m];
                     out.hot_codes = texts(mode.hot_codes);
                     out.hit = mode.hit;
