@@ -21,7 +21,7 @@ struct ExportSource {
 std::optional<UserMessage> export_refusal(const ExportSource& source);
 
 // The ticked formats of the format dialog, always in the order txt, csv, xlsx.
-QStringList chosen_export_formats(bool txt, bool csv, bool xlsx);
+ExportFormats chosen_export_formats(bool txt, bool csv, bool xlsx);
 // Shown when none is ticked; the dialog stays open.
 UserMessage no_export_format_warning();
 
@@ -30,15 +30,14 @@ UserMessage no_export_format_warning();
 ExportOutcome quick_export(const ExportSource& source, const QString& data_dir,
                            const Clock& clock = system_clock);
 
-// One format ("txt", "csv", "xlsx"; any other key writes TXT under that extension) into
-// the exports directory of `data_dir`. Throws as quick_export does.
-ExportOutcome export_with_format(const ExportSource& source, const QString& file_format, const QString& data_dir,
+// One format into the exports directory of `data_dir`. Throws as quick_export does.
+ExportOutcome export_with_format(const ExportSource& source, ExportFormat format, const QString& data_dir,
                                  const Clock& clock = system_clock);
 
 // The multi-format export into the directory the user picked: every format is tried, in
 // the order given, each under a name made just before it is written; the failures are
 // collected and the rest still written. Ends with one summary box (or none).
-ExportOutcome export_results(const ExportSource& source, const QStringList& formats, const QString& directory,
+ExportOutcome export_results(const ExportSource& source, const ExportFormats& formats, const QString& directory,
                              const Clock& clock = system_clock);
 
 }  // namespace dc

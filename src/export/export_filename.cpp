@@ -1,11 +1,10 @@
 #include "export/export_filename.h"
 
-
 #include <QStringList>
 
 namespace dc {
 
-std::optional<QString> generate_export_filename(const StatisticsRun* run, const QString& file_format,
+std::optional<QString> generate_export_filename(const StatisticsRun* run, ExportFormat format,
                                                 const QDateTime& now) {
     if (run == nullptr)
         return std::nullopt;
@@ -16,14 +15,14 @@ std::optional<QString> generate_export_filename(const StatisticsRun* run, const 
     return QStringLiteral("数位罗盘%1_%2_%3期_%4_%5.%6")
         .arg(code_mode, kind_text(run->data_type), periods.join(u'_'),
              now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HHmmss")),
-             file_format);
+             export_format_extension(format));
 }
 
-std::optional<QString> generate_export_filename(const StatisticsRun* run, const QString& file_format,
+std::optional<QString> generate_export_filename(const StatisticsRun* run, ExportFormat format,
                                                 const Clock& clock) {
     if (run == nullptr)
         return std::nullopt;
-    return generate_export_filename(run, file_format, clock());
+    return generate_export_filename(run, format, clock());
 }
 
 }  // namespace dc
