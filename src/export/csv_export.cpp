@@ -2,7 +2,6 @@
 
 #include "common/decimal_format.h"
 #include "common/text_file.h"
-#include "export/run_fields.h"
 #include "stats/digit_class.h"
 
 #include <QStringList>
@@ -36,12 +35,13 @@ QByteArray statistics_csv(const StatisticsRun& run) {
                      QStringLiteral("出现次数"), QStringLiteral("频率(%)"), QStringLiteral("类型")});
     for (const PeriodResult* result : run.period_results.by_period()) {
         const QString period = QString::number(result->period);
-        for (const QString& position : digit_positions(run.data_type)) {
-            const PositionStats* stats = find_position(*result, position);
+        const QStringList& positions = digit_positions(run.data_type);
+        for (qsizetype p = 0; p < positions.size(); ++p) {
+            const PositionStats* stats = result->at_position(static_cast<std::size_t>(p));
             if (stats == nullptr)
                 continue;
             for (const DigitStat& digit : stats->all_stats)
-                append_row(csv, {period, position, digit.code, QString::number(digit.count),
+                append_row(csv, {period, positions[p], digit.code, QString::number(digit.count),
                                  format_fixed(digit.frequency, 2), digit_class_text(digit_class(*stats, digit.code))});
         }
     }

@@ -2,7 +2,6 @@
 
 #include "common/decimal_format.h"
 #include "common/clock.h"
-#include "export/run_fields.h"
 #include "export/statistics_workbook_styles.h"
 #include "stats/digit_class.h"
 
@@ -58,7 +57,7 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
         write_text(sheet, row, 0, period_label(*result), styles.period);
         write_text(sheet, row, 1, result->combination, styles.combination);
         for (int p = 0; p < context.positions.size(); ++p)
-            write_text(sheet, row, 2 + p, hot_codes_text(find_position(*result, context.positions[p])),
+            write_text(sheet, row, 2 + p, hot_codes_text(result->at_position(static_cast<std::size_t>(p))),
                        styles.hot_codes);
         ++row;
     }
@@ -124,9 +123,9 @@ void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     int row = 2;
     for (const PeriodResult* result : context.periods) {
         const int first = row;
-        for (const QString& position : context.positions)
-            if (const PositionStats* stats = find_position(*result, position))
-                row = write_position_block(sheet, row, *result, position, *stats, styles);
+        for (qsizetype p = 0; p < context.positions.size(); ++p)
+            if (const PositionStats* stats = result->at_position(static_cast<std::size_t>(p)))
+                row = write_position_block(sheet, row, *result, context.positions[p], *stats, styles);
         spans.push_back({result, first, row - 1});
     }
     // Column A is merged per period only once every block is written: each period's

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace dc {
@@ -34,9 +33,14 @@ struct PeriodResult {
     std::int64_t actual_period = 0;  // draws taken: the smaller of period and the table's rows
     LotteryKind data_type = LotteryKind::D3;
     CodeMode code_mode = CodeMode::Three;
-    // One entry per position of the kind, in position order.
-    std::vector<std::pair<QString, PositionStats>> positions;
+    // One entry per position of the kind, in position order (see digit_positions).
+    std::vector<PositionStats> positions;
     QString combination;             // the hot strings joined by "/", such as 370/125/846
+
+    // The statistics of one position, or nothing when the period has none there.
+    const PositionStats* at_position(std::size_t position) const {
+        return position < positions.size() ? &positions[position] : nullptr;
+    }
 };
 
 // The period results of a run in insertion order: the ticked standard periods, then the

@@ -44,11 +44,10 @@ std::optional<PeriodResult> calculate_for_period(const DrawTable* table, std::in
     result.code_mode = code_mode;
     const auto window = table->first_rows(static_cast<std::size_t>(result.actual_period));
     QStringList hot_strings;
-    const QStringList& positions = digit_positions(kind);
-    for (int p = 0; p < positions.size(); ++p) {
+    for (int p = 0; p < position_count(kind); ++p) {
         PositionStats stats = position_stats(window, p, code_mode);
         hot_strings.push_back(stats.hot_str);
-        result.positions.emplace_back(positions[p], std::move(stats));
+        result.positions.push_back(std::move(stats));
     }
     result.combination = hot_strings.join(u'/');
     return result;

@@ -20,7 +20,7 @@ QString ticket_lines(const QStringList& tickets) {
 
 QStringList recommendation_tickets(const PeriodResult& result) {
     QStringList tickets{QString()};
-    for (const auto& [position, stats] : result.positions) {
+    for (const PositionStats& stats : result.positions) {
         QStringList longer;
         longer.reserve(tickets.size() * static_cast<qsizetype>(stats.hot_codes.size()));
         for (const QString& prefix : tickets)

@@ -32,7 +32,7 @@ QString joined(const std::vector<DigitStat>& list, Format format) {
 class ReportWriter {
 public:
     ReportWriter(LotteryKind kind, CodeMode mode, const ReportOptions& options)
-        : kind_(kind), mode_(mode), options_(options) {}
+        : kind_(kind), positions_(digit_positions(kind)), mode_(mode), options_(options) {}
 
     void head(const QString& now) {
         line(QStringLiteral("【%1数据统计结果】- %2热码模式").arg(kind_text(kind_), code_mode_text(mode_)));
@@ -66,16 +66,17 @@ public:
         line(QStringLiteral("【趋势对比分析】"));
         line(double_rule);
         line();
-        for (const auto& [position, unused] : periods.front()->positions)
-            position_trend(periods, position);
+        for (std::size_t p = 0; p < periods.front()->positions.size(); ++p)
+            position_trend(periods, p);
     }
 
     void closing() {
         line();
         line(double_rule);
-        line(kind_ == LotteryKind::P5
-                 ? QStringLiteral("说明：格式为 百位热码/十位热码/个位热码/第四位热码/第五位热码")
-                 : QStringLiteral("说明：格式为 百位热码/十位热码/个位热码"));
+        QStringList parts;
+        for (const QString& position : positions_)
+            parts.push_back(position + QStringLiteral("热码"));
+        line(QStringLiteral("说明：格式为 ") + parts.join(u'/'));
         line(mode_ == CodeMode::Four
                  ? QStringLiteral("每个位置显示出现次数最多的%1个码（%2模式，覆盖范围更广）")
                        .arg(code_count(mode_))
@@ -91,25 +92,28 @@ private:
         text_ += u'\n';
     }
 
+    const QString& name(std::size_t position) const { return positions_.at(static_cast<qsizetype>(position)); }
+
     void details(const PeriodResult& r) {
-        for (const auto& [position, stats] : r.positions)
-            line(position + QStringLiteral("热码：") + joined(stats.hot_codes, code_item));
+        for (std::size_t p = 0; p < r.positions.size(); ++p)
+            line(name(p) + QStringLiteral("热码：") + joined(r.positions[p].hot_codes, code_item));
         line();
     }
 
     void cold(const PeriodResult& r) {
         line(QStringLiteral("冷码分析："));
-        for (const auto& [position, stats] : r.positions)
-            line(position + QStringLiteral("冷码：") + joined(stats.cold_codes, code_item));
+        for (std::size_t p = 0; p < r.positions.size(); ++p)
+            line(name(p) + QStringLiteral("冷码：") + joined(r.positions[p].cold_codes, code_item));
         line();
     }
 
     void table(const PeriodResult& r) {
         line(QStringLiteral("详细统计表格："));
         line(single_rule);
-        for (const auto& [position, stats] : r.positions) {
+        for (std::size_t p = 0; p < r.positions.size(); ++p) {
+            const PositionStats& stats = r.positions[p];
             line();
-            line(QStringLiteral("%1统计（共%2期）：").arg(position).arg(stats.total_count));
+            line(QStringLiteral("%1统计（共%2期）：").arg(name(p)).arg(stats.total_count));
             line(pad_right(QStringLiteral("号码"), 6) + u' ' + pad_right(QStringLiteral("出现次数"), 10) +
                  u' ' + pad_right(QStringLiteral("频率"), 10) + u' ' + pad_right(QStringLiteral("标记"), 10));
             line(QString(40, u'-'));
@@ -126,8 +130,8 @@ private:
                pad_left(format_fixed(s.frequency, 1), 6) + QStringLiteral("%    ") + pad_right(mark, 10);
     }
 
-    void position_trend(const std::vector<const PeriodResult*>& periods, const QString& position) {
-        line(position + QStringLiteral("热码趋势："));
+    void position_trend(const std::vector<const PeriodResult*>& periods, std::size_t position) {
+        line(name(position) + QStringLiteral("热码趋势："));
         line(single_rule);
         const QStringList stable = stable_codes(periods, position);
         if (!stable.isEmpty())
@@ -137,16 +141,13 @@ private:
         line();
     }
 
-    static const std::vector<DigitStat>& hot_of(const PeriodResult& r, const QString& position) {
+    static const std::vector<DigitStat>& hot_of(const PeriodResult& r, std::size_t position) {
         static const std::vector<DigitStat> none;
-        for (const auto& [name, stats] : r.positions)
-            if (name == position)
-                return stats.hot_codes;
-        return none;
+        return position < r.positions.size() ? r.positions[position].hot_codes : none;
     }
 
     // The codes that are hot in every period, in ascending order.
-    static QStringList stable_codes(const std::vector<const PeriodResult*>& periods, const QString& position) {
+    static QStringList stable_codes(const std::vector<const PeriodResult*>& periods, std::size_t position) {
         std::set<std::int64_t> common;
         for (const DigitStat& s : hot_of(*periods.front(), position))
             common.insert(s.code.toLongLong());
@@ -164,6 +165,7 @@ private:
     }
 
     LotteryKind kind_;
+    const QStringList& positions_;
     CodeMode mode_;
     ReportOptions options_;
     QString text_;

@@ -16,7 +16,7 @@ inline constexpr int max_selection_size = code_count(CodeMode::Four);
 // A draw with fewer earlier draws than this is listed but not counted.
 inline constexpr int minimum_window = 10;
 
-// The positions the report and the workbook show, for P5 too: 百位, 十位, 个位.
+// The positions the report and the workbook show, for P5 too: the first three.
 inline constexpr int shown_positions = 3;
 
 }  // namespace dc

@@ -109,17 +109,25 @@ void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const Dr
     sheet.text(row, first_col + shown_positions + 1, verdict(v.hit(kind, period_index, mode)), format);
 }
 
+// "百位热码", "十位热码", "个位热码": one heading per shown position.
+void append_selection_headings(std::vector<std::string>& names, LotteryKind kind, const std::string& word) {
+    for (int p = 0; p < shown_positions; ++p)
+        names.push_back(utf8(digit_positions(kind).at(p)) + word);
+}
+
 void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styles& styles) {
     const bool cold = run.validate_cold;
     Sheet sheet(book, QStringLiteral("逐期验证结果"));
     sheet.row_height(0, title_row_height);
     sheet.merged(0, 9, utf8(kind_text(run.data_type)) + "历史验证结果", styles.title);
     sheet.merged(1, cold ? 15 : 9, "验证时间：" + utf8(run.timestamp), nullptr);
-    std::vector<std::string> names{"期号", "开奖号码", "分析期数", "码数", "百位热码", "十位热码",
-                                   "个位热码", "热码组合", cold ? "热码命中" : "是否命中"};
+    std::vector<std::string> names{"期号", "开奖号码", "分析期数", "码数"};
+    append_selection_headings(names, run.data_type, "热码");
+    names.insert(names.end(), {"热码组合", cold ? "热码命中" : "是否命中"});
     std::vector<double> widths{12, 12, 12, 10, 15, 15, 15, 25, 12};
     if (cold) {
-        names.insert(names.end(), {"百位冷码", "十位冷码", "个位冷码", "冷码组合", "冷码命中"});
+        append_selection_headings(names, run.data_type, "冷码");
+        names.insert(names.end(), {"冷码组合", "冷码命中"});
         widths.insert(widths.end(), {15, 15, 15, 25, 12});
     }
     sheet.headings(2, names, styles.header);

@@ -36,7 +36,7 @@ TEST(CalculateForPeriod, TakesTheNewestDrawsAndKeepsThePeriodAsked) {
     EXPECT_EQ(result->period, 1000);
     EXPECT_EQ(result->actual_period, 856);
     EXPECT_EQ(result->positions.size(), 3u);
-    EXPECT_EQ(result->positions[0].second.total_count, 856);
+    EXPECT_EQ(result->positions[0].total_count, 856);
 }
 
 TEST(CalculateForPeriod, CountsTheWindowPerPosition) {
@@ -45,16 +45,16 @@ TEST(CalculateForPeriod, CountsTheWindowPerPosition) {
     const auto result = calculate_for_period(&table, 3, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->combination, "353/727/015");
-    EXPECT_EQ(result->positions[0].first, "百位");
-    EXPECT_EQ(result->positions[2].first, "个位");
-    EXPECT_EQ(result->positions[0].second.hot_str, "353");
+    EXPECT_EQ(digit_positions(result->data_type)[0], "百位");
+    EXPECT_EQ(digit_positions(result->data_type)[2], "个位");
+    EXPECT_EQ(result->positions[0].hot_str, "353");
 }
 
 TEST(CalculateForPeriod, PositionWithoutValuesLeavesAnEmptyPart) {
     const DrawTable table = table_of(LotteryKind::D3, {"3-0", "7-1"});
     const auto result = calculate_for_period(&table, 30, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
-    const PositionStats& tens = result->positions[1].second;
+    const PositionStats& tens = result->positions[1];
     EXPECT_EQ(tens.total_count, 0);
     EXPECT_TRUE(tens.hot_codes.empty());
     EXPECT_TRUE(tens.cold_codes.empty());
@@ -68,10 +68,10 @@ TEST(CalculateForPeriod, FiveDigitKindWithUnreadableTextDigit) {
     const auto result = calculate_for_period(&table, 30, LotteryKind::P5, CodeMode::Four);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->positions.size(), 5u);
-    EXPECT_EQ(result->positions[3].first, "第四位");
-    EXPECT_EQ(result->positions[3].second.total_count, 2);
+    EXPECT_EQ(digit_positions(result->data_type)[3], "第四位");
+    EXPECT_EQ(result->positions[3].total_count, 2);
     EXPECT_EQ(result->combination, "1111/2222/3333/0400/5555");
-    EXPECT_EQ(result->positions[0].second.cold_codes.size(), 3u);
+    EXPECT_EQ(result->positions[0].cold_codes.size(), 3u);
 }
 
 TEST(CalculateForPeriod, NoTableNoResult) {
@@ -162,7 +162,7 @@ TEST_F(StatisticsRunTest, FourCodeMode) {
     ASSERT_TRUE(outcome.run);
     const PeriodResult& r = outcome.run->period_results.smallest();
     EXPECT_EQ(code_count(r.code_mode), 4);
-    for (const auto& [position, stats] : r.positions) {
+    for (const PositionStats& stats : r.positions) {
         EXPECT_EQ(stats.hot_str.size(), 4);
         EXPECT_EQ(stats.cold_codes.size(), 3u);
     }
