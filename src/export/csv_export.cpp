@@ -35,7 +35,7 @@ QByteArray statistics_csv(const StatisticsRun& run) {
                      QStringLiteral("出现次数"), QStringLiteral("频率(%)"), QStringLiteral("类型")});
     for (const PeriodResult* result : run.period_results.by_period()) {
         const QString period = QString::number(result->period);
-        const QStringList& positions = digit_positions(run.data_type);
+        const QStringList& positions = digit_positions(run.kind);
         for (qsizetype p = 0; p < positions.size(); ++p) {
             const PositionStats* stats = result->at_position(static_cast<std::size_t>(p));
             if (stats == nullptr)

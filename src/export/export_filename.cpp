@@ -13,7 +13,7 @@ std::optional<QString> generate_export_filename(const StatisticsRun* run, Export
     for (const PeriodResult* result : run->period_results.by_period())
         periods.push_back(QString::number(result->period));
     return QStringLiteral("数位罗盘%1_%2_%3期_%4_%5.%6")
-        .arg(code_mode, kind_text(run->data_type), periods.join(u'_'),
+        .arg(code_mode, kind_text(run->kind), periods.join(u'_'),
              now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HHmmss")),
              export_format_extension(format));
 }

@@ -42,7 +42,7 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     const QString timestamp = context.run.timestamp.isEmpty() ? local_timestamp() : context.run.timestamp;
     merge_cells(sheet, 0, 0, 0, title_last_column,
                 QStringLiteral("%1数据统计结果 - %2热码模式")
-                    .arg(kind_text(context.run.data_type), code_mode_text(context.run.code_mode())),
+                    .arg(kind_text(context.run.kind), code_mode_text(context.run.code_mode())),
                 styles.title);
     set_row_height(sheet, 0, title_row_height);
     merge_cells(sheet, 1, 0, 1, title_last_column, QStringLiteral("统计时间：") + timestamp, styles.timestamp);
@@ -106,7 +106,7 @@ int write_position_block(lxw_worksheet* sheet, int row, const PeriodResult& resu
 
 void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     const StatisticsWorkbookStyles& styles = context.styles;
-    merge_cells(sheet, 0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.data_type)),
+    merge_cells(sheet, 0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.kind)),
                 styles.title);
     set_row_height(sheet, 0, title_row_height);
     write_header_row(sheet, 1,
@@ -147,7 +147,7 @@ void export_to_excel(const QString& filename, const StatisticsRun& run) {
     const StatisticsWorkbookStyles styles = make_statistics_workbook_styles(workbook);
     lxw_worksheet* summary = workbook.add_worksheet(QStringLiteral("汇总表"));
     lxw_worksheet* detail = workbook.add_worksheet(QStringLiteral("详细统计"));
-    const WorkbookContext context{run, styles, run.period_results.by_period(), digit_positions(run.data_type)};
+    const WorkbookContext context{run, styles, run.period_results.by_period(), digit_positions(run.kind)};
     write_summary_sheet(summary, context);
     write_detail_sheet(detail, context);
     workbook.save();

@@ -32,7 +32,7 @@ Json to_json(const HistoryRecord& record) {
     for (const auto& [period, combination] : record.combinations)
         combinations[period.toStdString()] = combination.toStdString();
     return Json{{"timestamp", record.timestamp.toStdString()},
-                {"data_type", record.data_type.toStdString()},
+                {"data_type", record.kind.toStdString()},
                 {"periods", record.periods},
                 {"combinations", std::move(combinations)}};
 }
@@ -48,7 +48,7 @@ HistoryRecord from_json(const Json& object) {
     if (!object.is_object())
         return record;
     record.timestamp = text_member(object, "timestamp");
-    record.data_type = text_member(object, "data_type");
+    record.kind = text_member(object, "data_type");
     if (const auto periods = object.find("periods"); periods != object.end() && periods->is_array())
         for (const Json& period : *periods)
             if (period.is_number_integer())

@@ -31,7 +31,7 @@ struct PositionStats {
 struct PeriodResult {
     std::int64_t period = 0;         // as asked: 30, 100, 300, 1000 or the custom number
     std::int64_t actual_period = 0;  // draws taken: the smaller of period and the table's rows
-    LotteryKind data_type = LotteryKind::D3;
+    LotteryKind kind = LotteryKind::D3;
     CodeMode code_mode = CodeMode::Three;
     // One entry per position of the kind, in position order (see digit_positions).
     std::vector<PositionStats> positions;
@@ -61,7 +61,7 @@ private:
 
 // The outcome of one successful statistics run.
 struct StatisticsRun {
-    LotteryKind data_type = LotteryKind::D3;
+    LotteryKind kind = LotteryKind::D3;
     PeriodResults period_results;  // never empty
     QString timestamp;             // local time, "%Y-%m-%d %H:%M:%S"
 

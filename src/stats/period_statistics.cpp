@@ -40,7 +40,7 @@ std::optional<PeriodResult> calculate_for_period(const DrawTable* table, std::in
     PeriodResult result;
     result.period = period;
     result.actual_period = std::min<std::int64_t>(period, static_cast<std::int64_t>(table->row_count()));
-    result.data_type = kind;
+    result.kind = kind;
     result.code_mode = code_mode;
     const auto window = table->first_rows(static_cast<std::size_t>(result.actual_period));
     QStringList hot_strings;

@@ -38,7 +38,7 @@ Recommendation build_recommendation(const StatisticsRun& run) {
     const QString double_rule(60, u'=');
     QString text;
     text += QStringLiteral("【号码推荐 - %1数据 %2期 - %3热码】\n")
-                .arg(kind_text(run.data_type)).arg(smallest.period).arg(mode);
+                .arg(kind_text(run.kind)).arg(smallest.period).arg(mode);
     text += double_rule + u'\n' + u'\n';
     text += QStringLiteral("策略1：全热码组合（推荐，基于%1热码）\n").arg(mode);
     text += QString(60, u'-') + u'\n';

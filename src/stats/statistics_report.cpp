@@ -174,7 +174,7 @@ private:
 }  // namespace
 
 QString format_statistics_output(const StatisticsRun& run, const ReportOptions& options, const QString& now) {
-    ReportWriter writer(run.data_type, run.code_mode(), options);
+    ReportWriter writer(run.kind, run.code_mode(), options);
     writer.head(now);
     const std::vector<const PeriodResult*> periods = run.period_results.by_period();
     for (const PeriodResult* r : periods)

@@ -82,7 +82,7 @@ private:
 
 // One examined draw that has at least one earlier draw.
 struct DrawValidation {
-    std::int64_t period = 0;  // the draw's issue number
+    std::int64_t issue = 0;  // the draw's issue number (期号)
     DrawDigits codes;
     DrawValidations validations;
 };

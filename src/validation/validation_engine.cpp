@@ -34,7 +34,7 @@ DigitGrid read_digits(const DrawTable& table, int positions, std::size_t end_row
 
 DrawValidation listed_draw(const DrawRow& row, int positions) {
     DrawValidation draw;
-    draw.period = row.issue();
+    draw.issue = row.issue();
     draw.codes.count = positions;
     for (int p = 0; p < positions; ++p)
         draw.codes.values[p] = row.digit(p).value;
@@ -152,13 +152,13 @@ private:
 
 }  // namespace
 
-ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind data_type,
+ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind kind,
                                                std::int64_t validation_periods, bool validate_cold) {
-    const int positions = position_count(data_type);
+    const int positions = position_count(kind);
     const std::size_t rows = table.row_count();
     const std::size_t examined =
         validation_periods <= 0 ? 0 : std::min<std::size_t>(static_cast<std::uint64_t>(validation_periods), rows);
-    check_digits_usable(table, data_type, examined);
+    check_digits_usable(table, kind, examined);
 
     ValidationReport report;
     if (validate_cold)

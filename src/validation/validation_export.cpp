@@ -21,7 +21,7 @@ QString with_workbook_suffix(const QString& path) {
 
 QString validation_export_file_name(const ValidationRun& run, const QDateTime& click_time) {
     return QStringLiteral("历史验证结果_%1_%2期_%3.xlsx")
-        .arg(kind_text(run.data_type))
+        .arg(kind_text(run.kind))
         .arg(run.validation_periods)
         .arg(click_time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
 }

@@ -58,7 +58,7 @@ void write_mode_line(ReportWriter& out, const DrawValidations& v, SelectionKind 
 }
 
 void write_draw(ReportWriter& out, const DrawValidation& draw, bool validate_cold) {
-    out << u"\n期号：" << draw.period << u"  开奖号码：";
+    out << u"\n期号：" << draw.issue << u"  开奖号码：";
     for (int p = 0; p < shown_positions && p < draw.codes.size(); ++p)
         out << draw.codes.value(p);
     out << u"\n";

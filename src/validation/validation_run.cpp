@@ -10,7 +10,7 @@ ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind 
                                             const Clock& clock) {
     ValidationOutcome outcome;
     ValidationRun& run = outcome.run;
-    run.data_type = kind;
+    run.kind = kind;
     run.validation_periods = validation_periods;
     run.validate_cold = validate_cold;
     run.results = perform_historical_validation(table, kind, validation_periods, validate_cold);

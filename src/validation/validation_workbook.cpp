@@ -119,14 +119,14 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
     const bool cold = run.validate_cold;
     Sheet sheet(book, QStringLiteral("逐期验证结果"));
     sheet.row_height(0, title_row_height);
-    sheet.merged(0, 9, utf8(kind_text(run.data_type)) + "历史验证结果", styles.title);
+    sheet.merged(0, 9, utf8(kind_text(run.kind)) + "历史验证结果", styles.title);
     sheet.merged(1, cold ? 15 : 9, "验证时间：" + utf8(run.timestamp), nullptr);
     std::vector<std::string> names{"期号", "开奖号码", "分析期数", "码数"};
-    append_selection_headings(names, run.data_type, "热码");
+    append_selection_headings(names, run.kind, "热码");
     names.insert(names.end(), {"热码组合", cold ? "热码命中" : "是否命中"});
     std::vector<double> widths{12, 12, 12, 10, 15, 15, 15, 25, 12};
     if (cold) {
-        append_selection_headings(names, run.data_type, "冷码");
+        append_selection_headings(names, run.kind, "冷码");
         names.insert(names.end(), {"冷码组合", "冷码命中"});
         widths.insert(widths.end(), {15, 15, 15, 25, 12});
     }
@@ -147,7 +147,7 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
         for (int w = 0; w < analysis_period_count; ++w)
             for (CodeMode mode : all_code_modes) {
                 lxw_format* hot = v.hit(SelectionKind::Hot, w, mode) ? styles.hit : styles.miss;
-                sheet.number(row, 0, static_cast<double>(draw.period), hot);
+                sheet.number(row, 0, static_cast<double>(draw.issue), hot);
                 sheet.text(row, 1, digits, hot);
                 sheet.text(row, 2, periods[w], hot);
                 sheet.text(row, 3, modes[code_mode_index(mode)], hot);
@@ -183,7 +183,7 @@ void write_summary_sheet(XlsxWorkbook& book, const ValidationRun& run, const Sty
     const bool cold = run.validate_cold;
     Sheet sheet(book, QStringLiteral("统计汇总"));
     sheet.row_height(0, title_row_height);
-    sheet.merged(0, cold ? 4 : 3, utf8(kind_text(run.data_type)) + "历史验证统计汇总", styles.title);
+    sheet.merged(0, cold ? 4 : 3, utf8(kind_text(run.kind)) + "历史验证统计汇总", styles.title);
     std::vector<std::string> names{"码数", "分析期数", "命中期数", "总验证期数", "命中率"};
     std::vector<double> widths{12, 12, 12, 12, 12};
     if (cold) {

@@ -45,8 +45,8 @@ TEST(CalculateForPeriod, CountsTheWindowPerPosition) {
     const auto result = calculate_for_period(&table, 3, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->combination, "353/727/015");
-    EXPECT_EQ(digit_positions(result->data_type)[0], "百位");
-    EXPECT_EQ(digit_positions(result->data_type)[2], "个位");
+    EXPECT_EQ(digit_positions(result->kind)[0], "百位");
+    EXPECT_EQ(digit_positions(result->kind)[2], "个位");
     EXPECT_EQ(result->positions[0].hot_str, "353");
 }
 
@@ -68,7 +68,7 @@ TEST(CalculateForPeriod, FiveDigitKindWithUnreadableTextDigit) {
     const auto result = calculate_for_period(&table, 30, LotteryKind::P5, CodeMode::Four);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->positions.size(), 5u);
-    EXPECT_EQ(digit_positions(result->data_type)[3], "第四位");
+    EXPECT_EQ(digit_positions(result->kind)[3], "第四位");
     EXPECT_EQ(result->positions[3].total_count, 2);
     EXPECT_EQ(result->combination, "1111/2222/3333/0400/5555");
     EXPECT_EQ(result->positions[0].cold_codes.size(), 3u);

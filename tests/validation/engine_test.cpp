@@ -35,7 +35,7 @@ TEST(ValidationEngine, FullWindowsWhenTheHistoryIsLongEnough) {
     const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 300, true);
     ASSERT_EQ(report.results.size(), 300u);
     for (std::size_t i = 0; i < report.results.size(); ++i) {
-        EXPECT_EQ(report.results[i].period, table.row(i).issue());
+        EXPECT_EQ(report.results[i].issue, table.row(i).issue());
         EXPECT_FALSE(report.results[i].validations.empty());
     }
     expect_all_totals(report, 300);

@@ -34,7 +34,7 @@ QStringList gather(const DrawTable& table, std::size_t first, std::size_t last, 
 PlainDraw examine(const DrawTable& table, std::size_t i, int positions, bool cold, PlainReport& report) {
     const std::size_t rows = table.row_count();
     PlainDraw draw;
-    draw.period = table.row(i).issue();
+    draw.issue = table.row(i).issue();
     for (int p = 0; p < positions; ++p)
         draw.codes.append(whole_text(table.row(i), p));
     const int periods[3] = {30, 100, 300};
@@ -118,7 +118,7 @@ PlainReport to_plain(const ValidationReport& report) {
     PlainReport plain;
     for (const DrawValidation& draw : report.results) {
         PlainDraw d;
-        d.period = draw.period;
+        d.issue = draw.issue;
         for (int p = 0; p < draw.codes.size(); ++p)
             d.codes.append(draw.codes.text(p));
         if (!draw.validations.empty()) {
@@ -143,7 +143,7 @@ PlainReport to_plain(const ValidationReport& report) {
 }
 
 void PrintTo(const PlainDraw& draw, std::ostream* out) {
-    *out << "draw " << draw.period << " codes " << draw.codes.join(u',').toStdString();
+    *out << "draw " << draw.issue << " codes " << draw.codes.join(u',').toStdString();
     if (!draw.validations)
         return;
     for (int w = 0; w < 3; ++w)

@@ -31,7 +31,7 @@ inline DrawTable hand_worked_table(LotteryKind kind) {
 // The hand-worked table's back-test as a finished run, stamped 2024-05-06 07:08:09.
 inline ValidationRun hand_worked_run(LotteryKind kind, std::int64_t periods, bool cold) {
     ValidationRun run;
-    run.data_type = kind;
+    run.kind = kind;
     run.validation_periods = periods;
     run.validate_cold = cold;
     run.results = perform_historical_validation(hand_worked_table(kind), kind, periods, cold);

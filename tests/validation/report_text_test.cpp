@@ -157,7 +157,7 @@ TEST(ValidationReportText, SummaryOfNothingCountedReadsZero) {
 TEST(ValidationReportText, EmptySelectionLeavesAnEmptySegment) {
     ValidationReport report;
     DrawValidation draw;
-    draw.period = 7;
+    draw.issue = 7;
     draw.codes.count = 3;
     draw.validations = DrawValidations(3, false);
     draw.validations.set_selection(SelectionKind::Hot, 0, 0, DigitSelection{{1, 2, 3, 4}, 4});

@@ -34,7 +34,7 @@ protected:
 
 TEST(ValidationExportPaths, DefaultFileNameCarriesKindPeriodsAndClickTime) {
     ValidationRun run;
-    run.data_type = LotteryKind::D3;
+    run.kind = LotteryKind::D3;
     run.validation_periods = 300;
     EXPECT_EQ(validation_export_file_name(run, click).toStdString(),
               "历史验证结果_3D_300期_20240305_040709.xlsx");

@@ -215,7 +215,7 @@ TEST_F(ValidationWorkbook, LeadingZerosAndWideValuesStayText) {
     ValidationRun run;
     run.timestamp = QStringLiteral("2024-05-06 07:08:09");
     DrawValidation draw;
-    draw.period = 2024001;
+    draw.issue = 2024001;
     draw.codes = DrawDigits{{0, 5, 7}, 3};
     draw.validations = DrawValidations(3, false);
     for (int w = 0; w < 3; ++w)
