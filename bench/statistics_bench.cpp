@@ -26,8 +26,7 @@ void statistics_run_and_report(benchmark::State& state) {
     const dc::ReportOptions all_sections{true, true, true, true};
     for (auto _ : state) {
         const dc::StatisticsOutcome outcome = dc::run_statistics(&full_p5_table(), every_period());
-        const QString report = dc::format_statistics_output(outcome.run->period_results, dc::LotteryKind::P5,
-                                                            3, all_sections, outcome.run->timestamp);
+        const QString report = dc::format_statistics_output(*outcome.run, all_sections, outcome.run->timestamp);
         benchmark::DoNotOptimize(report.size());
     }
 }

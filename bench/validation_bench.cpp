@@ -3,6 +3,7 @@
 
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
+#include "common/clock.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
 #include "validation/validation_workbook.h"
@@ -23,11 +24,11 @@ std::int64_t every_draw() { return static_cast<std::int64_t>(whole_p5_history().
 const dc::ValidationRun& whole_history_run() {
     static const dc::ValidationRun run = [] {
         dc::ValidationRun r;
-        r.data_type = dc::LotteryKind::P5;
+        r.kind = dc::LotteryKind::P5;
         r.validation_periods = every_draw();
         r.validate_cold = true;
         r.results = dc::perform_historical_validation(whole_p5_history(), dc::LotteryKind::P5, every_draw(), true);
-        r.timestamp = dc::current_timestamp_text();
+        r.timestamp = dc::local_timestamp();
         return r;
     }();
     return run;
@@ -48,7 +49,8 @@ void validation_report_whole_p5_history(benchmark::State& state) {
     const dc::ValidationRun& run = whole_history_run();
     qsizetype lines = 0;
     for (auto _ : state) {
-        const QString text = dc::format_validation_output(run.results, run.data_type, run.validation_periods, true);
+        const QString text = dc::format_validation_output(run.results, run.kind, run.validation_periods, true,
+                                                          run.timestamp);
         lines = text.count(u'\n');
         benchmark::DoNotOptimize(text.data());
     }

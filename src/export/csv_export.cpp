@@ -2,8 +2,7 @@
 
 #include "common/decimal_format.h"
 #include "common/text_file.h"
-#include "export/run_fields.h"
-#include "stats/statistics_report.h"
+#include "stats/digit_class.h"
 
 #include <QStringList>
 
@@ -36,13 +35,14 @@ QByteArray statistics_csv(const StatisticsRun& run) {
                      QStringLiteral("出现次数"), QStringLiteral("频率(%)"), QStringLiteral("类型")});
     for (const PeriodResult* result : run.period_results.by_period()) {
         const QString period = QString::number(result->period);
-        for (const QString& position : digit_positions(run.data_type)) {
-            const PositionStats* stats = find_position(*result, position);
+        const QStringList& positions = digit_positions(run.kind);
+        for (qsizetype p = 0; p < positions.size(); ++p) {
+            const PositionStats* stats = result->at_position(static_cast<std::size_t>(p));
             if (stats == nullptr)
                 continue;
             for (const DigitStat& digit : stats->all_stats)
-                append_row(csv, {period, position, digit.code, QString::number(digit.count),
-                                 format_fixed(digit.frequency, 2), digit_type(*stats, digit.code)});
+                append_row(csv, {period, positions[p], digit.code, QString::number(digit.count),
+                                 format_fixed(digit.frequency, 2), digit_class_text(digit_class(*stats, digit.code))});
         }
     }
     return csv.toUtf8();

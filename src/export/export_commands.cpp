@@ -1,5 +1,6 @@
 #include "export/export_commands.h"
 
+#include "common/compass_error.h"
 #include "export/csv_export.h"
 #include "export/exports_directory.h"
 #include "export/statistics_workbook.h"
@@ -18,25 +19,22 @@ struct WriteResult {
     QString error;  // the failure's own description
 };
 
-void write_export(const QString& file_format, const QString& path, const ExportSource& source) {
-    if (file_format == QStringLiteral("csv"))
-        export_to_csv(path, *source.run);
-    else if (file_format == QStringLiteral("xlsx"))
-        export_to_excel(path, *source.run);
-    else
-        export_to_txt(path, source.result_text);
+void write_export(ExportFormat format, const QString& path, const ExportSource& source) {
+    switch (format) {
+    case ExportFormat::Txt: export_to_txt(path, source.result_text); return;
+    case ExportFormat::Csv: export_to_csv(path, *source.run); return;
+    case ExportFormat::Xlsx: export_to_excel(path, *source.run); return;
+    }
 }
 
-WriteResult try_write_export(const QString& file_format, const QString& path, const ExportSource& source) {
+WriteResult try_write_export(ExportFormat format, const QString& path, const ExportSource& source) {
     try {
-        write_export(file_format, path, source);
+        write_export(format, path, source);
         return {};
     } catch (const WorkbookSaveError& error) {
         return {WriteResult::Status::WorkbookNotSaved, error.description()};
-    } catch (const CompassError& error) {
-        return {WriteResult::Status::Failed, error.description()};
-    } catch (const std::exception& error) {
-        return {WriteResult::Status::Failed, QString::fromLocal8Bit(error.what())};
+    } catch (const std::exception&) {
+        return {WriteResult::Status::Failed, current_failure_description()};
     }
 }
 
@@ -44,13 +42,13 @@ UserMessage workbook_not_saved(const QString& error) {
     return error_message(QStringLiteral("错误"), QStringLiteral("保存Excel文件失败：") + error);
 }
 
-ExportOutcome export_into_exports_directory(const ExportSource& source, const QString& file_format,
-                                            const QString& data_dir, const ExportClock& clock) {
+ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFormat format,
+                                            const QString& data_dir, const Clock& clock) {
     if (auto refusal = export_refusal(source))
         return {{*refusal}, {}};
     const QString directory = ensure_exports_directory(data_dir);
-    const QString path = QDir(directory).filePath(*generate_export_filename(source.run, file_format, clock));
-    const WriteResult result = try_write_export(file_format, path, source);
+    const QString path = QDir(directory).filePath(*generate_export_filename(source.run, format, clock));
+    const WriteResult result = try_write_export(format, path, source);
     switch (result.status) {
     case WriteResult::Status::Written:
         return {{info_message(QStringLiteral("成功"),
@@ -80,14 +78,14 @@ std::optional<UserMessage> export_refusal(const ExportSource& source) {
     return std::nullopt;
 }
 
-QStringList chosen_export_formats(bool txt, bool csv, bool xlsx) {
-    QStringList formats;
+ExportFormats chosen_export_formats(bool txt, bool csv, bool xlsx) {
+    ExportFormats formats;
     if (txt)
-        formats.push_back(QStringLiteral("txt"));
+        formats.push_back(ExportFormat::Txt);
     if (csv)
-        formats.push_back(QStringLiteral("csv"));
+        formats.push_back(ExportFormat::Csv);
     if (xlsx)
-        formats.push_back(QStringLiteral("xlsx"));
+        formats.push_back(ExportFormat::Xlsx);
     return formats;
 }
 
@@ -95,33 +93,34 @@ UserMessage no_export_format_warning() {
     return warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种导出格式！"));
 }
 
-ExportOutcome quick_export(const ExportSource& source, const QString& data_dir, const ExportClock& clock) {
-    return export_into_exports_directory(source, QStringLiteral("txt"), data_dir, clock);
+ExportOutcome quick_export(const ExportSource& source, const QString& data_dir, const Clock& clock) {
+    return export_into_exports_directory(source, ExportFormat::Txt, data_dir, clock);
 }
 
-ExportOutcome export_with_format(const ExportSource& source, const QString& file_format, const QString& data_dir,
-                                 const ExportClock& clock) {
-    return export_into_exports_directory(source, file_format, data_dir, clock);
+ExportOutcome export_with_format(const ExportSource& source, ExportFormat format, const QString& data_dir,
+                                 const Clock& clock) {
+    return export_into_exports_directory(source, format, data_dir, clock);
 }
 
-ExportOutcome export_results(const ExportSource& source, const QStringList& formats, const QString& directory,
-                             const ExportClock& clock) {
+ExportOutcome export_results(const ExportSource& source, const ExportFormats& formats, const QString& directory,
+                             const Clock& clock) {
     if (auto refusal = export_refusal(source))
         return {{*refusal}, {}};
-    if (formats.isEmpty())
+    if (formats.empty())
         return {{no_export_format_warning()}, {}};
     ExportOutcome outcome;
     QStringList names;
     QStringList errors;
-    for (const QString& file_format : formats) {
-        const QString name = *generate_export_filename(source.run, file_format, clock);
+    for (const ExportFormat format : formats) {
+        const QString name = *generate_export_filename(source.run, format, clock);
         const QString path = QDir(directory).filePath(name);
-        const WriteResult result = try_write_export(file_format, path, source);
+        const WriteResult result = try_write_export(format, path, source);
         if (result.status == WriteResult::Status::Written) {
             names.push_back(name);
             outcome.written_paths.push_back(path);
         } else if (result.status == WriteResult::Status::Failed) {
-            errors.push_back(QStringLiteral("%1格式：%2").arg(file_format.toUpper(), result.error));
+            const QString format_name = export_format_extension(format).toUpper();
+            errors.push_back(QStringLiteral("%1格式：%2").arg(format_name, result.error));
         } else {
             // The workbook's own box stands for it: neither listed as written nor as an error.
             outcome.messages.push_back(workbook_not_saved(result.error));

@@ -2,6 +2,7 @@
 
 #include "common/user_message.h"
 #include "export/export_filename.h"
+#include "export/export_outcome.h"
 #include "stats/digit_stat.h"
 
 #include <QString>
@@ -16,34 +17,27 @@ struct ExportSource {
     QString result_text;                 // the result area's whole text, for TXT files
 };
 
-// What a command leaves for the window to do.
-struct ExportOutcome {
-    UserMessages messages;      // the boxes to show, in order
-    QStringList written_paths;  // the full paths of the files written, in order
-};
-
 // "请先进行统计！" when there is nothing to export; the commands stop there.
 std::optional<UserMessage> export_refusal(const ExportSource& source);
 
 // The ticked formats of the format dialog, always in the order txt, csv, xlsx.
-QStringList chosen_export_formats(bool txt, bool csv, bool xlsx);
+ExportFormats chosen_export_formats(bool txt, bool csv, bool xlsx);
 // Shown when none is ticked; the dialog stays open.
 UserMessage no_export_format_warning();
 
 // "快速导出（自动命名）": the TXT file into the exports directory of `data_dir`.
 // Throws CompassError, before writing anything, when the exports directory cannot be made.
 ExportOutcome quick_export(const ExportSource& source, const QString& data_dir,
-                           const ExportClock& clock = system_export_clock);
+                           const Clock& clock = system_clock);
 
-// One format ("txt", "csv", "xlsx"; any other key writes TXT under that extension) into
-// the exports directory of `data_dir`. Throws as quick_export does.
-ExportOutcome export_with_format(const ExportSource& source, const QString& file_format, const QString& data_dir,
-                                 const ExportClock& clock = system_export_clock);
+// One format into the exports directory of `data_dir`. Throws as quick_export does.
+ExportOutcome export_with_format(const ExportSource& source, ExportFormat format, const QString& data_dir,
+                                 const Clock& clock = system_clock);
 
 // The multi-format export into the directory the user picked: every format is tried, in
 // the order given, each under a name made just before it is written; the failures are
 // collected and the rest still written. Ends with one summary box (or none).
-ExportOutcome export_results(const ExportSource& source, const QStringList& formats, const QString& directory,
-                             const ExportClock& clock = system_export_clock);
+ExportOutcome export_results(const ExportSource& source, const ExportFormats& formats, const QString& directory,
+                             const Clock& clock = system_clock);
 
 }  // namespace dc

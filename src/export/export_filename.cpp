@@ -1,32 +1,28 @@
 #include "export/export_filename.h"
 
-#include "export/run_fields.h"
-
 #include <QStringList>
 
 namespace dc {
 
-QDateTime system_export_clock() { return QDateTime::currentDateTime(); }
-
-std::optional<QString> generate_export_filename(const StatisticsRun* run, const QString& file_format,
+std::optional<QString> generate_export_filename(const StatisticsRun* run, ExportFormat format,
                                                 const QDateTime& now) {
     if (run == nullptr)
         return std::nullopt;
-    const QString code_mode = export_top_n(*run) == 4 ? QStringLiteral("4码") : QStringLiteral("3码");
+    const QString code_mode = code_mode_text(run->code_mode());
     QStringList periods;
     for (const PeriodResult* result : run->period_results.by_period())
         periods.push_back(QString::number(result->period));
     return QStringLiteral("数位罗盘%1_%2_%3期_%4_%5.%6")
-        .arg(code_mode, kind_text(run->data_type), periods.join(u'_'),
+        .arg(code_mode, kind_text(run->kind), periods.join(u'_'),
              now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HHmmss")),
-             file_format);
+             export_format_extension(format));
 }
 
-std::optional<QString> generate_export_filename(const StatisticsRun* run, const QString& file_format,
-                                                const ExportClock& clock) {
+std::optional<QString> generate_export_filename(const StatisticsRun* run, ExportFormat format,
+                                                const Clock& clock) {
     if (run == nullptr)
         return std::nullopt;
-    return generate_export_filename(run, file_format, clock());
+    return generate_export_filename(run, format, clock());
 }
 
 }  // namespace dc

@@ -1,10 +1,9 @@
 #include "export/statistics_workbook.h"
 
 #include "common/decimal_format.h"
-#include "common/local_time.h"
-#include "export/run_fields.h"
+#include "common/clock.h"
 #include "export/statistics_workbook_styles.h"
-#include "stats/statistics_report.h"
+#include "stats/digit_class.h"
 
 #include <QStringList>
 #include <vector>
@@ -42,9 +41,8 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     const StatisticsWorkbookStyles& styles = context.styles;
     const QString timestamp = context.run.timestamp.isEmpty() ? local_timestamp() : context.run.timestamp;
     merge_cells(sheet, 0, 0, 0, title_last_column,
-                QStringLiteral("%1数据统计结果 - %2码热码模式")
-                    .arg(kind_text(context.run.data_type))
-                    .arg(export_top_n(context.run)),
+                QStringLiteral("%1数据统计结果 - %2热码模式")
+                    .arg(kind_text(context.run.kind), code_mode_text(context.run.code_mode())),
                 styles.title);
     set_row_height(sheet, 0, title_row_height);
     merge_cells(sheet, 1, 0, 1, title_last_column, QStringLiteral("统计时间：") + timestamp, styles.timestamp);
@@ -59,7 +57,7 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
         write_text(sheet, row, 0, period_label(*result), styles.period);
         write_text(sheet, row, 1, result->combination, styles.combination);
         for (int p = 0; p < context.positions.size(); ++p)
-            write_text(sheet, row, 2 + p, hot_codes_text(find_position(*result, context.positions[p])),
+            write_text(sheet, row, 2 + p, hot_codes_text(result->at_position(static_cast<std::size_t>(p))),
                        styles.hot_codes);
         ++row;
     }
@@ -68,22 +66,23 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     set_column_width(sheet, 2, 1 + static_cast<int>(context.positions.size()), 25);
 }
 
-QString digit_remark(const QString& digit_type) {
-    if (digit_type == QStringLiteral("热码"))
-        return QStringLiteral("出现频率较高");
-    if (digit_type == QStringLiteral("冷码"))
-        return QStringLiteral("出现频率较低");
+QString digit_remark(DigitClass digit) {
+    switch (digit) {
+    case DigitClass::Hot: return QStringLiteral("出现频率较高");
+    case DigitClass::Cold: return QStringLiteral("出现频率较低");
+    case DigitClass::Other: break;
+    }
     return QStringLiteral("出现频率中等");
 }
 
 void write_digit_row(lxw_worksheet* sheet, int row, const PositionStats& stats, const DigitStat& digit,
                      const StatisticsWorkbookStyles& styles) {
-    const QString type = digit_type(stats, digit.code);
+    const DigitClass type = digit_class(stats, digit.code);
     const StatisticsWorkbookStyles::DigitRow& style = styles.digit_row(type);
     write_text(sheet, row, 2, digit.code, style.emphasised);
     write_number(sheet, row, 3, static_cast<double>(digit.count), style.plain);
     write_text(sheet, row, 4, format_fixed(digit.frequency, 2) + u'%', style.plain);
-    write_text(sheet, row, 5, type, style.emphasised);
+    write_text(sheet, row, 5, digit_class_text(type), style.emphasised);
     write_text(sheet, row, 6, digit_remark(type), style.remark);
 }
 
@@ -107,7 +106,7 @@ int write_position_block(lxw_worksheet* sheet, int row, const PeriodResult& resu
 
 void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     const StatisticsWorkbookStyles& styles = context.styles;
-    merge_cells(sheet, 0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.data_type)),
+    merge_cells(sheet, 0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.kind)),
                 styles.title);
     set_row_height(sheet, 0, title_row_height);
     write_header_row(sheet, 1,
@@ -124,9 +123,9 @@ void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     int row = 2;
     for (const PeriodResult* result : context.periods) {
         const int first = row;
-        for (const QString& position : context.positions)
-            if (const PositionStats* stats = find_position(*result, position))
-                row = write_position_block(sheet, row, *result, position, *stats, styles);
+        for (qsizetype p = 0; p < context.positions.size(); ++p)
+            if (const PositionStats* stats = result->at_position(static_cast<std::size_t>(p)))
+                row = write_position_block(sheet, row, *result, context.positions[p], *stats, styles);
         spans.push_back({result, first, row - 1});
     }
     // Column A is merged per period only once every block is written: each period's
@@ -148,7 +147,7 @@ void export_to_excel(const QString& filename, const StatisticsRun& run) {
     const StatisticsWorkbookStyles styles = make_statistics_workbook_styles(workbook);
     lxw_worksheet* summary = workbook.add_worksheet(QStringLiteral("汇总表"));
     lxw_worksheet* detail = workbook.add_worksheet(QStringLiteral("详细统计"));
-    const WorkbookContext context{run, styles, run.period_results.by_period(), digit_positions(run.data_type)};
+    const WorkbookContext context{run, styles, run.period_results.by_period(), digit_positions(run.kind)};
     write_summary_sheet(summary, context);
     write_detail_sheet(detail, context);
     workbook.save();

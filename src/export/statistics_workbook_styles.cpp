@@ -83,12 +83,13 @@ StatisticsWorkbookStyles::DigitRow make_digit_row(XlsxWorkbook& workbook, std::o
 
 }  // namespace
 
-const StatisticsWorkbookStyles::DigitRow& StatisticsWorkbookStyles::digit_row(const QString& digit_type) const {
-    if (digit_type == QStringLiteral("热码"))
-        return hot;
-    if (digit_type == QStringLiteral("冷码"))
-        return cold;
-    return warm;
+const StatisticsWorkbookStyles::DigitRow& StatisticsWorkbookStyles::digit_row(DigitClass digit) const {
+    switch (digit) {
+    case DigitClass::Hot: return hot;
+    case DigitClass::Cold: return cold;
+    case DigitClass::Other: break;
+    }
+    return other;
 }
 
 StatisticsWorkbookStyles make_statistics_workbook_styles(XlsxWorkbook& workbook) {
@@ -102,7 +103,7 @@ StatisticsWorkbookStyles make_statistics_workbook_styles(XlsxWorkbook& workbook)
     styles.position = make_format(workbook, CellStyle(10).bold_font());
     styles.hot = make_digit_row(workbook, 0xFFE699);
     styles.cold = make_digit_row(workbook, 0xBDD7EE);
-    styles.warm = make_digit_row(workbook, std::nullopt);
+    styles.other = make_digit_row(workbook, std::nullopt);
     return styles;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "export/xlsx_workbook.h"
+#include "stats/digit_class.h"
 
-#include <QString>
 
 namespace dc {
 
 // The cell formats of the statistics workbook. Every body cell has a thin border; the
-// digit rows of the detail sheet come in three fills, one per digit type.
+// digit rows of the detail sheet come in three fills, one per digit class.
 struct StatisticsWorkbookStyles {
     // One digit row's formats for one digit type.
     struct DigitRow {
@@ -25,10 +25,10 @@ struct StatisticsWorkbookStyles {
     lxw_format* position = nullptr;     // position name: 10 pt bold, centred
     DigitRow hot;                       // filled "FFE699"
     DigitRow cold;                      // filled "BDD7EE"
-    DigitRow warm;                      // no fill
+    DigitRow other;                     // no fill
 
-    // The formats of a digit row typed "热码", "冷码" or "温码".
-    const DigitRow& digit_row(const QString& digit_type) const;
+    // The formats of a digit row of the given class.
+    const DigitRow& digit_row(DigitClass digit) const;
 };
 
 StatisticsWorkbookStyles make_statistics_workbook_styles(XlsxWorkbook& workbook);

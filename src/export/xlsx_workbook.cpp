@@ -3,40 +3,12 @@
 #include "common/compass_error.h"
 #include "export/workbook_save_error.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <filesystem>
-#include <system_error>
-
 namespace dc {
 namespace {
 
-QByteArray encoded_path(const QString& path) {
-#ifdef Q_OS_WIN
-    // libxlsxwriter converts UTF-8 names to wide ones on Windows.
-    return path.toUtf8();
-#else
-    return QFile::encodeName(path);
-#endif
-}
-
-// A hidden name beside the target that no other save picks by chance.
-QString temporary_path_for(const QString& target) {
-    const QFileInfo info(target);
-    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 16);
-    return info.dir().filePath(QStringLiteral(".%1.%2.tmp").arg(info.fileName(), suffix));
-}
-
-std::filesystem::path filesystem_path(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
-}
-
-void remove_quietly(const QString& path) {
-    std::error_code ignored;
-    std::filesystem::remove(filesystem_path(path), ignored);
-}
+// libxlsxwriter takes file names as UTF-8 on every platform (on Windows it turns them into
+// wide names itself); the locale's encoding would garble names it cannot spell.
+QByteArray xlsx_file_name(const QString& path) { return path.toUtf8(); }
 
 }  // namespace
 
@@ -45,9 +17,8 @@ void check_xlsx(lxw_error error) {
         throw CompassError(QString::fromUtf8(lxw_strerror(error)));
 }
 
-XlsxWorkbook::XlsxWorkbook(const QString& target)
-    : target_(target), temporary_(temporary_path_for(target)) {
-    workbook_ = workbook_new(encoded_path(temporary_).constData());
+XlsxWorkbook::XlsxWorkbook(const QString& target) : file_(target) {
+    workbook_ = workbook_new(xlsx_file_name(file_.temporary_path()).constData());
     if (workbook_ == nullptr)
         check_xlsx(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }
@@ -76,15 +47,12 @@ void XlsxWorkbook::save() {
     // workbook_close frees the workbook whatever happens, and is where write errors appear.
     const lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
-    if (error != LXW_NO_ERROR) {
-        remove_quietly(temporary_);
+    if (error != LXW_NO_ERROR)
         throw WorkbookSaveError(QString::fromUtf8(lxw_strerror(error)));
-    }
-    std::error_code moved;
-    std::filesystem::rename(filesystem_path(temporary_), filesystem_path(target_), moved);
-    if (moved) {
-        remove_quietly(temporary_);
-        throw WorkbookSaveError(QString::fromLocal8Bit(moved.message()));
+    try {
+        file_.commit();
+    } catch (const CompassError& failure) {
+        throw WorkbookSaveError(failure.description());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/replacement_file.h"
+
 #include <QString>
 #include <xlsxwriter.h>
 
@@ -8,8 +10,10 @@ namespace dc {
 // Throws CompassError with libxlsxwriter's description unless `error` is LXW_NO_ERROR.
 void check_xlsx(lxw_error error);
 
-// A libxlsxwriter workbook bound for `target`. It is written to a temporary file beside
-// the target and renamed over it only once complete, so a failed save never leaves a
+// A libxlsxwriter workbook bound for `target`, the one way the program writes workbooks.
+// libxlsxwriter writes the whole file only when the workbook is closed and may leave a
+// truncated file when that fails, so it writes the replacement file's temporary and the
+// target is replaced only once the workbook is complete: a failed save never leaves a
 // broken workbook under the user's name. A workbook dropped without save() writes nothing.
 class XlsxWorkbook {
 public:
@@ -27,8 +31,7 @@ public:
     void save();
 
 private:
-    QString target_;
-    QString temporary_;
+    ReplacementFile file_;
     lxw_workbook* workbook_ = nullptr;
 };
 

@@ -32,7 +32,7 @@ Json to_json(const HistoryRecord& record) {
     for (const auto& [period, combination] : record.combinations)
         combinations[period.toStdString()] = combination.toStdString();
     return Json{{"timestamp", record.timestamp.toStdString()},
-                {"data_type", record.data_type.toStdString()},
+                {"data_type", record.kind.toStdString()},
                 {"periods", record.periods},
                 {"combinations", std::move(combinations)}};
 }
@@ -48,7 +48,7 @@ HistoryRecord from_json(const Json& object) {
     if (!object.is_object())
         return record;
     record.timestamp = text_member(object, "timestamp");
-    record.data_type = text_member(object, "data_type");
+    record.kind = text_member(object, "data_type");
     if (const auto periods = object.find("periods"); periods != object.end() && periods->is_array())
         for (const Json& period : *periods)
             if (period.is_number_integer())
@@ -62,12 +62,6 @@ HistoryRecord from_json(const Json& object) {
     return record;
 }
 
-QString describe(const std::exception& e) {
-    if (const auto* ours = dynamic_cast<const CompassError*>(&e))
-        return ours->description();
-    return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 HistoryLoad load_history_file(const QString& path) {
@@ -76,9 +70,9 @@ HistoryLoad load_history_file(const QString& path) {
         if (const std::optional<Json> array = read_array(path))
             for (const Json& element : *array)
                 load.records.push_back(from_json(element));
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         load.records.clear();
-        load.error = describe(e);
+        load.error = current_failure_description();
     }
     return load;
 }
@@ -91,8 +85,8 @@ std::optional<QString> append_to_history_file(const QString& path, const History
             array.erase(array.begin(), array.end() - static_cast<std::ptrdiff_t>(max_history_records));
         write_text_file(path, QString::fromStdString(array.dump(2)));
         return std::nullopt;
-    } catch (const std::exception& e) {
-        return describe(e);
+    } catch (const std::exception&) {
+        return current_failure_description();
     }
 }
 

@@ -38,7 +38,7 @@ QStringList history_viewer_row(const HistoryRecord& record) {
     QStringList parts;
     for (std::int64_t period : record.periods)
         parts.push_back(QStringLiteral("%1期:%2").arg(period).arg(combination_of(record, period)));
-    return {record.timestamp, record.data_type, joined_periods(record),
+    return {record.timestamp, record.kind, joined_periods(record),
             cut_to_code_points(parts.join(QStringLiteral(" | ")), combination_cell_limit)};
 }
 
@@ -54,7 +54,7 @@ QString history_export_text(const std::vector<HistoryRecord>& records) {
     QString text = QStringLiteral("历史统计记录\n") + QString(70, u'=') + QStringLiteral("\n\n");
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         text += QStringLiteral("时间：%1\n数据类型：%2\n统计期数：%3\n复试组合：\n")
-                    .arg(record->timestamp, record->data_type, joined_periods(*record));
+                    .arg(record->timestamp, record->kind, joined_periods(*record));
         for (std::int64_t period : record->periods)
             text += QStringLiteral("  %1期：%2\n").arg(period).arg(combination_of(*record, period));
         text += u'\n' + QString(70, u'-') + QStringLiteral("\n\n");

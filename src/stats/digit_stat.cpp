@@ -24,4 +24,9 @@ std::vector<const PeriodResult*> PeriodResults::by_period() const {
     return sorted;
 }
 
+CodeMode StatisticsRun::code_mode() const {
+    const auto& results = period_results.in_insertion_order();
+    return results.empty() ? CodeMode::Three : results.front().code_mode;
+}
+
 }  // namespace dc

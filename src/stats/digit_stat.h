@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/code_mode.h"
 #include "draws/lottery_kind.h"
 
 #include <QString>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace dc {
@@ -20,7 +20,7 @@ struct DigitStat {
 
 // One position over one period. The lists are empty when the window had no value here.
 struct PositionStats {
-    std::vector<DigitStat> hot_codes;   // exactly top_n entries, padded with copies of the first
+    std::vector<DigitStat> hot_codes;   // one per code of the mode, padded with copies of the first
     std::vector<DigitStat> cold_codes;  // three entries from all ten digits
     std::vector<DigitStat> all_stats;   // the ten digits, most frequent first
     QString hot_str;                    // the hot codes written one after another
@@ -31,11 +31,16 @@ struct PositionStats {
 struct PeriodResult {
     std::int64_t period = 0;         // as asked: 30, 100, 300, 1000 or the custom number
     std::int64_t actual_period = 0;  // draws taken: the smaller of period and the table's rows
-    LotteryKind data_type = LotteryKind::D3;
-    int top_n = 3;
-    // One entry per position of the kind, in position order.
-    std::vector<std::pair<QString, PositionStats>> positions;
+    LotteryKind kind = LotteryKind::D3;
+    CodeMode code_mode = CodeMode::Three;
+    // One entry per position of the kind, in position order (see digit_positions).
+    std::vector<PositionStats> positions;
     QString combination;             // the hot strings joined by "/", such as 370/125/846
+
+    // The statistics of one position, or nothing when the period has none there.
+    const PositionStats* at_position(std::size_t position) const {
+        return position < positions.size() ? &positions[position] : nullptr;
+    }
 };
 
 // The period results of a run in insertion order: the ticked standard periods, then the
@@ -56,9 +61,13 @@ private:
 
 // The outcome of one successful statistics run.
 struct StatisticsRun {
-    LotteryKind data_type = LotteryKind::D3;
+    LotteryKind kind = LotteryKind::D3;
     PeriodResults period_results;  // never empty
     QString timestamp;             // local time, "%Y-%m-%d %H:%M:%S"
+
+    // The mode the run was computed in: the first period's, in the order the periods were
+    // asked for; every period of one run shares it.
+    CodeMode code_mode() const;
 };
 
 }  // namespace dc

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int cold_code_count = 3;
 
-PositionStats position_stats(std::span<const DrawRow> window, int position, int top_n) {
+PositionStats position_stats(std::span<const DrawRow> window, int position, CodeMode code_mode) {
     CodeTally tally;
     std::int64_t total_count = 0;
     for (const DrawRow& row : window) {
@@ -23,7 +23,7 @@ PositionStats position_stats(std::span<const DrawRow> window, int position, int 
     }
     PositionStats stats;
     stats.total_count = total_count;
-    stats.hot_codes = rank_hot_codes(tally, total_count, top_n);
+    stats.hot_codes = rank_hot_codes(tally, total_count, code_count(code_mode));
     stats.cold_codes = rank_cold_codes(tally, total_count, cold_code_count);
     stats.all_stats = rank_all_digits(tally, total_count);
     for (const DigitStat& hot : stats.hot_codes)
@@ -34,21 +34,20 @@ PositionStats position_stats(std::span<const DrawRow> window, int position, int 
 }  // namespace
 
 std::optional<PeriodResult> calculate_for_period(const DrawTable* table, std::int64_t period,
-                                                 LotteryKind data_type, int top_n) {
+                                                 LotteryKind kind, CodeMode code_mode) {
     if (table == nullptr || table->empty())
         return std::nullopt;
     PeriodResult result;
     result.period = period;
     result.actual_period = std::min<std::int64_t>(period, static_cast<std::int64_t>(table->row_count()));
-    result.data_type = data_type;
-    result.top_n = top_n;
+    result.kind = kind;
+    result.code_mode = code_mode;
     const auto window = table->first_rows(static_cast<std::size_t>(result.actual_period));
     QStringList hot_strings;
-    const QStringList& positions = digit_positions(data_type);
-    for (int p = 0; p < positions.size(); ++p) {
-        PositionStats stats = position_stats(window, p, top_n);
+    for (int p = 0; p < position_count(kind); ++p) {
+        PositionStats stats = position_stats(window, p, code_mode);
         hot_strings.push_back(stats.hot_str);
-        result.positions.emplace_back(positions[p], std::move(stats));
+        result.positions.push_back(std::move(stats));
     }
     result.combination = hot_strings.join(u'/');
     return result;

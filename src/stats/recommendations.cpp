@@ -20,7 +20,7 @@ QString ticket_lines(const QStringList& tickets) {
 
 QStringList recommendation_tickets(const PeriodResult& result) {
     QStringList tickets{QString()};
-    for (const auto& [position, stats] : result.positions) {
+    for (const PositionStats& stats : result.positions) {
         QStringList longer;
         longer.reserve(tickets.size() * static_cast<qsizetype>(stats.hot_codes.size()));
         for (const QString& prefix : tickets)
@@ -34,13 +34,13 @@ QStringList recommendation_tickets(const PeriodResult& result) {
 Recommendation build_recommendation(const StatisticsRun& run) {
     const PeriodResult& smallest = run.period_results.smallest();
     const QStringList tickets = recommendation_tickets(smallest);
-    const QString mode = smallest.top_n == 4 ? QStringLiteral("4码热码") : QStringLiteral("3码热码");
+    const QString mode = code_mode_text(smallest.code_mode);
     const QString double_rule(60, u'=');
     QString text;
-    text += QStringLiteral("【号码推荐 - %1数据 %2期 - %3】\n")
-                .arg(kind_text(run.data_type)).arg(smallest.period).arg(mode);
+    text += QStringLiteral("【号码推荐 - %1数据 %2期 - %3热码】\n")
+                .arg(kind_text(run.kind)).arg(smallest.period).arg(mode);
     text += double_rule + u'\n' + u'\n';
-    text += QStringLiteral("策略1：全热码组合（推荐，基于%1码热码）\n").arg(smallest.top_n);
+    text += QStringLiteral("策略1：全热码组合（推荐，基于%1热码）\n").arg(mode);
     text += QString(60, u'-') + u'\n';
     text += QStringLiteral("共%1注\n\n").arg(tickets.size());
     text += ticket_lines(tickets);

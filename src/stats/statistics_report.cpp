@@ -2,9 +2,9 @@
 
 #include "common/decimal_format.h"
 #include "common/text_width.h"
+#include "stats/digit_class.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <set>
 
 namespace dc {
@@ -12,10 +12,6 @@ namespace {
 
 const QString double_rule = QString(70, u'=');
 const QString single_rule = QString(70, u'-');
-
-bool lists_code(const std::vector<DigitStat>& list, const QString& code) {
-    return std::any_of(list.begin(), list.end(), [&](const DigitStat& s) { return s.code == code; });
-}
 
 QString code_item(const DigitStat& s) {
     return QStringLiteral("%1(%2次,%3%)").arg(s.code).arg(s.count).arg(format_fixed(s.frequency, 1));
@@ -33,15 +29,13 @@ QString joined(const std::vector<DigitStat>& list, Format format) {
     return items.join(u' ');
 }
 
-QString mode_name(int top_n) { return top_n == 4 ? QStringLiteral("4码热码") : QStringLiteral("3码热码"); }
-
 class ReportWriter {
 public:
-    ReportWriter(LotteryKind kind, int top_n, const ReportOptions& options)
-        : kind_(kind), top_n_(top_n), options_(options) {}
+    ReportWriter(LotteryKind kind, CodeMode mode, const ReportOptions& options)
+        : kind_(kind), positions_(digit_positions(kind)), mode_(mode), options_(options) {}
 
     void head(const QString& now) {
-        line(QStringLiteral("【%1数据统计结果】- %2模式").arg(kind_text(kind_), mode_name(top_n_)));
+        line(QStringLiteral("【%1数据统计结果】- %2热码模式").arg(kind_text(kind_), code_mode_text(mode_)));
         line(QStringLiteral("统计时间：") + now);
         line(double_rule);
         line();
@@ -52,11 +46,11 @@ public:
         QString title = QStringLiteral("【%1期内统计").arg(r.period);
         if (r.actual_period < r.period)
             title += QStringLiteral("（实际%1期）").arg(r.actual_period);
-        line(title + QStringLiteral(" - %1码热码】").arg(r.top_n));
+        line(title + QStringLiteral(" - %1热码】").arg(code_mode_text(r.code_mode)));
         line(single_rule);
         line(QStringLiteral("复试组合：") + r.combination);
-        if (top_n_ == 4)
-            line(QStringLiteral("说明：每个位置显示出现次数最多的%1个码，覆盖范围更广，便于后期筛选").arg(top_n_));
+        if (mode_ == CodeMode::Four)
+            line(QStringLiteral("说明：每个位置显示出现次数最多的%1个码，覆盖范围更广，便于后期筛选").arg(code_count(mode_)));
         line();
         if (options_.show_details)
             details(r);
@@ -72,19 +66,22 @@ public:
         line(QStringLiteral("【趋势对比分析】"));
         line(double_rule);
         line();
-        for (const auto& [position, unused] : periods.front()->positions)
-            position_trend(periods, position);
+        for (std::size_t p = 0; p < periods.front()->positions.size(); ++p)
+            position_trend(periods, p);
     }
 
     void closing() {
         line();
         line(double_rule);
-        line(kind_ == LotteryKind::P5
-                 ? QStringLiteral("说明：格式为 百位热码/十位热码/个位热码/第四位热码/第五位热码")
-                 : QStringLiteral("说明：格式为 百位热码/十位热码/个位热码"));
-        line(top_n_ == 4
-                 ? QStringLiteral("每个位置显示出现次数最多的%1个码（4码模式，覆盖范围更广）").arg(top_n_)
-                 : QStringLiteral("每个位置显示出现次数最多的3个码"));
+        QStringList parts;
+        for (const QString& position : positions_)
+            parts.push_back(position + QStringLiteral("热码"));
+        line(QStringLiteral("说明：格式为 ") + parts.join(u'/'));
+        line(mode_ == CodeMode::Four
+                 ? QStringLiteral("每个位置显示出现次数最多的%1个码（%2模式，覆盖范围更广）")
+                       .arg(code_count(mode_))
+                       .arg(code_mode_text(mode_))
+                 : QStringLiteral("每个位置显示出现次数最多的%1个码").arg(code_count(mode_)));
     }
 
     QString take() { return std::move(text_); }
@@ -95,25 +92,28 @@ private:
         text_ += u'\n';
     }
 
+    const QString& name(std::size_t position) const { return positions_.at(static_cast<qsizetype>(position)); }
+
     void details(const PeriodResult& r) {
-        for (const auto& [position, stats] : r.positions)
-            line(position + QStringLiteral("热码：") + joined(stats.hot_codes, code_item));
+        for (std::size_t p = 0; p < r.positions.size(); ++p)
+            line(name(p) + QStringLiteral("热码：") + joined(r.positions[p].hot_codes, code_item));
         line();
     }
 
     void cold(const PeriodResult& r) {
         line(QStringLiteral("冷码分析："));
-        for (const auto& [position, stats] : r.positions)
-            line(position + QStringLiteral("冷码：") + joined(stats.cold_codes, code_item));
+        for (std::size_t p = 0; p < r.positions.size(); ++p)
+            line(name(p) + QStringLiteral("冷码：") + joined(r.positions[p].cold_codes, code_item));
         line();
     }
 
     void table(const PeriodResult& r) {
         line(QStringLiteral("详细统计表格："));
         line(single_rule);
-        for (const auto& [position, stats] : r.positions) {
+        for (std::size_t p = 0; p < r.positions.size(); ++p) {
+            const PositionStats& stats = r.positions[p];
             line();
-            line(QStringLiteral("%1统计（共%2期）：").arg(position).arg(stats.total_count));
+            line(QStringLiteral("%1统计（共%2期）：").arg(name(p)).arg(stats.total_count));
             line(pad_right(QStringLiteral("号码"), 6) + u' ' + pad_right(QStringLiteral("出现次数"), 10) +
                  u' ' + pad_right(QStringLiteral("频率"), 10) + u' ' + pad_right(QStringLiteral("标记"), 10));
             line(QString(40, u'-'));
@@ -124,17 +124,14 @@ private:
     }
 
     static QString table_row(const PositionStats& stats, const DigitStat& s) {
-        QString mark;
-        if (lists_code(stats.hot_codes, s.code))
-            mark = QStringLiteral("← 热码");
-        else if (lists_code(stats.cold_codes, s.code))
-            mark = QStringLiteral("← 冷码");
+        const DigitClass digit = digit_class(stats, s.code);
+        const QString mark = digit == DigitClass::Other ? QString() : QStringLiteral("← ") + digit_class_text(digit);
         return pad_right(s.code, 6) + u' ' + pad_right(QString::number(s.count), 10) + u' ' +
                pad_left(format_fixed(s.frequency, 1), 6) + QStringLiteral("%    ") + pad_right(mark, 10);
     }
 
-    void position_trend(const std::vector<const PeriodResult*>& periods, const QString& position) {
-        line(position + QStringLiteral("热码趋势："));
+    void position_trend(const std::vector<const PeriodResult*>& periods, std::size_t position) {
+        line(name(position) + QStringLiteral("热码趋势："));
         line(single_rule);
         const QStringList stable = stable_codes(periods, position);
         if (!stable.isEmpty())
@@ -144,16 +141,13 @@ private:
         line();
     }
 
-    static const std::vector<DigitStat>& hot_of(const PeriodResult& r, const QString& position) {
+    static const std::vector<DigitStat>& hot_of(const PeriodResult& r, std::size_t position) {
         static const std::vector<DigitStat> none;
-        for (const auto& [name, stats] : r.positions)
-            if (name == position)
-                return stats.hot_codes;
-        return none;
+        return position < r.positions.size() ? r.positions[position].hot_codes : none;
     }
 
     // The codes that are hot in every period, in ascending order.
-    static QStringList stable_codes(const std::vector<const PeriodResult*>& periods, const QString& position) {
+    static QStringList stable_codes(const std::vector<const PeriodResult*>& periods, std::size_t position) {
         std::set<std::int64_t> common;
         for (const DigitStat& s : hot_of(*periods.front(), position))
             common.insert(s.code.toLongLong());
@@ -171,32 +165,24 @@ private:
     }
 
     LotteryKind kind_;
-    int top_n_;
+    const QStringList& positions_;
+    CodeMode mode_;
     ReportOptions options_;
     QString text_;
 };
 
 }  // namespace
 
-QString format_statistics_output(const PeriodResults& period_results, LotteryKind data_type,
-                                 int top_n, const ReportOptions& options, const QString& now) {
-    ReportWriter writer(data_type, top_n, options);
+QString format_statistics_output(const StatisticsRun& run, const ReportOptions& options, const QString& now) {
+    ReportWriter writer(run.kind, run.code_mode(), options);
     writer.head(now);
-    const std::vector<const PeriodResult*> periods = period_results.by_period();
+    const std::vector<const PeriodResult*> periods = run.period_results.by_period();
     for (const PeriodResult* r : periods)
         writer.period_block(*r);
     if (options.show_trend && periods.size() > 1)
         writer.trend(periods);
     writer.closing();
     return writer.take();
-}
-
-QString digit_type(const PositionStats& stats, const QString& code) {
-    if (lists_code(stats.hot_codes, code))
-        return QStringLiteral("热码");
-    if (lists_code(stats.cold_codes, code))
-        return QStringLiteral("冷码");
-    return QStringLiteral("温码");
 }
 
 }  // namespace dc

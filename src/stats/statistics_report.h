@@ -16,10 +16,6 @@ struct ReportOptions {
 
 // The plain-text report of a run for a fixed-width font; every line ends with "\n".
 // `now` is the time shown in its head, "%Y-%m-%d %H:%M:%S".
-QString format_statistics_output(const PeriodResults& period_results, LotteryKind data_type,
-                                 int top_n, const ReportOptions& options, const QString& now);
-
-// "热码", "冷码" or "温码": a digit in both lists counts as hot.
-QString digit_type(const PositionStats& stats, const QString& code);
+QString format_statistics_output(const StatisticsRun& run, const ReportOptions& options, const QString& now);
 
 }  // namespace dc

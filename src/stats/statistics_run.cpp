@@ -1,6 +1,6 @@
 #include "stats/statistics_run.h"
 
-#include "common/local_time.h"
+#include "common/clock.h"
 #include "common/whole_number.h"
 #include "stats/period_statistics.h"
 
@@ -26,7 +26,7 @@ std::optional<std::int64_t> read_custom_period(const QString& text, UserMessages
 
 }  // namespace
 
-StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest& request) {
+StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest& request, const Clock& clock) {
     StatisticsOutcome outcome;
     if (table == nullptr || table->empty()) {
         outcome.missing_data = true;
@@ -34,7 +34,6 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
             QStringLiteral("错误"), QStringLiteral("请先更新%1数据！").arg(kind_text(request.kind))));
         return outcome;
     }
-    const int top_n = request.use_4_codes ? 4 : 3;
     PeriodResults results;
     const std::array<std::pair<std::int64_t, bool>, 4> standard{{{30, request.period_30},
                                                                  {100, request.period_100},
@@ -42,17 +41,17 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
                                                                  {1000, request.period_1000}}};
     for (const auto& [period, ticked] : standard)
         if (ticked)
-            results.insert_or_replace(*calculate_for_period(table, period, request.kind, top_n));
+            results.insert_or_replace(*calculate_for_period(table, period, request.kind, request.code_mode));
     if (request.custom_period) {
         if (auto period = read_custom_period(request.custom_period_text, outcome.messages))
-            results.insert_or_replace(*calculate_for_period(table, *period, request.kind, top_n));
+            results.insert_or_replace(*calculate_for_period(table, *period, request.kind, request.code_mode));
     }
     if (results.empty()) {
         outcome.messages.push_back(
             warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种统计期数！")));
         return outcome;
     }
-    outcome.run = StatisticsRun{request.kind, std::move(results), local_timestamp()};
+    outcome.run = StatisticsRun{request.kind, std::move(results), local_timestamp(clock)};
     return outcome;
 }
 

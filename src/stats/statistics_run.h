@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/clock.h"
 #include "common/user_message.h"
 #include "draws/draw_table.h"
 #include "stats/digit_stat.h"
@@ -17,7 +18,7 @@ struct StatisticsRequest {
     bool period_1000 = true;
     bool custom_period = false;
     QString custom_period_text;
-    bool use_4_codes = false;
+    CodeMode code_mode = CodeMode::Three;
 };
 
 struct StatisticsOutcome {
@@ -30,7 +31,8 @@ struct StatisticsOutcome {
 };
 
 // Computes every ticked period (then the custom one) over `table`, the one table the
-// run took from its slot. Stamps the run with the local time when it finished.
-StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest& request);
+// run took from its slot. Stamps the run with the clock's time when it finished.
+StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest& request,
+                                 const Clock& clock = system_clock);
 
 }  // namespace dc

@@ -12,9 +12,10 @@ int DrawValidations::slot_index(SelectionKind kind, int period_index, int positi
     return (period_index * 2 + static_cast<int>(kind)) * max_positions + position;
 }
 
-int DrawValidations::bit(SelectionKind kind, int period_index, int mode_index) {
-    return (static_cast<int>(kind) * analysis_period_count + period_index) * code_mode_count +
-           mode_index;
+int DrawValidations::bit(SelectionKind kind, int period_index, CodeMode mode) {
+    const int modes = static_cast<int>(all_code_modes.size());
+    return (static_cast<int>(kind) * analysis_period_count + period_index) * modes +
+           static_cast<int>(code_mode_index(mode));
 }
 
 std::int8_t DrawValidations::pack(std::int64_t digit) {
@@ -40,40 +41,40 @@ void DrawValidations::set_selection(SelectionKind kind, int period_index, int po
         packed.packed_digits[i] = pack(four_codes.digits[i]);
 }
 
-void DrawValidations::set_hit(SelectionKind kind, int period_index, int mode_index, bool hit) {
-    const auto mask = static_cast<std::uint16_t>(1u << bit(kind, period_index, mode_index));
+void DrawValidations::set_hit(SelectionKind kind, int period_index, CodeMode mode, bool hit) {
+    const auto mask = static_cast<std::uint16_t>(1u << bit(kind, period_index, mode));
     hits_ = hit ? (hits_ | mask) : (hits_ & ~mask);
 }
 
-DigitSelection DrawValidations::selection(SelectionKind kind, int period_index, int mode_index,
+DigitSelection DrawValidations::selection(SelectionKind kind, int period_index, CodeMode mode,
                                           int position) const {
     const PackedSelection& packed = selections_[slot_index(kind, period_index, position)];
     DigitSelection out;
-    out.size = std::min<int>(packed.size, code_modes[mode_index]);
+    out.size = std::min<int>(packed.size, code_count(mode));
     for (int i = 0; i < out.size; ++i)
         out.digits[i] = unpack(packed.packed_digits[i]);
     return out;
 }
 
-bool DrawValidations::hit(SelectionKind kind, int period_index, int mode_index) const {
-    return (hits_ >> bit(kind, period_index, mode_index)) & 1u;
+bool DrawValidations::hit(SelectionKind kind, int period_index, CodeMode mode) const {
+    return (hits_ >> bit(kind, period_index, mode)) & 1u;
 }
 
-ModeValidation DrawValidations::at(int period_index, int mode_index) const {
-    ModeValidation mode;
+ModeValidation DrawValidations::at(int period_index, CodeMode mode) const {
+    ModeValidation validation;
     auto selections = [&](SelectionKind kind) {
         std::vector<DigitSelection> out;
         for (int position = 0; position < positions_; ++position)
-            out.push_back(selection(kind, period_index, mode_index, position));
+            out.push_back(selection(kind, period_index, mode, position));
         return out;
     };
-    mode.hot_codes = selections(SelectionKind::Hot);
-    mode.hit = hit(SelectionKind::Hot, period_index, mode_index);
+    validation.hot_codes = selections(SelectionKind::Hot);
+    validation.hit = hit(SelectionKind::Hot, period_index, mode);
     if (with_cold_) {
-        mode.cold_codes = selections(SelectionKind::Cold);
-        mode.cold_hit = hit(SelectionKind::Cold, period_index, mode_index);
+        validation.cold_codes = selections(SelectionKind::Cold);
+        validation.cold_hit = hit(SelectionKind::Cold, period_index, mode);
     }
-    return mode;
+    return validation;
 }
 
 }  // namespace dc

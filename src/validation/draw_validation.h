@@ -34,7 +34,7 @@ struct DrawDigits {
 
 enum class SelectionKind : std::uint8_t { Hot = 0, Cold = 1 };
 
-// Analysis period → mode key → ModeValidation for one draw: either empty (too few
+// Analysis period → code mode → ModeValidation for one draw: either empty (too few
 // earlier draws) or complete. Held compactly, because a whole-history run keeps
 // thousands of these: only the four-code selection of each period and position is
 // stored (the three-code one is its prefix), digits 0-127 inline and any other value
@@ -48,19 +48,17 @@ public:
     bool has_cold() const { return with_cold_; }
     int position_count() const { return positions_; }
 
-    // The full ModeValidation of one period and mode; indices into analysis_periods and
-    // code_modes.
-    ModeValidation at(int period_index, int mode_index) const;
+    // The full ModeValidation of one period (an index into analysis_periods) and mode.
+    ModeValidation at(int period_index, CodeMode mode) const;
 
     // Compact reads for the report and the workbook.
-    DigitSelection selection(SelectionKind kind, int period_index, int mode_index,
-                             int position) const;
-    bool hit(SelectionKind kind, int period_index, int mode_index) const;
+    DigitSelection selection(SelectionKind kind, int period_index, CodeMode mode, int position) const;
+    bool hit(SelectionKind kind, int period_index, CodeMode mode) const;
 
     // Filled by the engine: the four-code selection and the verdicts of both modes.
     void set_selection(SelectionKind kind, int period_index, int position,
                        const DigitSelection& four_codes);
-    void set_hit(SelectionKind kind, int period_index, int mode_index, bool hit);
+    void set_hit(SelectionKind kind, int period_index, CodeMode mode, bool hit);
 
 private:
     struct PackedSelection {
@@ -70,7 +68,7 @@ private:
     static constexpr int slot_count = analysis_period_count * 2 * max_positions;
 
     static int slot_index(SelectionKind kind, int period_index, int position);
-    static int bit(SelectionKind kind, int period_index, int mode_index);
+    static int bit(SelectionKind kind, int period_index, CodeMode mode);
     std::int8_t pack(std::int64_t digit);
     std::int64_t unpack(std::int8_t slot) const;
 
@@ -84,7 +82,7 @@ private:
 
 // One examined draw that has at least one earlier draw.
 struct DrawValidation {
-    std::int64_t period = 0;  // the draw's issue number
+    std::int64_t issue = 0;  // the draw's issue number (期号)
     DrawDigits codes;
     DrawValidations validations;
 };

@@ -21,14 +21,14 @@ struct HitCount {
     friend bool operator==(const HitCount&, const HitCount&) = default;
 };
 
-// Mode key ("3码", "4码") → analysis period (30, 100, 300) → HitCount, held as indices into
-// code_modes and analysis_periods. All six cells exist from the start.
+// Code mode → analysis period (30, 100, 300, as an index into analysis_periods) →
+// HitCount. All six cells exist from the start.
 struct HitStatistics {
-    std::array<std::array<HitCount, analysis_period_count>, code_mode_count> counts{};
+    std::array<std::array<HitCount, analysis_period_count>, all_code_modes.size()> counts{};
 
-    HitCount& at(int mode_index, int period_index) { return counts[mode_index][period_index]; }
-    const HitCount& at(int mode_index, int period_index) const {
-        return counts[mode_index][period_index];
+    HitCount& at(CodeMode mode, int period_index) { return counts[code_mode_index(mode)][period_index]; }
+    const HitCount& at(CodeMode mode, int period_index) const {
+        return counts[code_mode_index(mode)][period_index];
     }
 
     friend bool operator==(const HitStatistics&, const HitStatistics&) = default;

@@ -34,7 +34,7 @@ DigitGrid read_digits(const DrawTable& table, int positions, std::size_t end_row
 
 DrawValidation listed_draw(const DrawRow& row, int positions) {
     DrawValidation draw;
-    draw.period = row.issue();
+    draw.issue = row.issue();
     draw.codes.count = positions;
     for (int p = 0; p < positions; ++p)
         draw.codes.values[p] = row.digit(p).value;
@@ -51,20 +51,23 @@ DigitSelection to_selection(const RankedIds& ranked, const DigitAlphabet& alphab
 
 // Whether every position so far held its drawn digit, per code mode.
 struct Verdicts {
-    std::array<bool, code_mode_count> hit{true, true};
+    std::array<bool, all_code_modes.size()> hit{true, true};
 
     // `rank` is the drawn digit's place in the four-code selection, -1 when outside.
     void judge(int rank) {
-        for (int m = 0; m < code_mode_count; ++m)
-            hit[m] = hit[m] && rank >= 0 && rank < code_modes[m];
+        for (CodeMode mode : all_code_modes) {
+            bool& held = hit[code_mode_index(mode)];
+            held = held && rank >= 0 && rank < code_count(mode);
+        }
     }
 
     void record(SelectionKind kind, int window, DrawValidations& validations, HitStatistics& statistics) const {
-        for (int m = 0; m < code_mode_count; ++m) {
-            validations.set_hit(kind, window, m, hit[m]);
-            HitCount& count = statistics.at(m, window);
+        for (CodeMode mode : all_code_modes) {
+            const bool held = hit[code_mode_index(mode)];
+            validations.set_hit(kind, window, mode, held);
+            HitCount& count = statistics.at(mode, window);
             ++count.total;
-            count.hit += hit[m] ? 1 : 0;
+            count.hit += held ? 1 : 0;
         }
     }
 };
@@ -149,13 +152,13 @@ private:
 
 }  // namespace
 
-ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind data_type,
+ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind kind,
                                                std::int64_t validation_periods, bool validate_cold) {
-    const int positions = position_count(data_type);
+    const int positions = position_count(kind);
     const std::size_t rows = table.row_count();
     const std::size_t examined =
         validation_periods <= 0 ? 0 : std::min<std::size_t>(static_cast<std::uint64_t>(validation_periods), rows);
-    check_digits_usable(table, data_type, examined);
+    check_digits_usable(table, kind, examined);
 
     ValidationReport report;
     if (validate_cold)

@@ -13,7 +13,7 @@ namespace dc {
 // every position's drawn digit is in its selection. Reads nothing but its arguments, so
 // it may run on any thread. Throws CompassError, naming the draw and position, when a
 // digit it needs is unusable.
-ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind data_type,
+ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind kind,
                                                std::int64_t validation_periods,
                                                bool validate_cold = false);
 

@@ -1,6 +1,5 @@
 #include "validation/validation_output.h"
 
-#include <QDateTime>
 #include <QLatin1StringView>
 #include <charconv>
 
@@ -47,19 +46,19 @@ private:
 QStringView mark(bool hit) { return hit ? QStringView(u"✓ 命中") : QStringView(u"✗ 未命中"); }
 
 void write_mode_line(ReportWriter& out, const DrawValidations& v, SelectionKind kind, int period_index,
-                     int mode_index) {
-    out << u"    " << mode_key(mode_index)
+                     CodeMode mode) {
+    out << u"    " << code_mode_text(mode)
         << (kind == SelectionKind::Hot ? QStringView(u"热码：") : QStringView(u"冷码："));
     for (int p = 0; p < shown_positions; ++p) {
         if (p > 0)
             out << u"/";
-        out.selection(v.selection(kind, period_index, mode_index, p));
+        out.selection(v.selection(kind, period_index, mode, p));
     }
-    out << u"  " << mark(v.hit(kind, period_index, mode_index)) << u"\n";
+    out << u"  " << mark(v.hit(kind, period_index, mode)) << u"\n";
 }
 
 void write_draw(ReportWriter& out, const DrawValidation& draw, bool validate_cold) {
-    out << u"\n期号：" << draw.period << u"  开奖号码：";
+    out << u"\n期号：" << draw.issue << u"  开奖号码：";
     for (int p = 0; p < shown_positions && p < draw.codes.size(); ++p)
         out << draw.codes.value(p);
     out << u"\n";
@@ -68,19 +67,19 @@ void write_draw(ReportWriter& out, const DrawValidation& draw, bool validate_col
     for (int w = 0; w < analysis_period_count; ++w) {
         out << u"  基于" << std::int64_t{analysis_periods[w]}
             << (validate_cold ? QStringView(u"期热码/冷码：\n") : QStringView(u"期热码：\n"));
-        for (int m = 0; m < code_mode_count; ++m) {
-            write_mode_line(out, draw.validations, SelectionKind::Hot, w, m);
+        for (CodeMode mode : all_code_modes) {
+            write_mode_line(out, draw.validations, SelectionKind::Hot, w, mode);
             if (validate_cold)
-                write_mode_line(out, draw.validations, SelectionKind::Cold, w, m);
+                write_mode_line(out, draw.validations, SelectionKind::Cold, w, mode);
         }
     }
 }
 
 void write_summary(ReportWriter& out, const HitStatistics& statistics, QStringView kind_word) {
-    for (int m = 0; m < code_mode_count; ++m) {
-        out << u"\n" << mode_key(m) << kind_word << u"命中统计：\n";
+    for (CodeMode mode : all_code_modes) {
+        out << u"\n" << code_mode_text(mode) << kind_word << u"命中统计：\n";
         for (int w = 0; w < analysis_period_count; ++w) {
-            const HitCount& count = statistics.at(m, w);
+            const HitCount& count = statistics.at(mode, w);
             out << u"  " << std::int64_t{analysis_periods[w]} << u"期：命中" << count.hit
                 << u"期 / 总计" << count.total << u"期 = " << count.rate_text() << u"%\n";
         }
@@ -89,24 +88,14 @@ void write_summary(ReportWriter& out, const HitStatistics& statistics, QStringVi
 
 }  // namespace
 
-QString current_timestamp_text() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QString format_validation_output(const ValidationReport& report, LotteryKind data_type,
-                                 std::int64_t validation_periods, bool validate_cold) {
-    return format_validation_output_at(report, data_type, validation_periods, validate_cold,
-                                       current_timestamp_text());
-}
-
-QString format_validation_output_at(const ValidationReport& report, LotteryKind data_type,
-                                    std::int64_t validation_periods, bool validate_cold,
-                                    const QString& time_text) {
+QString format_validation_output(const ValidationReport& report, LotteryKind kind,
+                                 std::int64_t validation_periods, bool validate_cold,
+                                 const QString& time_text) {
     // About 17 lines of some 20 characters per draw with cold lines, fewer without.
     const qsizetype per_draw = validate_cold ? 420 : 260;
     ReportWriter out(static_cast<qsizetype>(report.results.size()) * per_draw + 2048);
 
-    out << u"【" << kind_text(data_type) << u"历史验证结果】\n";
+    out << u"【" << kind_text(kind) << u"历史验证结果】\n";
     out << u"验证时间：" << time_text << u"\n";
     out << u"验证期数：" << validation_periods << u"期（从最新期开始往前验证）\n";
     out << (validate_cold ? QStringView(u"验证模式：热码 + 冷码\n") : QStringView(u"验证模式：热码\n"));

@@ -9,17 +9,10 @@
 namespace dc {
 
 // The back-test report shown in the result area: heading, one block per listed draw,
-// the hit summary and the closing notes; every line ends with "\n". Stamped with the
-// current local time.
-QString format_validation_output(const ValidationReport& report, LotteryKind data_type,
-                                 std::int64_t validation_periods, bool validate_cold = false);
-
-// The same report stamped with `time_text` ("%Y-%m-%d %H:%M:%S").
-QString format_validation_output_at(const ValidationReport& report, LotteryKind data_type,
-                                    std::int64_t validation_periods, bool validate_cold,
-                                    const QString& time_text);
-
-// Local time as reports and records write it: "2024-03-05 14:07:09".
-QString current_timestamp_text();
+// the hit summary and the closing notes; every line ends with "\n". Stamped with
+// `time_text` ("%Y-%m-%d %H:%M:%S").
+QString format_validation_output(const ValidationReport& report, LotteryKind kind,
+                                 std::int64_t validation_periods, bool validate_cold,
+                                 const QString& time_text);
 
 }  // namespace dc

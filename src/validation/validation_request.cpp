@@ -4,11 +4,11 @@
 
 namespace dc {
 
-ValidationRequestCheck check_validation_request(LotteryKind data_type, std::size_t row_count,
+ValidationRequestCheck check_validation_request(LotteryKind kind, std::size_t row_count,
                                                 QStringView entry_text) {
     ValidationRequestCheck check;
     if (row_count == 0) {
-        check.error = QStringLiteral("请先更新%1数据！").arg(kind_text(data_type));
+        check.error = QStringLiteral("请先更新%1数据！").arg(kind_text(kind));
         return check;
     }
     // A number too large for 64 bits is still a whole number; it comes back saturated and

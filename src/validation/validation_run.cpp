@@ -5,16 +5,19 @@
 
 namespace dc {
 
-ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind data_type,
-                                            std::int64_t validation_periods, bool validate_cold) {
+ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind kind,
+                                            std::int64_t validation_periods, bool validate_cold,
+                                            const Clock& clock) {
     ValidationOutcome outcome;
     ValidationRun& run = outcome.run;
-    run.data_type = data_type;
+    run.kind = kind;
     run.validation_periods = validation_periods;
     run.validate_cold = validate_cold;
-    run.results = perform_historical_validation(table, data_type, validation_periods, validate_cold);
-    run.timestamp = current_timestamp_text();
-    outcome.report_text = format_validation_output(run.results, data_type, validation_periods, validate_cold);
+    run.results = perform_historical_validation(table, kind, validation_periods, validate_cold);
+    // One reading for both: the report's head shows the time the run is stamped with.
+    run.timestamp = local_timestamp(clock);
+    outcome.report_text =
+        format_validation_output(run.results, kind, validation_periods, validate_cold, run.timestamp);
     return outcome;
 }
 

@@ -4,7 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "validation/workbook_file.h"
+#include "common/compass_error.h"
+#include "export/xlsx_workbook.h"
 
 namespace dc {
 namespace {
@@ -20,15 +21,15 @@ struct Styles {
     lxw_format* cold_hit;
 };
 
-lxw_format* fill_style(WorkbookFile& file, lxw_color_t color) {
-    lxw_format* format = file.add_format();
+lxw_format* fill_style(XlsxWorkbook& book, lxw_color_t color) {
+    lxw_format* format = book.add_format();
     format_set_pattern(format, LXW_PATTERN_SOLID);
     format_set_bg_color(format, color);
     return format;
 }
 
-lxw_format* heading_style(WorkbookFile& file, lxw_color_t fill, double size, bool white_text) {
-    lxw_format* format = fill_style(file, fill);
+lxw_format* heading_style(XlsxWorkbook& book, lxw_color_t fill, double size, bool white_text) {
+    lxw_format* format = fill_style(book, fill);
     format_set_font_name(format, "微软雅黑");
     format_set_font_size(format, size);
     format_set_bold(format);
@@ -39,24 +40,25 @@ lxw_format* heading_style(WorkbookFile& file, lxw_color_t fill, double size, boo
     return format;
 }
 
-Styles make_styles(WorkbookFile& file) {
-    return {heading_style(file, 0x366092, 14, true), heading_style(file, 0xBDD7EE, 11, false),
-            fill_style(file, 0xC6EFCE), fill_style(file, 0xFFC7CE), fill_style(file, 0x9BC2E6)};
+Styles make_styles(XlsxWorkbook& book) {
+    return {heading_style(book, 0x366092, 14, true), heading_style(book, 0xBDD7EE, 11, false),
+            fill_style(book, 0xC6EFCE), fill_style(book, 0xFFC7CE), fill_style(book, 0x9BC2E6)};
 }
 
-// Writes cells of one sheet, checking every call.
+// Writes cells of one sheet, checking every call. Texts come as UTF-8 already: a whole
+// history's detail sheet holds hundreds of thousands of cells.
 class Sheet {
 public:
-    Sheet(WorkbookFile& file, const QString& name) : file_(file), sheet_(file.add_sheet(name)) {}
+    Sheet(XlsxWorkbook& book, const QString& name) : sheet_(book.add_worksheet(name)) {}
 
     void text(lxw_row_t row, lxw_col_t col, const std::string& value, lxw_format* format = nullptr) {
-        file_.check(worksheet_write_string(sheet_, row, col, value.c_str(), format));
+        check_xlsx(worksheet_write_string(sheet_, row, col, value.c_str(), format));
     }
     void number(lxw_row_t row, lxw_col_t col, double value, lxw_format* format = nullptr) {
-        file_.check(worksheet_write_number(sheet_, row, col, value, format));
+        check_xlsx(worksheet_write_number(sheet_, row, col, value, format));
     }
     void merged(lxw_row_t row, lxw_col_t last_col, const std::string& value, lxw_format* format) {
-        file_.check(worksheet_merge_range(sheet_, row, 0, row, last_col, value.c_str(), format));
+        check_xlsx(worksheet_merge_range(sheet_, row, 0, row, last_col, value.c_str(), format));
     }
     void headings(lxw_row_t row, const std::vector<std::string>& names, lxw_format* format) {
         for (std::size_t col = 0; col < names.size(); ++col)
@@ -64,15 +66,11 @@ public:
     }
     void widths(const std::vector<double>& widths) {
         for (std::size_t col = 0; col < widths.size(); ++col)
-            file_.check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(col),
-                                             static_cast<lxw_col_t>(col), widths[col], nullptr));
+            set_column_width(sheet_, static_cast<int>(col), static_cast<int>(col), widths[col]);
     }
-    void row_height(lxw_row_t row, double height) {
-        file_.check(worksheet_set_row(sheet_, row, height, nullptr));
-    }
+    void row_height(lxw_row_t row, double height) { set_row_height(sheet_, static_cast<int>(row), height); }
 
 private:
-    WorkbookFile& file_;
     lxw_worksheet* sheet_;
 };
 
@@ -100,35 +98,44 @@ const char* verdict(bool hit) { return hit ? "命中" : "未命中"; }
 
 // Columns E to I (or J to N): the three shown selections, their join and the verdict.
 void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const DrawValidations& v,
-                      SelectionKind kind, int period_index, int mode_index, lxw_format* format) {
+                      SelectionKind kind, int period_index, CodeMode mode, lxw_format* format) {
     std::string joined;
     for (int p = 0; p < shown_positions; ++p) {
-        const std::string digits = selection_text(v.selection(kind, period_index, mode_index, p));
+        const std::string digits = selection_text(v.selection(kind, period_index, mode, p));
         sheet.text(row, first_col + p, digits, format);
         joined += (p > 0 ? "/" : "") + digits;
     }
     sheet.text(row, first_col + shown_positions, joined, format);
-    sheet.text(row, first_col + shown_positions + 1, verdict(v.hit(kind, period_index, mode_index)), format);
+    sheet.text(row, first_col + shown_positions + 1, verdict(v.hit(kind, period_index, mode)), format);
 }
 
-void write_detail_sheet(WorkbookFile& file, const ValidationRun& run, const Styles& styles) {
+// "百位热码", "十位热码", "个位热码": one heading per shown position.
+void append_selection_headings(std::vector<std::string>& names, LotteryKind kind, const std::string& word) {
+    for (int p = 0; p < shown_positions; ++p)
+        names.push_back(utf8(digit_positions(kind).at(p)) + word);
+}
+
+void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styles& styles) {
     const bool cold = run.validate_cold;
-    Sheet sheet(file, QStringLiteral("逐期验证结果"));
+    Sheet sheet(book, QStringLiteral("逐期验证结果"));
     sheet.row_height(0, title_row_height);
-    sheet.merged(0, 9, utf8(kind_text(run.data_type)) + "历史验证结果", styles.title);
+    sheet.merged(0, 9, utf8(kind_text(run.kind)) + "历史验证结果", styles.title);
     sheet.merged(1, cold ? 15 : 9, "验证时间：" + utf8(run.timestamp), nullptr);
-    std::vector<std::string> names{"期号", "开奖号码", "分析期数", "码数", "百位热码", "十位热码",
-                                   "个位热码", "热码组合", cold ? "热码命中" : "是否命中"};
+    std::vector<std::string> names{"期号", "开奖号码", "分析期数", "码数"};
+    append_selection_headings(names, run.kind, "热码");
+    names.insert(names.end(), {"热码组合", cold ? "热码命中" : "是否命中"});
     std::vector<double> widths{12, 12, 12, 10, 15, 15, 15, 25, 12};
     if (cold) {
-        names.insert(names.end(), {"百位冷码", "十位冷码", "个位冷码", "冷码组合", "冷码命中"});
+        append_selection_headings(names, run.kind, "冷码");
+        names.insert(names.end(), {"冷码组合", "冷码命中"});
         widths.insert(widths.end(), {15, 15, 15, 25, 12});
     }
     sheet.headings(2, names, styles.header);
     sheet.widths(widths);
 
     const std::array<std::string, 3> periods{period_text(0), period_text(1), period_text(2)};
-    const std::array<std::string, 2> modes{utf8(mode_key(0)), utf8(mode_key(1))};
+    const std::array<std::string, 2> modes{utf8(code_mode_text(all_code_modes[0])),
+                                           utf8(code_mode_text(all_code_modes[1]))};
     lxw_row_t row = 3;
     for (const DrawValidation& draw : run.results.results) {
         if (draw.validations.empty())
@@ -138,17 +145,18 @@ void write_detail_sheet(WorkbookFile& file, const ValidationRun& run, const Styl
             append_number(digits, draw.codes.value(p));
         const DrawValidations& v = draw.validations;
         for (int w = 0; w < analysis_period_count; ++w)
-            for (int m = 0; m < code_mode_count; ++m, ++row) {
-                lxw_format* hot = v.hit(SelectionKind::Hot, w, m) ? styles.hit : styles.miss;
-                sheet.number(row, 0, static_cast<double>(draw.period), hot);
+            for (CodeMode mode : all_code_modes) {
+                lxw_format* hot = v.hit(SelectionKind::Hot, w, mode) ? styles.hit : styles.miss;
+                sheet.number(row, 0, static_cast<double>(draw.issue), hot);
                 sheet.text(row, 1, digits, hot);
                 sheet.text(row, 2, periods[w], hot);
-                sheet.text(row, 3, modes[m], hot);
-                write_selections(sheet, row, 4, v, SelectionKind::Hot, w, m, hot);
+                sheet.text(row, 3, modes[code_mode_index(mode)], hot);
+                write_selections(sheet, row, 4, v, SelectionKind::Hot, w, mode, hot);
                 if (cold) {
-                    lxw_format* fill = v.hit(SelectionKind::Cold, w, m) ? styles.cold_hit : styles.miss;
-                    write_selections(sheet, row, 9, v, SelectionKind::Cold, w, m, fill);
+                    lxw_format* fill = v.hit(SelectionKind::Cold, w, mode) ? styles.cold_hit : styles.miss;
+                    write_selections(sheet, row, 9, v, SelectionKind::Cold, w, mode, fill);
                 }
+                ++row;
             }
     }
 }
@@ -157,13 +165,13 @@ void write_detail_sheet(WorkbookFile& file, const ValidationRun& run, const Styl
 void write_summary_rows(Sheet& sheet, lxw_row_t first_row, const HitStatistics& statistics,
                         const char* kind_word) {
     lxw_row_t row = first_row;
-    for (int m = 0; m < code_mode_count; ++m)
+    for (CodeMode mode : all_code_modes)
         for (int w = 0; w < analysis_period_count; ++w, ++row) {
             lxw_col_t col = 0;
             if (kind_word != nullptr)
                 sheet.text(row, col++, kind_word);
-            const HitCount& count = statistics.at(m, w);
-            sheet.text(row, col++, utf8(mode_key(m)));
+            const HitCount& count = statistics.at(mode, w);
+            sheet.text(row, col++, utf8(code_mode_text(mode)));
             sheet.text(row, col++, period_text(w));
             sheet.number(row, col++, static_cast<double>(count.hit));
             sheet.number(row, col++, static_cast<double>(count.total));
@@ -171,11 +179,11 @@ void write_summary_rows(Sheet& sheet, lxw_row_t first_row, const HitStatistics& 
         }
 }
 
-void write_summary_sheet(WorkbookFile& file, const ValidationRun& run, const Styles& styles) {
+void write_summary_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styles& styles) {
     const bool cold = run.validate_cold;
-    Sheet sheet(file, QStringLiteral("统计汇总"));
+    Sheet sheet(book, QStringLiteral("统计汇总"));
     sheet.row_height(0, title_row_height);
-    sheet.merged(0, cold ? 4 : 3, utf8(kind_text(run.data_type)) + "历史验证统计汇总", styles.title);
+    sheet.merged(0, cold ? 4 : 3, utf8(kind_text(run.kind)) + "历史验证统计汇总", styles.title);
     std::vector<std::string> names{"码数", "分析期数", "命中期数", "总验证期数", "命中率"};
     std::vector<double> widths{12, 12, 12, 12, 12};
     if (cold) {
@@ -192,11 +200,15 @@ void write_summary_sheet(WorkbookFile& file, const ValidationRun& run, const Sty
 }  // namespace
 
 void write_validation_workbook(const ValidationRun& run, const QString& path) {
-    WorkbookFile file(path);
-    const Styles styles = make_styles(file);
-    write_detail_sheet(file, run, styles);
-    write_summary_sheet(file, run, styles);
-    file.commit();
+    try {
+        XlsxWorkbook book(path);
+        const Styles styles = make_styles(book);
+        write_detail_sheet(book, run, styles);
+        write_summary_sheet(book, run, styles);
+        book.save();
+    } catch (const CompassError& error) {
+        throw CompassError(QStringLiteral("无法写入文件“%1”：%2").arg(path, error.description()));
+    }
 }
 
 }  // namespace dc

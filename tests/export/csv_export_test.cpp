@@ -88,13 +88,13 @@ TEST(StatisticsCsv, FivePositionRunOverFourPeriodsInAscendingOrder) {
     }
     // The first digit row of 30 and the last row of 1000 against the run's own figures.
     const PeriodResult& thirty = *run.period_results.by_period().front();
-    const DigitStat& first = thirty.positions.front().second.all_stats.front();
+    const DigitStat& first = thirty.positions.front().all_stats.front();
     EXPECT_EQ(QString::fromUtf8(lines[1]), QStringLiteral("30,百位,%1,%2,%3,热码")
                                                .arg(first.code)
                                                .arg(first.count)
                                                .arg(format_fixed(first.frequency, 2)));
     const PeriodResult& thousand = *run.period_results.by_period().back();
-    const DigitStat& last = thousand.positions.back().second.all_stats.back();
+    const DigitStat& last = thousand.positions.back().all_stats.back();
     EXPECT_TRUE(QString::fromUtf8(lines[200]).startsWith(
         QStringLiteral("1000,第五位,%1,%2,%3,").arg(last.code).arg(last.count).arg(format_fixed(last.frequency, 2))));
 }

@@ -5,6 +5,7 @@
 
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
+#include "support/user_message_printer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace dc {
-
-void PrintTo(const UserMessage& m, std::ostream* out) {
-    *out << static_cast<int>(m.kind) << " " << m.title.toStdString() << " / " << m.text.toStdString();
-}
-
 namespace {
 
 const QString report = QStringLiteral("【3D数据统计结果】\n");
@@ -24,7 +20,7 @@ const QString txt_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_
 const QString csv_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.csv");
 const QString xlsx_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.xlsx");
 
-ExportClock fixed_clock() { return [] { return test::fixed_time(); }; }
+Clock fixed_clock() { return [] { return test::fixed_time(); }; }
 
 class ExportCommands : public ::testing::Test {
 protected:
@@ -52,8 +48,8 @@ TEST_F(ExportCommands, WithoutARunEveryCommandWarnsAndCreatesNothing) {
     const ExportSource none{nullptr, report};
     const UserMessages warning{warning_message(QStringLiteral("警告"), QStringLiteral("请先进行统计！"))};
     EXPECT_EQ(quick_export(none, data_dir_).messages, warning);
-    EXPECT_EQ(export_with_format(none, QStringLiteral("csv"), data_dir_).messages, warning);
-    EXPECT_EQ(export_results(none, {QStringLiteral("txt")}, root_.path()).messages, warning);
+    EXPECT_EQ(export_with_format(none, ExportFormat::Csv, data_dir_).messages, warning);
+    EXPECT_EQ(export_results(none, {ExportFormat::Txt}, root_.path()).messages, warning);
     ASSERT_TRUE(export_refusal(none));
     EXPECT_EQ(*export_refusal(none), warning.front());
     EXPECT_FALSE(export_refusal(source_));
@@ -68,24 +64,26 @@ TEST_F(ExportCommands, QuickExportWritesTheResultTextIntoTheExportsDirectory) {
     EXPECT_EQ(test::file_bytes(path), test::with_platform_line_ends("【3D数据统计结果】\n\n"));
 }
 
-TEST_F(ExportCommands, ExportWithFormatPicksTheWriterByKey) {
+TEST_F(ExportCommands, ExportWithFormatPicksTheWriterByFormat) {
     struct Case {
-        const char* format;
+        ExportFormat format;
+        const char* extension;
         const char* starts_with;  // what the file begins with
     };
-    for (const Case& c : {Case{"txt", "【3D"}, Case{"csv", "期数,位置"}, Case{"xlsx", "PK"}, Case{"md", "【3D"}}) {
-        const QString format = QString::fromLatin1(c.format);
-        const ExportOutcome outcome = export_with_format(source_, format, data_dir_, fixed_clock());
-        const QString path = in_exports(QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.") + format);
-        EXPECT_EQ(outcome.messages, UserMessages{saved_box(path)}) << c.format;
-        EXPECT_TRUE(test::file_bytes(path).startsWith(c.starts_with)) << c.format;
+    for (const Case& c : {Case{ExportFormat::Txt, "txt", "【3D"}, Case{ExportFormat::Csv, "csv", "期数,位置"},
+                          Case{ExportFormat::Xlsx, "xlsx", "PK"}}) {
+        const ExportOutcome outcome = export_with_format(source_, c.format, data_dir_, fixed_clock());
+        const QString path =
+            in_exports(QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.") + QString::fromLatin1(c.extension));
+        EXPECT_EQ(outcome.messages, UserMessages{saved_box(path)}) << c.extension;
+        EXPECT_TRUE(test::file_bytes(path).startsWith(c.starts_with)) << c.extension;
     }
 }
 
 TEST_F(ExportCommands, SingleFormatFailureShowsTheWritersDescription) {
     // A directory already stands under the name the file would get.
     QDir().mkpath(in_exports(csv_name));
-    const ExportOutcome outcome = export_with_format(source_, QStringLiteral("csv"), data_dir_, fixed_clock());
+    const ExportOutcome outcome = export_with_format(source_, ExportFormat::Csv, data_dir_, fixed_clock());
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].kind, UserMessage::Kind::Error);
     EXPECT_EQ(outcome.messages[0].title, "错误");
@@ -96,7 +94,7 @@ TEST_F(ExportCommands, SingleFormatFailureShowsTheWritersDescription) {
 
 TEST_F(ExportCommands, UnsavedWorkbookShowsOnlyItsOwnBox) {
     QDir().mkpath(in_exports(xlsx_name));
-    const ExportOutcome outcome = export_with_format(source_, QStringLiteral("xlsx"), data_dir_, fixed_clock());
+    const ExportOutcome outcome = export_with_format(source_, ExportFormat::Xlsx, data_dir_, fixed_clock());
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].kind, UserMessage::Kind::Error);
     EXPECT_EQ(outcome.messages[0].title, "错误");
@@ -107,7 +105,7 @@ TEST_F(ExportCommands, UnsavedWorkbookShowsOnlyItsOwnBox) {
 TEST_F(ExportCommands, ExportsDirectoryThatCannotBeMadeStopsBeforeWriting) {
     test::make_regular_file(data_dir_);
     EXPECT_THROW(quick_export(source_, data_dir_, fixed_clock()), CompassError);
-    EXPECT_THROW(export_with_format(source_, QStringLiteral("xlsx"), data_dir_, fixed_clock()), CompassError);
+    EXPECT_THROW(export_with_format(source_, ExportFormat::Xlsx, data_dir_, fixed_clock()), CompassError);
     EXPECT_EQ(QDir(root_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"data"});
 }
@@ -174,7 +172,7 @@ TEST_F(ExportCommands, OnlyAnUnsavedWorkbookGivesOnlyItsBox) {
 
 TEST_F(ExportCommands, EachFormatIsNamedJustBeforeItIsWritten) {
     QDateTime now = test::fixed_time();
-    const ExportClock ticking = [&now] { return now = now.addSecs(1); };
+    const Clock ticking = [&now] { return now = now.addSecs(1); };
     const ExportOutcome outcome = export_results(
         source_, chosen_export_formats(true, false, true), root_.path(), ticking);
     EXPECT_EQ(outcome.written_paths,
@@ -182,10 +180,18 @@ TEST_F(ExportCommands, EachFormatIsNamedJustBeforeItIsWritten) {
                            root_.filePath(QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090705.xlsx"))}));
 }
 
+// The formats by their extensions.
+QStringList extensions(const ExportFormats& formats) {
+    QStringList out;
+    for (const ExportFormat format : formats)
+        out.push_back(export_format_extension(format));
+    return out;
+}
+
 TEST(ExportFormats, TickedFormatsComeInFixedOrder) {
-    EXPECT_EQ(chosen_export_formats(true, false, true), (QStringList{"txt", "xlsx"}));
-    EXPECT_EQ(chosen_export_formats(false, true, false), QStringList{"csv"});
-    EXPECT_TRUE(chosen_export_formats(false, false, false).isEmpty());
+    EXPECT_EQ(extensions(chosen_export_formats(true, false, true)), (QStringList{"txt", "xlsx"}));
+    EXPECT_EQ(extensions(chosen_export_formats(false, true, false)), QStringList{"csv"});
+    EXPECT_TRUE(chosen_export_formats(false, false, false).empty());
     StatisticsRun run;
     EXPECT_EQ(export_results({&run, {}}, {}, QStringLiteral("/nowhere")).messages,
               UserMessages{no_export_format_warning()});

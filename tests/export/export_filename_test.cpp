@@ -19,7 +19,7 @@ struct NameCase {
     LotteryKind kind;
     std::vector<int> periods;  // in the order asked; a non-standard number is the custom period
     bool four_codes;
-    const char* format;
+    ExportFormat format;
     QString expected;
 };
 
@@ -29,33 +29,33 @@ TEST_P(GenerateExportFilename, NamesTheRunWithTheGivenTime) {
     const NameCase& c = GetParam();
     const DrawTable table = test::random_table(c.kind, 120, 3);
     const StatisticsRun run = test::run_over(table, c.kind, c.periods, c.four_codes);
-    EXPECT_EQ(generate_export_filename(&run, QString::fromLatin1(c.format), test::fixed_time()), c.expected);
+    EXPECT_EQ(generate_export_filename(&run, c.format, test::fixed_time()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, GenerateExportFilename,
     ::testing::Values(
-        NameCase{"ThreeCodes", LotteryKind::D3, {30, 100}, false, "txt",
+        NameCase{"ThreeCodes", LotteryKind::D3, {30, 100}, false, ExportFormat::Txt,
                  QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.txt")},
-        NameCase{"FourCodesCustomInNumericPlace", LotteryKind::P5, {30, 100, 50}, true, "xlsx",
+        NameCase{"FourCodesCustomInNumericPlace", LotteryKind::P5, {30, 100, 50}, true, ExportFormat::Xlsx,
                  QStringLiteral("数位罗盘4码_P5_30_50_100期_20240305_090703.xlsx")},
         // Sorted as numbers, not as text (which would put 1000 before 300).
-        NameCase{"PeriodsSortedAsNumbers", LotteryKind::P3, {300, 1000, 50}, false, "csv",
+        NameCase{"PeriodsSortedAsNumbers", LotteryKind::P3, {300, 1000, 50}, false, ExportFormat::Csv,
                  QStringLiteral("数位罗盘3码_P3_50_300_1000期_20240305_090703.csv")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GenerateExportFilenameClock, NoRunGivesNoName) {
-    EXPECT_FALSE(generate_export_filename(nullptr, QStringLiteral("txt"), test::fixed_time()));
+    EXPECT_FALSE(generate_export_filename(nullptr, ExportFormat::Txt, test::fixed_time()));
     EXPECT_FALSE(generate_export_filename(nullptr));
 }
 
 TEST(GenerateExportFilenameClock, ReadsTheClockAtEachCall) {
     const StatisticsRun run = test::run_over(test::random_table(LotteryKind::D3, 40, 1), LotteryKind::D3, {30});
     QDateTime now = test::fixed_time().addSecs(86399 - 9 * 3600 - 7 * 60 - 3);  // 23:59:59
-    const ExportClock clock = [&now] { return now = now.addSecs(1); };
-    EXPECT_EQ(generate_export_filename(&run, QStringLiteral("txt"), clock),
+    const Clock clock = [&now] { return now = now.addSecs(1); };
+    EXPECT_EQ(generate_export_filename(&run, ExportFormat::Txt, clock),
               QStringLiteral("数位罗盘3码_3D_30期_20240306_000000.txt"));
-    EXPECT_EQ(generate_export_filename(&run, QStringLiteral("csv"), clock),
+    EXPECT_EQ(generate_export_filename(&run, ExportFormat::Csv, clock),
               QStringLiteral("数位罗盘3码_3D_30期_20240306_000001.csv"));
 }
 

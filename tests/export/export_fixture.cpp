@@ -12,7 +12,7 @@ StatisticsRun run_over(const DrawTable& table, LotteryKind kind, const std::vect
     StatisticsRequest request;
     request.kind = kind;
     request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
-    request.use_4_codes = four_codes;
+    request.code_mode = four_codes ? CodeMode::Four : CodeMode::Three;
     for (int p : periods) {
         if (p == 30)
             request.period_30 = true;

@@ -53,7 +53,7 @@ TEST_F(HistoryFile, FirstSaveWritesTheExactLayout) {
 
 TEST_F(HistoryFile, NonAsciiIsWrittenAsItself) {
     HistoryRecord odd = record(1);
-    odd.data_type = "三D";
+    odd.kind = "三D";
     ASSERT_EQ(append_to_history_file(path, odd), std::nullopt);
     EXPECT_TRUE(contents().contains("\"data_type\": \"三D\""));
 }
@@ -121,7 +121,7 @@ TEST_F(HistoryFile, ForeignLayoutAndMissingFieldsAreRead) {
     const HistoryLoad load = load_history_file(path);
     ASSERT_FALSE(load.error);
     ASSERT_EQ(load.records.size(), 2u);
-    EXPECT_EQ(load.records[0].data_type, "P3");
+    EXPECT_EQ(load.records[0].kind, "P3");
     EXPECT_TRUE(load.records[0].combinations.empty());
     // A save keeps whatever the file held and adds the record after it.
     ASSERT_EQ(append_to_history_file(path, record(3)), std::nullopt);

@@ -18,7 +18,7 @@ StatisticsRun run_over(LotteryKind kind, const QStringList& draws, bool four_cod
         request.period_30 |= p == 30;
         request.period_100 |= p == 100;
     }
-    request.use_4_codes = four_codes;
+    request.code_mode = four_codes ? CodeMode::Four : CodeMode::Three;
     return *run_statistics(&table, request).run;
 }
 

@@ -1,3 +1,4 @@
+#include "stats/digit_class.h"
 #include "stats/period_statistics.h"
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
@@ -21,10 +22,11 @@ protected:
     QString report(std::initializer_list<int> periods, ReportOptions options, bool four_codes = false,
                    const QStringList& draws = ten_draws) {
         table = std::make_unique<DrawTable>(test::table_of(LotteryKind::D3, draws));
-        PeriodResults results;
+        const CodeMode mode = four_codes ? CodeMode::Four : CodeMode::Three;
+        StatisticsRun run{LotteryKind::D3, {}, {}};
         for (int p : periods)
-            results.insert_or_replace(*calculate_for_period(table.get(), p, LotteryKind::D3, four_codes ? 4 : 3));
-        return format_statistics_output(results, LotteryKind::D3, four_codes ? 4 : 3, options, now);
+            run.period_results.insert_or_replace(*calculate_for_period(table.get(), p, LotteryKind::D3, mode));
+        return format_statistics_output(run, options, now);
     }
     std::unique_ptr<DrawTable> table;
 };
@@ -134,13 +136,13 @@ TEST_F(StatisticsReport, PositionWithoutValues) {
     EXPECT_TRUE(text.contains("\n十位热码趋势：\n" + dashes70 + "\n  1期：\n  2期：\n\n"));
 }
 
-TEST(DigitType, HotWinsOverCold) {
+TEST(DigitClass, HotWinsOverCold) {
     PositionStats stats;
     stats.hot_codes = {{"1", 1, 12.5}};
     stats.cold_codes = {{"0", 0, 0}, {"1", 1, 12.5}};
-    EXPECT_EQ(digit_type(stats, "1"), "热码");
-    EXPECT_EQ(digit_type(stats, "0"), "冷码");
-    EXPECT_EQ(digit_type(stats, "5"), "温码");
+    EXPECT_EQ(digit_class_text(digit_class(stats, "1")), "热码");
+    EXPECT_EQ(digit_class_text(digit_class(stats, "0")), "冷码");
+    EXPECT_EQ(digit_class_text(digit_class(stats, "5")), "温码");
 }
 
 }  // namespace

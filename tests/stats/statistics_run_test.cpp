@@ -31,30 +31,30 @@ StatisticsRequest only(std::initializer_list<int> periods) {
 
 TEST(CalculateForPeriod, TakesTheNewestDrawsAndKeepsThePeriodAsked) {
     const DrawTable table = test::random_table(LotteryKind::D3, 856, 7);
-    const auto result = calculate_for_period(&table, 1000, LotteryKind::D3, 3);
+    const auto result = calculate_for_period(&table, 1000, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->period, 1000);
     EXPECT_EQ(result->actual_period, 856);
     EXPECT_EQ(result->positions.size(), 3u);
-    EXPECT_EQ(result->positions[0].second.total_count, 856);
+    EXPECT_EQ(result->positions[0].total_count, 856);
 }
 
 TEST(CalculateForPeriod, CountsTheWindowPerPosition) {
     // Newest first: the window of 3 is 370, 371, 525.
     const DrawTable table = table_of(LotteryKind::D3, {"370", "371", "525", "999"});
-    const auto result = calculate_for_period(&table, 3, LotteryKind::D3, 3);
+    const auto result = calculate_for_period(&table, 3, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->combination, "353/727/015");
-    EXPECT_EQ(result->positions[0].first, "百位");
-    EXPECT_EQ(result->positions[2].first, "个位");
-    EXPECT_EQ(result->positions[0].second.hot_str, "353");
+    EXPECT_EQ(digit_positions(result->kind)[0], "百位");
+    EXPECT_EQ(digit_positions(result->kind)[2], "个位");
+    EXPECT_EQ(result->positions[0].hot_str, "353");
 }
 
 TEST(CalculateForPeriod, PositionWithoutValuesLeavesAnEmptyPart) {
     const DrawTable table = table_of(LotteryKind::D3, {"3-0", "7-1"});
-    const auto result = calculate_for_period(&table, 30, LotteryKind::D3, 3);
+    const auto result = calculate_for_period(&table, 30, LotteryKind::D3, CodeMode::Three);
     ASSERT_TRUE(result);
-    const PositionStats& tens = result->positions[1].second;
+    const PositionStats& tens = result->positions[1];
     EXPECT_EQ(tens.total_count, 0);
     EXPECT_TRUE(tens.hot_codes.empty());
     EXPECT_TRUE(tens.cold_codes.empty());
@@ -65,17 +65,17 @@ TEST(CalculateForPeriod, PositionWithoutValuesLeavesAnEmptyPart) {
 TEST(CalculateForPeriod, FiveDigitKindWithUnreadableTextDigit) {
     // A P5 fourth digit that is no whole number is left out like a missing value.
     const DrawTable table = table_of(LotteryKind::P5, {"12345", "123x5", "12305"});
-    const auto result = calculate_for_period(&table, 30, LotteryKind::P5, 4);
+    const auto result = calculate_for_period(&table, 30, LotteryKind::P5, CodeMode::Four);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->positions.size(), 5u);
-    EXPECT_EQ(result->positions[3].first, "第四位");
-    EXPECT_EQ(result->positions[3].second.total_count, 2);
+    EXPECT_EQ(digit_positions(result->kind)[3], "第四位");
+    EXPECT_EQ(result->positions[3].total_count, 2);
     EXPECT_EQ(result->combination, "1111/2222/3333/0400/5555");
-    EXPECT_EQ(result->positions[0].second.cold_codes.size(), 3u);
+    EXPECT_EQ(result->positions[0].cold_codes.size(), 3u);
 }
 
 TEST(CalculateForPeriod, NoTableNoResult) {
-    EXPECT_FALSE(calculate_for_period(nullptr, 30, LotteryKind::D3, 3));
+    EXPECT_FALSE(calculate_for_period(nullptr, 30, LotteryKind::D3, CodeMode::Three));
 }
 
 class StatisticsRunTest : public ::testing::Test {
@@ -92,6 +92,11 @@ TEST_F(StatisticsRunTest, StandardPeriodsInOrderThenCustom) {
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(periods_of(*outcome.run), (std::vector<std::int64_t>{30, 100, 300, 1000, 120}));
     EXPECT_EQ(outcome.run->timestamp.size(), 19);
+}
+
+TEST_F(StatisticsRunTest, StampedWithTheClocksTime) {
+    const Clock clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); };
+    EXPECT_EQ(run_statistics(&table, only({30}), clock).run->timestamp, "2024-03-05 09:07:03");
 }
 
 TEST_F(StatisticsRunTest, CustomEqualToTickedPeriodReplacesItInPlace) {
@@ -151,13 +156,13 @@ TEST_F(StatisticsRunTest, CustomOffIgnoresTheEntry) {
 
 TEST_F(StatisticsRunTest, FourCodeMode) {
     StatisticsRequest request = only({30});
-    request.use_4_codes = true;
+    request.code_mode = CodeMode::Four;
     // The outcome is kept: a reference into the temporary would dangle.
     const StatisticsOutcome outcome = run_statistics(&table, request);
     ASSERT_TRUE(outcome.run);
     const PeriodResult& r = outcome.run->period_results.smallest();
-    EXPECT_EQ(r.top_n, 4);
-    for (const auto& [position, stats] : r.positions) {
+    EXPECT_EQ(code_count(r.code_mode), 4);
+    for (const PositionStats& stats : r.positions) {
         EXPECT_EQ(stats.hot_str.size(), 4);
         EXPECT_EQ(stats.cold_codes.size(), 3u);
     }

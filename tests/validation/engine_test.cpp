@@ -22,7 +22,7 @@ DrawTable uniform_table(LotteryKind kind, int rows, unsigned seed) {
 }
 
 void expect_all_totals(const ValidationReport& report, std::int64_t total) {
-    for (int m = 0; m < 2; ++m)
+    for (CodeMode m : all_code_modes)
         for (int w = 0; w < 3; ++w) {
             EXPECT_EQ(report.statistics.at(m, w).total, total);
             ASSERT_TRUE(report.cold_statistics);
@@ -35,7 +35,7 @@ TEST(ValidationEngine, FullWindowsWhenTheHistoryIsLongEnough) {
     const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 300, true);
     ASSERT_EQ(report.results.size(), 300u);
     for (std::size_t i = 0; i < report.results.size(); ++i) {
-        EXPECT_EQ(report.results[i].period, table.row(i).issue());
+        EXPECT_EQ(report.results[i].issue, table.row(i).issue());
         EXPECT_FALSE(report.results[i].validations.empty());
     }
     expect_all_totals(report, 300);
@@ -57,8 +57,8 @@ TEST(ValidationEngine, HitsNeverExceedTotalsAndFourCodesHitAtLeastAsOften) {
     const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 600, true);
     for (const HitStatistics* statistics : {&report.statistics, &*report.cold_statistics})
         for (int w = 0; w < 3; ++w) {
-            EXPECT_LE(statistics->at(1, w).hit, statistics->at(1, w).total);
-            EXPECT_GE(statistics->at(1, w).hit, statistics->at(0, w).hit);
+            EXPECT_LE(statistics->at(CodeMode::Four, w).hit, statistics->at(CodeMode::Four, w).total);
+            EXPECT_GE(statistics->at(CodeMode::Four, w).hit, statistics->at(CodeMode::Three, w).hit);
         }
     // The three-code selection is the prefix of the four-code one, so a three-code hit
     // always comes with a four-code hit.
@@ -67,8 +67,8 @@ TEST(ValidationEngine, HitsNeverExceedTotalsAndFourCodesHitAtLeastAsOften) {
             continue;
         for (int w = 0; w < 3; ++w)
             for (SelectionKind kind : {SelectionKind::Hot, SelectionKind::Cold})
-                if (draw.validations.hit(kind, w, 0)) {
-                    EXPECT_TRUE(draw.validations.hit(kind, w, 1));
+                if (draw.validations.hit(kind, w, CodeMode::Three)) {
+                    EXPECT_TRUE(draw.validations.hit(kind, w, CodeMode::Four));
                 }
     }
 }
@@ -90,7 +90,7 @@ TEST(ValidationEngine, TenEarlierDrawsMakeThreeEqualWindows) {
     const DrawValidations& v = report.results[0].validations;
     ASSERT_FALSE(v.empty());
     for (int w = 1; w < 3; ++w)
-        for (int m = 0; m < 2; ++m)
+        for (CodeMode m : all_code_modes)
             EXPECT_EQ(v.at(w, m), v.at(0, m));
 }
 
@@ -98,15 +98,15 @@ TEST(ValidationEngine, ColdPartsExistOnlyWhenAskedFor) {
     const DrawTable table = uniform_table(LotteryKind::D3, 30, 6);
     const ValidationReport hot_only = perform_historical_validation(table, LotteryKind::D3, 5);
     EXPECT_FALSE(hot_only.cold_statistics);
-    const ModeValidation mode = hot_only.results[0].validations.at(0, 0);
+    const ModeValidation mode = hot_only.results[0].validations.at(0, CodeMode::Three);
     EXPECT_FALSE(mode.cold_codes);
     EXPECT_FALSE(mode.cold_hit);
     EXPECT_EQ(mode.hot_codes.size(), 3u);
 
     const ValidationReport with_cold = perform_historical_validation(table, LotteryKind::D3, 5, true);
     ASSERT_TRUE(with_cold.cold_statistics);
-    EXPECT_TRUE(with_cold.results[0].validations.at(2, 1).cold_codes);
-    EXPECT_TRUE(with_cold.results[0].validations.at(2, 1).cold_hit);
+    EXPECT_TRUE(with_cold.results[0].validations.at(2, CodeMode::Four).cold_codes);
+    EXPECT_TRUE(with_cold.results[0].validations.at(2, CodeMode::Four).cold_hit);
 }
 
 TEST(ValidationEngine, PositionWithoutUsableValuesHasNoSelectionAndMisses) {
@@ -116,12 +116,12 @@ TEST(ValidationEngine, PositionWithoutUsableValuesHasNoSelectionAndMisses) {
         rows.push_back({"1", "-", "3"});
     const DrawTable table = test::table_from_digits(LotteryKind::D3, rows);
     const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 1, true);
-    const ModeValidation mode = report.results[0].validations.at(0, 1);
+    const ModeValidation mode = report.results[0].validations.at(0, CodeMode::Four);
     EXPECT_EQ(mode.hot_codes[0].text(), "1");
     EXPECT_TRUE(mode.hot_codes[1].empty());
     EXPECT_FALSE(mode.hit);
     EXPECT_FALSE(*mode.cold_hit);
-    EXPECT_EQ(report.statistics.at(1, 0).total, 1);
+    EXPECT_EQ(report.statistics.at(CodeMode::Four, 0).total, 1);
 }
 
 TEST(ValidationEngine, FifthPositionDecidesP5Verdicts) {
@@ -132,9 +132,9 @@ TEST(ValidationEngine, FifthPositionDecidesP5Verdicts) {
     const DrawTable table = test::table_from_digits(LotteryKind::P5, rows);
     const ValidationReport report = perform_historical_validation(table, LotteryKind::P5, 1, true);
     const DrawValidations& v = report.results[0].validations;
-    EXPECT_FALSE(v.hit(SelectionKind::Hot, 0, 1));
-    EXPECT_EQ(v.selection(SelectionKind::Hot, 0, 1, 4).text(), "0");
-    EXPECT_EQ(report.statistics.at(1, 2).hit, 0);
+    EXPECT_FALSE(v.hit(SelectionKind::Hot, 0, CodeMode::Four));
+    EXPECT_EQ(v.selection(SelectionKind::Hot, 0, CodeMode::Four, 4).text(), "0");
+    EXPECT_EQ(report.statistics.at(CodeMode::Four, 2).hit, 0);
 }
 
 // Agreement with the plain recount, over many small random tables with few distinct

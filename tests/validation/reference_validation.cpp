@@ -34,7 +34,7 @@ QStringList gather(const DrawTable& table, std::size_t first, std::size_t last, 
 PlainDraw examine(const DrawTable& table, std::size_t i, int positions, bool cold, PlainReport& report) {
     const std::size_t rows = table.row_count();
     PlainDraw draw;
-    draw.period = table.row(i).issue();
+    draw.issue = table.row(i).issue();
     for (int p = 0; p < positions; ++p)
         draw.codes.append(whole_text(table.row(i), p));
     const int periods[3] = {30, 100, 300};
@@ -112,20 +112,20 @@ PlainReport to_plain(const ValidationReport& report) {
         PlainCounts out{};
         for (int m = 0; m < 2; ++m)
             for (int w = 0; w < 3; ++w)
-                out[m][w] = {statistics.at(m, w).total, statistics.at(m, w).hit};
+                out[m][w] = {statistics.at(all_code_modes[m], w).total, statistics.at(all_code_modes[m], w).hit};
         return out;
     };
     PlainReport plain;
     for (const DrawValidation& draw : report.results) {
         PlainDraw d;
-        d.period = draw.period;
+        d.issue = draw.issue;
         for (int p = 0; p < draw.codes.size(); ++p)
             d.codes.append(draw.codes.text(p));
         if (!draw.validations.empty()) {
             d.validations.emplace();
             for (int w = 0; w < 3; ++w)
                 for (int m = 0; m < 2; ++m) {
-                    const ModeValidation mode = draw.validations.at(w, m);
+                    const ModeValidation mode = draw.validations.at(w, all_code_modes[m]);
                     PlainMode& out = (*d.validations)[w][m];
                     out.hot_codes = texts(mode.hot_codes);
                     out.hit = mode.hit;
@@ -143,7 +143,7 @@ PlainReport to_plain(const ValidationReport& report) {
 }
 
 void PrintTo(const PlainDraw& draw, std::ostream* out) {
-    *out << "draw " << draw.period << " codes " << draw.codes.join(u',').toStdString();
+    *out << "draw " << draw.issue << " codes " << draw.codes.join(u',').toStdString();
     if (!draw.validations)
         return;
     for (int w = 0; w < 3; ++w)

@@ -25,7 +25,7 @@ struct PlainMode {
 };
 
 struct PlainDraw {
-    std::int64_t period = 0;
+    std::int64_t issue = 0;
     QStringList codes;
     // [analysis period][code mode]; absent when the draw had fewer than 10 earlier draws.
     std::optional<std::array<std::array<PlainMode, 2>, 3>> validations;

@@ -11,6 +11,8 @@
 // 第五位 0 throughout.
 
 #include "draws/draw_table.h"
+#include "validation/validation_engine.h"
+#include "validation/validation_run.h"
 #include "validation_fixtures.h"
 
 namespace dc::test {
@@ -24,6 +26,17 @@ inline DrawTable hand_worked_table(LotteryKind kind) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             rows[r] << (r == 0 ? QStringLiteral("2") : QStringLiteral("1")) << QStringLiteral("0");
     return table_from_digits(kind, rows, 2024012);
+}
+
+// The hand-worked table's back-test as a finished run, stamped 2024-05-06 07:08:09.
+inline ValidationRun hand_worked_run(LotteryKind kind, std::int64_t periods, bool cold) {
+    ValidationRun run;
+    run.kind = kind;
+    run.validation_periods = periods;
+    run.validate_cold = cold;
+    run.results = perform_historical_validation(hand_worked_table(kind), kind, periods, cold);
+    run.timestamp = QStringLiteral("2024-05-06 07:08:09");
+    return run;
 }
 
 }  // namespace dc::test

@@ -5,6 +5,7 @@
 #include "report_fixture.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
+#include "validation/validation_run.h"
 
 namespace dc {
 namespace {
@@ -13,8 +14,8 @@ const QString stamp = QStringLiteral("2024-05-06 07:08:09");
 
 QString text_of(LotteryKind kind, std::int64_t periods, bool cold) {
     const DrawTable table = test::hand_worked_table(kind);
-    return format_validation_output_at(perform_historical_validation(table, kind, periods, cold), kind,
-                                       periods, cold, stamp);
+    return format_validation_output(perform_historical_validation(table, kind, periods, cold), kind,
+                                    periods, cold, stamp);
 }
 
 const QString equals(80, u'=');
@@ -137,8 +138,18 @@ TEST(ValidationReportText, P5WithoutCold) {
     EXPECT_EQ(text_of(LotteryKind::P5, 12, false).toStdString(), expected.toStdString());
 }
 
+// The run and its report carry one reading of the clock, even across a second's turn.
+TEST(ValidationReportText, RunAndReportShareOneClockReading) {
+    QDateTime now(QDate(2024, 5, 6), QTime(7, 8, 8));
+    const Clock ticking = [&now] { return now = now.addSecs(1); };
+    const ValidationOutcome outcome =
+        run_historical_validation(test::hand_worked_table(LotteryKind::D3), LotteryKind::D3, 3, true, ticking);
+    EXPECT_EQ(outcome.run.timestamp, stamp);
+    EXPECT_EQ(outcome.report_text, text_of(LotteryKind::D3, 3, true));
+}
+
 TEST(ValidationReportText, SummaryOfNothingCountedReadsZero) {
-    const QString text = format_validation_output_at(ValidationReport{}, LotteryKind::P3, 1, false, stamp);
+    const QString text = format_validation_output(ValidationReport{}, LotteryKind::P3, 1, false, stamp);
     EXPECT_TRUE(text.contains(QStringLiteral("\n  300期：命中0期 / 总计0期 = 0.00%\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("- 命中率 = 命中期数 / 总验证期数\n")));
 }
@@ -146,13 +157,13 @@ TEST(ValidationReportText, SummaryOfNothingCountedReadsZero) {
 TEST(ValidationReportText, EmptySelectionLeavesAnEmptySegment) {
     ValidationReport report;
     DrawValidation draw;
-    draw.period = 7;
+    draw.issue = 7;
     draw.codes.count = 3;
     draw.validations = DrawValidations(3, false);
     draw.validations.set_selection(SelectionKind::Hot, 0, 0, DigitSelection{{1, 2, 3, 4}, 4});
     draw.validations.set_selection(SelectionKind::Hot, 0, 2, DigitSelection{{0}, 1});
     report.results.push_back(draw);
-    const QString text = format_validation_output_at(report, LotteryKind::D3, 1, false, stamp);
+    const QString text = format_validation_output(report, LotteryKind::D3, 1, false, stamp);
     EXPECT_TRUE(text.contains(QStringLiteral("\n期号：7  开奖号码：000\n  基于30期热码：\n"
                                              "    3码热码：123//0  ✗ 未命中\n"
                                              "    4码热码：1234//0  ✗ 未命中\n")));

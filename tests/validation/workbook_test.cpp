@@ -1,5 +1,4 @@
-// The validation workbook, read back with openpyxl; its default place and name; and the
-// failures to write it.
+// The validation workbook, read back with openpyxl, and the failures to write it.
 
 #include <gtest/gtest.h>
 
@@ -9,27 +8,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <cmath>
 #include <cstdlib>
 
 #include "common/compass_error.h"
 #include "report_fixture.h"
 #include "validation/validation_engine.h"
-#include "validation/validation_export_paths.h"
 #include "validation/validation_workbook.h"
 
 namespace dc {
 namespace {
 
-ValidationRun hand_worked_run(LotteryKind kind, std::int64_t periods, bool cold) {
-    ValidationRun run;
-    run.data_type = kind;
-    run.validation_periods = periods;
-    run.validate_cold = cold;
-    run.results = perform_historical_validation(test::hand_worked_table(kind), kind, periods, cold);
-    run.timestamp = QStringLiteral("2024-05-06 07:08:09");
-    return run;
-}
+using test::hand_worked_run;
 
 QString quoted(const QString& text) { return u'\'' + text + u'\''; }
 
@@ -65,13 +54,12 @@ struct Sheet {
             out.append(v.toString());
         return out;
     }
-    // Widths as set, from A on. libxlsxwriter stores a set width w as the file's width
-    // with its padding added, which is below w + 1.
-    std::vector<int> widths() const {
-        std::vector<int> out;
+    // The widths the file records, from A on: exactly the widths set.
+    std::vector<double> widths() const {
+        std::vector<double> out;
         const QJsonObject widths = data["widths"].toObject();
         for (char c = 'A'; widths.contains(QString(QChar(c))); ++c)
-            out.push_back(static_cast<int>(std::floor(widths[QString(QChar(c))].toDouble())));
+            out.push_back(widths[QString(QChar(c))].toDouble());
         return out;
     }
 };
@@ -150,7 +138,7 @@ TEST_F(ValidationWorkbook, WithColdDigits) {
     }
     EXPECT_FALSE(detail.cell("E4")["font"].toObject()["bold"].toBool());
     EXPECT_NE(detail.cell("E4")["font"].toObject()["name"].toString(), QStringLiteral("微软雅黑"));
-    EXPECT_EQ(detail.widths(), (std::vector<int>{12, 12, 12, 10, 15, 15, 15, 25, 12, 15, 15, 15, 25, 12}));
+    EXPECT_EQ(detail.widths(), (std::vector<double>{12, 12, 12, 10, 15, 15, 15, 25, 12, 15, 15, 15, 25, 12}));
 
     const Sheet summary{sheets[1].toObject()};
     EXPECT_EQ(summary.data["title"].toString(), QStringLiteral("统计汇总"));
@@ -172,7 +160,7 @@ TEST_F(ValidationWorkbook, WithColdDigits) {
     EXPECT_EQ(summary.text("F15"), "50.00%");
     EXPECT_EQ(summary.data["max_row"].toInt(), 15);
     EXPECT_TRUE(summary.fill("A3").isEmpty());
-    EXPECT_EQ(summary.widths(), (std::vector<int>{10, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(summary.widths(), (std::vector<double>{10, 12, 12, 12, 12, 12}));
 }
 
 TEST_F(ValidationWorkbook, WithoutColdDigitsP5ShowsThreePositions) {
@@ -194,7 +182,7 @@ TEST_F(ValidationWorkbook, WithoutColdDigitsP5ShowsThreePositions) {
     EXPECT_EQ(detail.row_texts(4, 'B', 'I'),
               (QStringList{"523", "30期", "3码", "531", "204", "683", "531/204/683", "未命中"}));
     EXPECT_EQ(detail.fill("I4"), "FFFFC7CE");
-    EXPECT_EQ(detail.widths(), (std::vector<int>{12, 12, 12, 10, 15, 15, 15, 25, 12}));
+    EXPECT_EQ(detail.widths(), (std::vector<double>{12, 12, 12, 10, 15, 15, 15, 25, 12}));
 
     const Sheet summary{sheets[1].toObject()};
     EXPECT_EQ(summary.merged(), QStringList{"A1:D1"});
@@ -206,7 +194,7 @@ TEST_F(ValidationWorkbook, WithoutColdDigitsP5ShowsThreePositions) {
     EXPECT_EQ(summary.value("D8").toDouble(), 2);
     EXPECT_EQ(summary.text("E8"), "50.00%");
     EXPECT_EQ(summary.data["max_row"].toInt(), 8);
-    EXPECT_EQ(summary.widths(), (std::vector<int>{12, 12, 12, 12, 12}));
+    EXPECT_EQ(summary.widths(), (std::vector<double>{12, 12, 12, 12, 12}));
 }
 
 TEST_F(ValidationWorkbook, NoCountedDrawGivesHeadingsAndZeroRates) {
@@ -227,7 +215,7 @@ TEST_F(ValidationWorkbook, LeadingZerosAndWideValuesStayText) {
     ValidationRun run;
     run.timestamp = QStringLiteral("2024-05-06 07:08:09");
     DrawValidation draw;
-    draw.period = 2024001;
+    draw.issue = 2024001;
     draw.codes = DrawDigits{{0, 5, 7}, 3};
     draw.validations = DrawValidations(3, false);
     for (int w = 0; w < 3; ++w)
@@ -277,32 +265,6 @@ TEST_F(ValidationWorkbook, FailedReplacementLeavesNoPartialFile) {
                  CompassError);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(QFileInfo(path("taken.xlsx")).isDir());
-}
-
-TEST(ValidationExportPaths, DefaultFileNameCarriesKindPeriodsAndClickTime) {
-    ValidationRun run;
-    run.data_type = LotteryKind::D3;
-    run.validation_periods = 300;
-    const QDateTime click(QDate(2024, 3, 5), QTime(4, 7, 9));
-    EXPECT_EQ(validation_export_file_name(run, click).toStdString(),
-              "历史验证结果_3D_300期_20240305_040709.xlsx");
-}
-
-TEST(ValidationExportPaths, DirectoryIsCreatedWithItsParents) {
-    QTemporaryDir dir;
-    const QString data_dir = dir.filePath(QStringLiteral("a/data"));
-    const QString exports = validation_export_directory(data_dir);
-    EXPECT_EQ(exports, data_dir + QStringLiteral("/exports"));
-    EXPECT_TRUE(QFileInfo(exports).isDir());
-    EXPECT_EQ(validation_export_directory(data_dir), exports);  // already there: fine
-}
-
-TEST(ValidationExportPaths, DirectoryThatCannotBeCreatedFails) {
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("data")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_THROW(validation_export_directory(file.fileName()), CompassError);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "common/replacement_file.h"
+
+#include "common/compass_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <filesystem>
+#include <system_error>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+#endif
+
+namespace dc {
+namespace {
+
+// The file a chain of symbolic links ends at, even when that file does not exist yet; the
+// path itself when it is no link or the chain does not end.
+QString end_of_links(const QString& path) {
+    QFileInfo info(path);
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+// A hidden name beside the target that no other save picks by chance.
+QString temporary_path_for(const QString& target) {
+    const QFileInfo info(target);
+    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 16);
+    return info.dir().filePath(QStringLiteral(".%1.%2.tmp").arg(info.fileName(), suffix));
+}
+
+std::filesystem::path filesystem_path(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// Best effort, as a save without it is still whole once the rename is done: a crash of the
+// whole system right after the rename should not find the new name on empty blocks.
+void flush_to_disk(const QString& path) {
+#if defined(Q_OS_UNIX)
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        ::fsync(file.handle());
+#elif defined(Q_OS_WIN)
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        ::_commit(file.handle());
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(const QString& target)
+    : target_(end_of_links(target)), temporary_(temporary_path_for(target_)) {}
+
+ReplacementFile::~ReplacementFile() {
+    if (!committed_) {
+        std::error_code ignored;
+        std::filesystem::remove(filesystem_path(temporary_), ignored);
+    }
+}
+
+void ReplacementFile::commit() {
+    flush_to_disk(temporary_);
+    // A replaced file keeps its permissions; a new one has those of any new file.
+    if (QFileInfo::exists(target_))
+        QFile::setPermissions(temporary_, QFile::permissions(target_));
+    std::error_code error;
+    std::filesystem::rename(filesystem_path(temporary_), filesystem_path(target_), error);
+    if (error)
+        throw CompassError(QString::fromLocal8Bit(error.message()));
+    committed_ = true;
+}
+
+}  // namespace dc

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace dc {
+
+// A file that takes the place of `target` only once it is complete: every file the
+// program saves goes through here. The new content is written under a hidden name
+// beside the target (the same directory, so the last step is one rename on one file
+// system) and renamed over the target by commit(). Until then the target stays exactly
+// as it was, and a temporary file left by any failure is removed with this object.
+// A target that is a symbolic link is replaced at the end of the link, so the link stays.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const QString& target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Where the new content is to be written; nothing stands there yet.
+    const QString& temporary_path() const { return temporary_; }
+
+    // Flushes the written file to disk, gives it the permissions of the file it replaces
+    // and renames it over the target. Throws CompassError with the system's description
+    // when the rename fails.
+    void commit();
+
+private:
+    QString target_;
+    QString temporary_;
+    bool committed_ = false;
+};
+
+}  // namespace dc

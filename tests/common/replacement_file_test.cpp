@@ -1,0 +1,115 @@
+// Saving files whole: the temporary file beside the target, the rename over it, and what
+// a failure leaves behind (the old target, and nothing else).
+
+#include "common/compass_error.h"
+#include "common/replacement_file.h"
+#include "common/text_file.h"
+
+#include "support/qt_printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace dc {
+namespace {
+
+class SavingWhole : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SavingWhole, TheTemporaryFileStandsBesideTheTargetUntilTheCommit) {
+    ReplacementFile replacement(path("a.txt"));
+    EXPECT_EQ(QFileInfo(replacement.temporary_path()).dir(), QDir(dir.path()));
+    EXPECT_TRUE(QFileInfo(replacement.temporary_path()).fileName().startsWith(u'.'));
+    write(replacement.temporary_path(), "new");
+    EXPECT_FALSE(QFile::exists(path("a.txt")));
+    replacement.commit();
+    EXPECT_EQ(read(path("a.txt")), "new");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+TEST_F(SavingWhole, WithoutACommitTheOldTargetStaysAndTheTemporaryGoes) {
+    write(path("a.txt"), "old");
+    {
+        ReplacementFile replacement(path("a.txt"));
+        write(replacement.temporary_path(), "half");
+    }
+    EXPECT_EQ(read(path("a.txt")), "old");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+TEST_F(SavingWhole, AFailedRenameThrowsAndLeavesNothingBehind) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    write(path("taken/inside"), "kept");
+    {
+        ReplacementFile replacement(path("taken"));
+        write(replacement.temporary_path(), "new");
+        EXPECT_THROW(replacement.commit(), CompassError);
+    }
+    EXPECT_EQ(entries(), QStringList{"taken"});
+    EXPECT_EQ(read(path("taken/inside")), "kept");
+}
+
+TEST_F(SavingWhole, AReplacedFileKeepsItsPermissions) {
+    write(path("a.txt"), "old");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(path("a.txt"), permissions));
+    write_text_file(path("a.txt"), "new");
+    EXPECT_EQ(QFile::permissions(path("a.txt")), permissions);
+}
+
+TEST_F(SavingWhole, ALinkStaysAndTheFileItPointsAtIsReplaced) {
+    write(path("real.txt"), "old");
+    ASSERT_TRUE(QFile::link(path("real.txt"), path("link.txt")));
+    write_text_file(path("link.txt"), "new");
+    EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
+    EXPECT_EQ(read(path("real.txt")), "new");
+    EXPECT_EQ(entries(), (QStringList{"link.txt", "real.txt"}));
+}
+
+// The descriptions users have always been shown for these failures.
+TEST_F(SavingWhole, TextFileFailuresNameTheirCause) {
+    write(path("regular"), "kept");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    struct Case {
+        const char* name;
+        const char* description;
+    };
+    for (const Case& c : {Case{"regular/a.txt", "Not a directory"},
+                          Case{"missing/a.txt", "No such file or directory"},
+                          Case{"folder", "Filename refers to a directory"}}) {
+        for (const bool binary : {false, true}) {
+            try {
+                if (binary)
+                    write_binary_file(path(c.name), "x");
+                else
+                    write_text_file(path(c.name), "x");
+                ADD_FAILURE() << c.name << ": no failure";
+            } catch (const CompassError& error) {
+                EXPECT_EQ(error.description(), c.description) << c.name;
+            }
+        }
+    }
+    EXPECT_EQ(entries(), (QStringList{"folder", "regular"}));
+    EXPECT_EQ(read(path("regular")), "kept");
+}
+
+}  // namespace
+}  // namespace dc
