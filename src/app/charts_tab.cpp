@@ -14,13 +14,10 @@ namespace {
 // Each chart keeps 5 px of space on all four sides, so two charts stand 10 px apart.
 constexpr int chart_margin = 5;
 
-const PositionStats& stats_of(const PeriodResult& result, const QString& position) {
+const PositionStats& stats_of(const PeriodResult& result, std::size_t position) {
     static const PositionStats no_values;
-    for (const auto& [name, stats] : result.positions) {
-        if (name == position)
-            return stats;
-    }
-    return no_values;
+    const PositionStats* stats = result.at_position(position);
+    return stats != nullptr ? *stats : no_values;
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ void ChartsTab::clear_charts() {
     content = nullptr;
 }
 
-void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind data_type) {
+void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind kind) {
     clear_charts();
     if (period_results.empty())
         return;
@@ -54,10 +51,11 @@ void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind d
 
     // Every chart of one call shows the same period: the smallest one the run computed.
     const PeriodResult& shown = period_results.smallest();
-    for (const QString& position : digit_positions(data_type)) {
-        auto* view = new PositionChartView(chart_title(position, shown.period),
-                                           chart_bars(stats_of(shown, position)));
-        view->setObjectName(QStringLiteral("chart_") + position);
+    const QStringList& positions = digit_positions(kind);
+    for (std::size_t position = 0; position < static_cast<std::size_t>(positions.size()); ++position) {
+        const QString& name = positions[static_cast<qsizetype>(position)];
+        auto* view = new PositionChartView(chart_title(name, shown.period), chart_bars(stats_of(shown, position)));
+        view->setObjectName(QStringLiteral("chart_") + name);
         column->addWidget(view, 1);
     }
     setWidget(content);
@@ -72,7 +70,7 @@ std::vector<QChart*> ChartsTab::charts() const {
     return shown;
 }
 
-void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind data_type) {
+void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind kind) {
     if (page == nullptr)
         return;
     auto* tab = page->findChild<ChartsTab*>(QString(), Qt::FindDirectChildrenOnly);
@@ -85,7 +83,7 @@ void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKi
         }
         layout->addWidget(tab);
     }
-    tab->update_charts(period_results, data_type);
+    tab->update_charts(period_results, kind);
 }
 
 }  // namespace dc

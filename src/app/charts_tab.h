@@ -21,7 +21,7 @@ public:
 
     // Replaces whatever the tab showed by the charts of `period_results`; an empty run
     // leaves the tab empty.
-    void update_charts(const PeriodResults& period_results, LotteryKind data_type);
+    void update_charts(const PeriodResults& period_results, LotteryKind kind);
 
     // The charts on show, top to bottom.
     std::vector<QChart*> charts() const;
@@ -34,6 +34,6 @@ private:
 
 // Draws the charts into `page`, the tab of the result notebook, putting a
 // ChartsTab into it on first use. Does nothing when there is no frame.
-void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind data_type);
+void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind kind);
 
 }  // namespace dc

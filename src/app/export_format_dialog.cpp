@@ -27,7 +27,7 @@ QCheckBox* make_format_box(const QString& label, const char* name, bool checked)
 
 }  // namespace
 
-ExportFormatDialog::ExportFormatDialog(Dialogs& dialogs_, std::function<void(const QStringList&)> confirmed,
+ExportFormatDialog::ExportFormatDialog(Dialogs& dialogs_, std::function<void(const ExportFormats&)> confirmed,
                                        QWidget* parent)
     : QDialog(parent), dialogs(dialogs_), on_confirmed(std::move(confirmed)) {
     setObjectName(QStringLiteral("export_format_dialog"));
@@ -72,9 +72,9 @@ void ExportFormatDialog::centre_on_screen() {
 }
 
 void ExportFormatDialog::confirm() {
-    const QStringList chosen =
+    const ExportFormats chosen =
         chosen_export_formats(txt_check->isChecked(), csv_check->isChecked(), xlsx_check->isChecked());
-    if (chosen.isEmpty()) {
+    if (chosen.empty()) {
         show_message(dialogs, this, no_export_format_warning());
         return;
     }

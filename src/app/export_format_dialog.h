@@ -1,7 +1,8 @@
 #pragma once
 
+#include "export/export_format.h"
+
 #include <QDialog>
-#include <QStringList>
 #include <functional>
 
 class QCheckBox;
@@ -18,7 +19,7 @@ class ExportFormatDialog : public QDialog {
 public:
     // `confirmed` runs with the ticked formats (in the order txt, csv, xlsx) after the
     // dialog has closed itself.
-    ExportFormatDialog(Dialogs& dialogs, std::function<void(const QStringList&)> confirmed,
+    ExportFormatDialog(Dialogs& dialogs, std::function<void(const ExportFormats&)> confirmed,
                        QWidget* parent);
 
     // "确定导出": refuses with a warning, and stays open, when nothing is ticked.
@@ -28,7 +29,7 @@ private:
     void centre_on_screen();
 
     Dialogs& dialogs;
-    std::function<void(const QStringList&)> on_confirmed;
+    std::function<void(const ExportFormats&)> on_confirmed;
     QCheckBox* txt_check = nullptr;
     QCheckBox* csv_check = nullptr;
     QCheckBox* xlsx_check = nullptr;

@@ -82,7 +82,7 @@ QString ResultNotebook::report_text() const {
 }
 
 void ResultNotebook::show_charts(const StatisticsRun& run) {
-    update_charts(charts_tab_page, run.period_results, run.data_type);
+    update_charts(charts_tab_page, run.period_results, run.kind);
 }
 
 }  // namespace dc

@@ -5,7 +5,7 @@
 #include "app/session.h"
 #include "app/show_message.h"
 #include "app/statistics_panel.h"
-#include "common/local_time.h"
+#include "common/clock.h"
 #include "stats/recommendations.h"
 
 #include <QCheckBox>
@@ -25,7 +25,7 @@ StatisticsRequest StatisticsPanel::read_request() const {
     request.period_1000 = period_1000_check->isChecked();
     request.custom_period = custom_period_check->isChecked();
     request.custom_period_text = custom_period_entry->text();
-    request.use_4_codes = four_codes_check->isChecked();
+    request.code_mode = four_codes_check->isChecked() ? CodeMode::Four : CodeMode::Three;
     return request;
 }
 
@@ -58,8 +58,7 @@ void StatisticsPanel::calculate_results() {
 
 void StatisticsPanel::show_run(const StatisticsRun& run) {
     const ReportOptions options = read_report_options();
-    const int top_n = run.period_results.in_insertion_order().front().top_n;
-    results.show_report(format_statistics_output(run.period_results, run.data_type, top_n, options, local_timestamp()));
+    results.show_report(format_statistics_output(run, options, local_timestamp()));
     if (options.show_table) {
         results.show_charts(run);
     }

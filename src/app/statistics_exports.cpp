@@ -39,9 +39,9 @@ void StatisticsExports::create_export_menu() {
     export_menu->setObjectName(QStringLiteral("export_menu"));
     export_menu->setTearOffEnabled(false);
     export_menu->addAction(QStringLiteral("快速导出（自动命名）"), this, &StatisticsExports::quick_export);
-    export_menu->addAction(QStringLiteral("导出TXT"), this, [this] { export_with_format(QStringLiteral("txt")); });
-    export_menu->addAction(QStringLiteral("导出CSV"), this, [this] { export_with_format(QStringLiteral("csv")); });
-    export_menu->addAction(QStringLiteral("导出Excel"), this, [this] { export_with_format(QStringLiteral("xlsx")); });
+    export_menu->addAction(QStringLiteral("导出TXT"), this, [this] { export_with_format(ExportFormat::Txt); });
+    export_menu->addAction(QStringLiteral("导出CSV"), this, [this] { export_with_format(ExportFormat::Csv); });
+    export_menu->addAction(QStringLiteral("导出Excel"), this, [this] { export_with_format(ExportFormat::Xlsx); });
     export_menu->addSeparator();
     export_menu->addAction(QStringLiteral("多格式导出（可选多种格式）"), this, &StatisticsExports::export_results);
 }
@@ -67,7 +67,7 @@ void StatisticsExports::quick_export() {
     run_export_command([&] { return dc::quick_export(source, session.data_dir()); });
 }
 
-void StatisticsExports::export_with_format(const QString& format) {
+void StatisticsExports::export_with_format(ExportFormat format) {
     const ExportSource source{session.current_run().get(), results.report_text()};
     run_export_command([&] { return dc::export_with_format(source, format, session.data_dir()); });
 }
@@ -79,11 +79,11 @@ void StatisticsExports::export_results() {
         return;
     }
     auto* dialog = new ExportFormatDialog(
-        dialogs, [this](const QStringList& formats) { export_formats(formats); }, parent);
+        dialogs, [this](const ExportFormats& formats) { export_formats(formats); }, parent);
     dialog->show();
 }
 
-void StatisticsExports::export_formats(const QStringList& formats) {
+void StatisticsExports::export_formats(const ExportFormats& formats) {
     QWidget* parent = export_button->window();
     QString exports_directory;
     try {

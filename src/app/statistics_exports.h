@@ -1,8 +1,9 @@
 #pragma once
 
+#include "export/export_format.h"
+
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class QMenu;
@@ -27,8 +28,8 @@ public:
 
     // "快速导出（自动命名）": the result area as a TXT file in the exports directory.
     void quick_export();
-    // One format ("txt", "csv", "xlsx") into the exports directory.
-    void export_with_format(const QString& format);
+    // One format into the exports directory.
+    void export_with_format(ExportFormat format);
     // "多格式导出": the format dialog, then a directory picker, then every ticked format.
     void export_results();
     // Opens the menu at a screen position, only while "导出结果" is enabled.
@@ -36,7 +37,7 @@ public:
 
 private:
     void create_export_menu();
-    void export_formats(const QStringList& formats);
+    void export_formats(const ExportFormats& formats);
     // Runs an export command; a failure to make the exports directory becomes a box.
     void run_export_command(const std::function<ExportOutcome()>& command);
 

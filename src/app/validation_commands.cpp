@@ -5,15 +5,12 @@
 #include "app/validation_panel.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
-#include "validation/validation_export_paths.h"
+#include "validation/validation_export.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_request.h"
 #include "validation/validation_run.h"
-#include "validation/validation_workbook.h"
 
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <system_error>
@@ -115,21 +112,19 @@ void ValidationPanel::export_validation_results() {
         dialogs.warning(window(), QStringLiteral("警告"), no_validation_run_warning());
         return;
     }
-    const QDateTime click_time = QDateTime::currentDateTime();
+    QString suggested;
     try {
-        const QString directory = validation_export_directory(session.data_dir());
-        const QString suggested = QDir(directory).filePath(validation_export_file_name(*run, click_time));
-        const QString chosen = dialogs.choose_save_file(window(), validation_export_dialog_title(), suggested,
-                                                        validation_export_filters());
-        if (chosen.isEmpty()) {
-            return;
-        }
-        const QString path = with_default_suffix(chosen, QStringLiteral(".xlsx"));
-        write_validation_workbook(*run, path);
-        dialogs.info(window(), QStringLiteral("成功"), validation_exported_text(path));
+        suggested = suggested_validation_export_path(*run, session.data_dir());
     } catch (const CompassError& error) {
-        dialogs.error(window(), QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
+        show_message(dialogs, window(), validation_export_failure(error.description()));
+        return;
     }
+    const QString chosen =
+        dialogs.choose_save_file(window(), validation_export_dialog_title(), suggested, validation_export_filters());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    show_messages(dialogs, window(), export_validation_workbook(*run, chosen).messages);
 }
 
 }  // namespace dc

@@ -1,36 +1,20 @@
 #include "common/text_file.h"
 
 #include "common/compass_error.h"
-#include "common/replacement_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QSaveFile>
 
 namespace dc {
 namespace {
 
-// Refuses, before anything is written, a name that no file can take the place of; the
-// descriptions are those Qt's own safe save gives, which users of these files know.
-void check_replaceable(const QString& path) {
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isWritable())
-        throw CompassError(QStringLiteral("Existing file %1 is not writable").arg(path));
-    if (existing.isDir())
-        throw CompassError(QStringLiteral("Filename refers to a directory"));
-}
-
 void write_file(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    check_replaceable(path);
-    ReplacementFile replacement(path);
-    QFile file(replacement.temporary_path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | mode))
+    // QSaveFile writes a temporary file beside the target and renames it over the old
+    // one on commit, so a crash or a full disk never leaves a half-written file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | mode))
         throw CompassError(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         throw CompassError(file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw CompassError(file.errorString());
-    replacement.commit();
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ protected:
         return outcome.run ? *outcome.run : StatisticsRun{};
     }
 
-    void draw(const StatisticsRun& run) { update_charts(&frame, run.period_results, run.data_type); }
+    void draw(const StatisticsRun& run) { update_charts(&frame, run.period_results, run.kind); }
 
     ChartsTab* tab() const { return frame.findChild<ChartsTab*>(); }
     std::vector<QChart*> charts() const { return tab() ? tab()->charts() : std::vector<QChart*>{}; }
@@ -124,8 +124,8 @@ TEST_F(ChartsTabTest, BarsFollowTheRankingWithHeightsAndColoursOfTheSmallestPeri
     const std::vector<QChart*> shown = charts();
     ASSERT_EQ(shown.size(), smallest.positions.size());
     for (std::size_t p = 0; p < shown.size(); ++p) {
-        const PositionStats& stats = smallest.positions[p].second;
-        SCOPED_TRACE(smallest.positions[p].first.toStdString());
+        const PositionStats& stats = smallest.positions[p];
+        SCOPED_TRACE(digit_positions(LotteryKind::P5)[static_cast<qsizetype>(p)].toStdString());
         const std::vector<ShownBar> bars = shown_bars(shown[p]);
         const std::vector<ChartBar> expected = chart_bars(stats);
         ASSERT_EQ(bars.size(), 10u);
@@ -167,7 +167,7 @@ TEST_F(ChartsTabTest, EveryDigitOnceMakesTheFirstThreeRedAndTheRestGray) {
 
 TEST_F(ChartsTabTest, FourCodeModeColoursFourBarsRed) {
     StatisticsRequest request;
-    request.use_4_codes = true;
+    request.code_mode = CodeMode::Four;
     draw(run_of(random_table(LotteryKind::D3, 300, 5), LotteryKind::D3, request));
     const QColor red(QStringLiteral("red"));
     for (QChart* chart : charts()) {
@@ -212,11 +212,11 @@ TEST_F(ChartsTabTest, TitlesShowTheSmallestRequestedPeriod) {
 TEST_F(ChartsTabTest, PositionWithoutValuesGetsAnEmptyChartWithItsDressing) {
     PeriodResult result;
     result.period = 30;
-    result.data_type = LotteryKind::D3;
+    result.kind = LotteryKind::D3;
     PositionStats filled;
     filled.all_stats = {{"3", 2, 66.7}, {"7", 1, 33.3}};
     filled.hot_codes = {{"3", 2, 66.7}};
-    result.positions = {{"百位", filled}, {"十位", PositionStats{}}, {"个位", filled}};
+    result.positions = {filled, PositionStats{}, filled};
     PeriodResults results;
     results.insert_or_replace(result);
     update_charts(&frame, results, LotteryKind::D3);
@@ -292,7 +292,7 @@ TEST_F(ChartsTabTest, HoveringABarShowsItsDigitCountAndFrequency) {
     const StatisticsRun run = run_of(random_table(LotteryKind::D3, 80, 6), LotteryKind::D3);
     draw(run);
     frame.show();
-    const DigitStat& top = run.period_results.smallest().positions[0].second.all_stats[0];
+    const DigitStat& top = run.period_results.smallest().positions[0].all_stats[0];
     QBarSet* red = bar_series(charts()[0])->barSets().first();
     Q_EMIT red->hovered(true, 0);
     EXPECT_EQ(QToolTip::text(), bar_tooltip({top.code, top.count, top.frequency, BarColour::Red}));

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ExportWindowTest, WithoutARunEveryCommandRefusesAndCreatesNothing) {
     window->statistics_panel().exports().quick_export();
-    window->statistics_panel().exports().export_with_format(QStringLiteral("csv"));
+    window->statistics_panel().exports().export_with_format(ExportFormat::Csv);
     window->statistics_panel().exports().export_results();
 
     ASSERT_EQ(dialogs.calls.size(), 3u);
@@ -73,7 +73,7 @@ TEST_F(ExportWindowTest, AnExportsPathTakenByAFileGivesAnErrorBoxAndWritesNothin
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    window->statistics_panel().exports().export_with_format(QStringLiteral("xlsx"));
+    window->statistics_panel().exports().export_with_format(ExportFormat::Xlsx);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Error);
     EXPECT_TRUE(dialogs.calls[0].text.startsWith(QStringLiteral("导出失败：\n")));

@@ -70,7 +70,7 @@ TEST_F(StatisticsWindowTest, ARunShowsTheReportSavesItsRecordAndEnablesTheExport
     const HistoryLoad saved = load_history_file(history_path());
     ASSERT_FALSE(saved.error.has_value());
     ASSERT_EQ(saved.records.size(), 1u);
-    EXPECT_EQ(saved.records[0].data_type, QStringLiteral("3D"));
+    EXPECT_EQ(saved.records[0].kind, QStringLiteral("3D"));
 }
 
 TEST_F(StatisticsWindowTest, ARefusedCustomPeriodIsReportedBeforeTheOtherPeriodsAreShown) {

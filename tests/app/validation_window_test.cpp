@@ -150,7 +150,7 @@ protected:
     QString expected_report() const {
         const ValidationRun* run = window->session().current_validation().get();
         const QString time_line = result().section(u'\n', 1, 1);
-        return format_validation_output_at(run->results, run->data_type, run->validation_periods,
+        return format_validation_output(run->results, run->kind, run->validation_periods,
                                            run->validate_cold,
                                            time_line.mid(QStringLiteral("验证时间：").size()));
     }
@@ -308,7 +308,7 @@ TEST_F(ValidationWindowTest, ASuccessfulRunShowsItsReportAndEnablesTheExportInOr
 
         const ValidationRun* run = window->session().current_validation().get();
         ASSERT_NE(run, nullptr);
-        EXPECT_EQ(run->data_type, c.kind);
+        EXPECT_EQ(run->kind, c.kind);
         EXPECT_EQ(run->validation_periods, c.periods);
         EXPECT_EQ(run->validate_cold, c.cold);
         // The oldest draw has nothing before it and is left out.
@@ -400,7 +400,7 @@ TEST_F(ValidationWindowTest, AnExportDuringTheInsertionWritesTheWholeReport) {
     request(QStringLiteral("4000"), true);
     const std::function<void()> exports[] = {
         [&] { window->statistics_panel().exports().quick_export(); },
-        [&] { window->statistics_panel().exports().export_with_format(QStringLiteral("txt")); },
+        [&] { window->statistics_panel().exports().export_with_format(ExportFormat::Txt); },
     };
     for (const auto& export_now : exports) {
         QDir(exports_dir()).removeRecursively();

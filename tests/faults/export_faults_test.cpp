@@ -71,7 +71,7 @@ protected:
 
 public:
     void run_quick_export() { window->statistics_panel().exports().quick_export(); }
-    void run_csv_export() { window->statistics_panel().exports().export_with_format(QStringLiteral("csv")); }
+    void run_csv_export() { window->statistics_panel().exports().export_with_format(ExportFormat::Csv); }
     // The picker would start in the exports directory and is answered with it.
     void run_multi_format_export() { export_every_format(exports_dir()); }
 };
