@@ -459,7 +459,7 @@ class App:
 
     def answer_box(self, title=None, contains="", timeout=30):
         """Waits for a message box, checks that the topmost one is titled `title` (any
-        title when None) and holds `contains`, presses its OK button and returns
+        title when None) and holds `contains`, presses its 确定 button and returns
         (title, text). Answer boxes only once no more can arrive: a box that opens
         between the look and the click would take the click."""
         boxes = wait_until(self.alerts, timeout, "a message box")
@@ -467,7 +467,8 @@ class App:
         if (title is not None and box_title != title) or contains not in text:
             shown = [(b[1], b[2]) for b in boxes]
             raise AssertionError(f"expected a box '{title}' with {contains!r}; shown: {shown}")
-        ok = self.find("push button", "OK", within=node)
+        # The program loads Qt's Chinese texts, so the standard button reads 确定.
+        ok = self.find("push button", "确定", within=node)
         self.click(ok, in_page=False)
         wait_until(lambda: not self._still_showing(node), 10, f"the box '{box_title}' to close")
         return box_title, text
