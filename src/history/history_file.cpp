@@ -4,12 +4,31 @@
 #include "common/text_file.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <nlohmann/json.hpp>
 
 namespace dc {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Far deeper than anything the program writes (three levels), yet shallow enough that
+// writing the file back cannot exhaust the stack: the JSON writer recurses once per level.
+constexpr int max_nesting_depth = 64;
+
+// How long a save waits for another window's save to finish, and when a lock left by a
+// process that died mid-save counts as abandoned.
+constexpr int lock_wait_ms = 10000;
+constexpr int stale_lock_ms = 30000;
+
+Json parse_refusing_deep_nesting(const QByteArray& bytes) {
+    const Json::parser_callback_t refuse_deep = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > max_nesting_depth)
+            throw CompassError(QStringLiteral("历史记录文件的嵌套层数超过%1层").arg(max_nesting_depth));
+        return true;
+    };
+    return Json::parse(bytes.begin(), bytes.end(), refuse_deep);
+}
 
 // The file's array, or nothing when there is no file yet.
 std::optional<Json> read_array(const QString& path) {
@@ -21,7 +40,7 @@ std::optional<Json> read_array(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         throw CompassError(file.errorString());
-    Json array = Json::parse(bytes.begin(), bytes.end());
+    Json array = parse_refusing_deep_nesting(bytes);
     if (!array.is_array())
         throw CompassError(QStringLiteral("历史记录文件的内容不是数组"));
     return array;
@@ -79,6 +98,12 @@ HistoryLoad load_history_file(const QString& path) {
 
 std::optional<QString> append_to_history_file(const QString& path, const HistoryRecord& record) {
     try {
+        // Two windows on one data directory: each save reads, appends and replaces the
+        // file while holding the lock, so neither drops the other's record.
+        QLockFile lock(path + QStringLiteral(".lock"));
+        lock.setStaleLockTime(stale_lock_ms);
+        if (!lock.tryLock(lock_wait_ms))
+            throw CompassError(QStringLiteral("历史记录文件正被另一个窗口保存，请稍后再试"));
         Json array = read_array(path).value_or(Json::array());
         array.push_back(to_json(record));
         if (array.size() > max_history_records)

@@ -12,8 +12,10 @@ namespace {
 // The custom period, or nothing after showing why the entry was refused.
 std::optional<std::int64_t> read_custom_period(const QString& text, UserMessages& messages) {
     const WholeNumber number = parse_whole_number(text);
-    // A number too large for 64 bits is refused like any other invalid entry.
-    if (!number.is_valid()) {
+    // A number too large for 64 bits is refused like any other invalid entry; one below
+    // the range is a whole number that is not above 0.
+    const bool below_range = number.status == WholeNumber::Status::OutOfRange && number.value < 0;
+    if (!number.is_valid() && !below_range) {
         messages.push_back(error_message(QStringLiteral("错误"), QStringLiteral("请输入有效的期数！")));
         return std::nullopt;
     }

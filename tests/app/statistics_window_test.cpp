@@ -157,22 +157,29 @@ TEST_F(StatisticsWindowTest, TheViewerShowsTheHistoryLoadedAtStart) {
 }
 
 TEST_F(StatisticsWindowTest, AnUnreadableHistoryIsNeitherLoadedNorOverwritten) {
-    const QByteArray broken("[{\"timestamp\": ");
-    window.reset();
-    {
-        QFile file(QDir(data_dir.path()).filePath(QStringLiteral("statistics_history.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(broken);
-    }
-    make_window(test_settings());
-    EXPECT_TRUE(window->session().loaded_history().empty());
+    const QByteArray cases[] = {
+        "[{\"timestamp\": ",
+        // Nested 100,000 levels deep: writing it back would exhaust the stack.
+        QByteArray(100000, '[') + QByteArray(100000, ']'),
+    };
+    for (const QByteArray& broken : cases) {
+        window.reset();
+        {
+            QFile file(QDir(data_dir.path()).filePath(QStringLiteral("statistics_history.json")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+        make_window(test_settings());
+        EXPECT_TRUE(window->session().loaded_history().empty());
 
-    publish_3d();
-    window->statistics_panel().calculate_results();
-    ASSERT_NE(window->session().current_run().get(), nullptr);  // the run goes on regardless
-    QFile file(history_path());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), broken);
+        publish_3d();
+        window->statistics_panel().calculate_results();
+        ASSERT_NE(window->session().current_run().get(), nullptr);  // the run goes on regardless
+        EXPECT_FALSE(result().isEmpty());
+        QFile file(history_path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == broken) << "the file stays as it was";
+    }
 }
 
 }  // namespace

@@ -90,17 +90,26 @@ TEST_F(HistoryFile, UnusableFileIsReportedAndNeverOverwritten) {
         "{\"timestamp\": \"x\"}",              // not an array
         "[\"\xff\xfe\"]",                      // not UTF-8
         "garbage",
+        // Nested far deeper than any record: writing it back would exhaust the stack.
+        QByteArray(100000, '[') + QByteArray(100000, ']'),
     };
     for (const QByteArray& bad : cases) {
         write(bad);
         const HistoryLoad load = load_history_file(path);
-        EXPECT_TRUE(load.error) << bad.toStdString();
+        EXPECT_TRUE(load.error) << bad.left(40).toStdString();
         EXPECT_TRUE(load.records.empty());
         const auto error = append_to_history_file(path, record(1));
-        ASSERT_TRUE(error) << bad.toStdString();
+        ASSERT_TRUE(error) << bad.left(40).toStdString();
         EXPECT_FALSE(error->isEmpty());
-        EXPECT_EQ(contents(), bad) << "the damaged file must stay as it was";
+        EXPECT_TRUE(contents() == bad) << "the damaged file must stay as it was";
     }
+}
+
+TEST_F(HistoryFile, NestingAsDeepAsRecordsIsRead) {
+    // A record holds an object inside an object inside the array; a little more is fine.
+    write("[[[[[{\"timestamp\": \"t\"}]]]]]");
+    EXPECT_FALSE(load_history_file(path).error);
+    EXPECT_EQ(append_to_history_file(path, record(1)), std::nullopt);
 }
 
 TEST_F(HistoryFile, UnwritableDirectoryIsReported) {

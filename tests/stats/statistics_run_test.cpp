@@ -125,6 +125,8 @@ TEST_F(StatisticsRunTest, RefusedCustomEntriesShowTheirBoxAndTheRestGoesOn) {
         {"99999999999999999999", error_message("错误", "请输入有效的期数！")},
         {"0", warning_message("警告", "自定义期数必须大于0！")},
         {"-5", warning_message("警告", "自定义期数必须大于0！")},
+        // Below the 64-bit range is still a whole number, and not above 0.
+        {"-99999999999999999999", warning_message("警告", "自定义期数必须大于0！")},
     };
     for (const Case& c : cases) {
         StatisticsRequest request = only({30});

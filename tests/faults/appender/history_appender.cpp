@@ -1,7 +1,8 @@
 // A child process of the history tests: appends history records without end until it
 // is killed or a save fails.
-//   history_appender PATH FIRST_SEQUENCE
-// Records are numbered FIRST_SEQUENCE, FIRST_SEQUENCE + 1, ...; each number goes to
+//   history_appender PATH FIRST_SEQUENCE [COUNT]
+// Records are numbered FIRST_SEQUENCE, FIRST_SEQUENCE + 1, ...; with COUNT it stops after
+// that many saves, with status 0. Each number goes to
 // standard output once its save has returned. A failed save ends the process with
 // status 2 and the reason on standard error.
 
@@ -13,12 +14,14 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: history_appender PATH FIRST_SEQUENCE\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: history_appender PATH FIRST_SEQUENCE [COUNT]\n");
         return 64;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
-    for (std::int64_t sequence = std::strtoll(argv[2], nullptr, 10);; ++sequence) {
+    const std::int64_t first = std::strtoll(argv[2], nullptr, 10);
+    const std::int64_t count = argc == 4 ? std::strtoll(argv[3], nullptr, 10) : -1;
+    for (std::int64_t sequence = first; count < 0 || sequence < first + count; ++sequence) {
         // The number rides in the timestamp, so the parent can tell which saves landed.
         const dc::HistoryRecord record{QString::number(sequence),
                                        QStringLiteral("3D"),
@@ -33,4 +36,5 @@ int main(int argc, char* argv[]) {
         std::printf("%lld\n", static_cast<long long>(sequence));
         std::fflush(stdout);
     }
+    return 0;
 }
