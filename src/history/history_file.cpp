@@ -16,10 +16,11 @@ using Json = nlohmann::ordered_json;
 // writing the file back cannot exhaust the stack: the JSON writer recurses once per level.
 constexpr int max_nesting_depth = 64;
 
-// How long a save waits for another window's save to finish, and when a lock left by a
-// process that died mid-save counts as abandoned.
+// How long a save waits for another window's save to finish, and when a lock counts as
+// abandoned. A save takes milliseconds; a process killed while it made its lock file can
+// leave one without an owner to check, which only its age then frees.
 constexpr int lock_wait_ms = 10000;
-constexpr int stale_lock_ms = 30000;
+constexpr int stale_lock_ms = 5000;
 
 Json parse_refusing_deep_nesting(const QByteArray& bytes) {
     const Json::parser_callback_t refuse_deep = [](int depth, Json::parse_event_t, Json&) {
