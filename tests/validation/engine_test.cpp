@@ -6,6 +6,7 @@
 #include <random>
 
 #include "common/compass_error.h"
+#include "mode_validation.h"
 #include "reference_validation.h"
 #include "validation/validation_engine.h"
 #include "validation_fixtures.h"
@@ -91,22 +92,23 @@ TEST(ValidationEngine, TenEarlierDrawsMakeThreeEqualWindows) {
     ASSERT_FALSE(v.empty());
     for (int w = 1; w < 3; ++w)
         for (CodeMode m : all_code_modes)
-            EXPECT_EQ(v.at(w, m), v.at(0, m));
+            EXPECT_EQ(test::mode_validation(v, w, m), test::mode_validation(v, 0, m));
 }
 
 TEST(ValidationEngine, ColdPartsExistOnlyWhenAskedFor) {
     const DrawTable table = uniform_table(LotteryKind::D3, 30, 6);
     const ValidationReport hot_only = perform_historical_validation(table, LotteryKind::D3, 5);
     EXPECT_FALSE(hot_only.cold_statistics);
-    const ModeValidation mode = hot_only.results[0].validations.at(0, CodeMode::Three);
+    const test::ModeValidation mode = test::mode_validation(hot_only.results[0].validations, 0, CodeMode::Three);
     EXPECT_FALSE(mode.cold_codes);
     EXPECT_FALSE(mode.cold_hit);
     EXPECT_EQ(mode.hot_codes.size(), 3u);
 
     const ValidationReport with_cold = perform_historical_validation(table, LotteryKind::D3, 5, true);
     ASSERT_TRUE(with_cold.cold_statistics);
-    EXPECT_TRUE(with_cold.results[0].validations.at(2, CodeMode::Four).cold_codes);
-    EXPECT_TRUE(with_cold.results[0].validations.at(2, CodeMode::Four).cold_hit);
+    const test::ModeValidation cold = test::mode_validation(with_cold.results[0].validations, 2, CodeMode::Four);
+    EXPECT_TRUE(cold.cold_codes);
+    EXPECT_TRUE(cold.cold_hit);
 }
 
 TEST(ValidationEngine, PositionWithoutUsableValuesHasNoSelectionAndMisses) {
@@ -116,9 +118,9 @@ TEST(ValidationEngine, PositionWithoutUsableValuesHasNoSelectionAndMisses) {
         rows.push_back({"1", "-", "3"});
     const DrawTable table = test::table_from_digits(LotteryKind::D3, rows);
     const ValidationReport report = perform_historical_validation(table, LotteryKind::D3, 1, true);
-    const ModeValidation mode = report.results[0].validations.at(0, CodeMode::Four);
-    EXPECT_EQ(mode.hot_codes[0].text(), "1");
-    EXPECT_TRUE(mode.hot_codes[1].empty());
+    const test::ModeValidation mode = test::mode_validation(report.results[0].validations, 0, CodeMode::Four);
+    EXPECT_EQ(test::selection_text(mode.hot_codes[0]), "1");
+    EXPECT_EQ(mode.hot_codes[1].size, 0);
     EXPECT_FALSE(mode.hit);
     EXPECT_FALSE(*mode.cold_hit);
     EXPECT_EQ(report.statistics.at(CodeMode::Four, 0).total, 1);
@@ -133,7 +135,7 @@ TEST(ValidationEngine, FifthPositionDecidesP5Verdicts) {
     const ValidationReport report = perform_historical_validation(table, LotteryKind::P5, 1, true);
     const DrawValidations& v = report.results[0].validations;
     EXPECT_FALSE(v.hit(SelectionKind::Hot, 0, CodeMode::Four));
-    EXPECT_EQ(v.selection(SelectionKind::Hot, 0, CodeMode::Four, 4).text(), "0");
+    EXPECT_EQ(test::selection_text(v.selection(SelectionKind::Hot, 0, CodeMode::Four, 4)), "0");
     EXPECT_EQ(report.statistics.at(CodeMode::Four, 2).hit, 0);
 }
 
