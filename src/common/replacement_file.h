@@ -5,7 +5,7 @@
 namespace dc {
 
 // A file that takes the place of `target` only once it is complete: every file the
-// program saves goes through here. The new content is written under a hidden name
+// program saves goes through here. The new content is written under a temporary name
 // beside the target (the same directory, so the last step is one rename on one file
 // system) and renamed over the target by commit(). Until then the target stays exactly
 // as it was, and a temporary file left by any failure is removed with this object.
