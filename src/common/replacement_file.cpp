@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #if defined(Q_OS_UNIX)
@@ -28,11 +29,16 @@ QString end_of_links(const QString& path) {
     return depth > 0 ? info.filePath() : path;
 }
 
-// A hidden name beside the target that no other save picks by chance.
+// The target's name and six random letters or digits, beside the target: the names Qt's
+// own safe save gives its temporary files, so a file left by a crash looks as it always has.
 QString temporary_path_for(const QString& target) {
+    static constexpr char16_t letters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int letter_count = static_cast<int>(std::size(letters)) - 1;
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QChar(letters[QRandomGenerator::global()->bounded(letter_count)]);
     const QFileInfo info(target);
-    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 16);
-    return info.dir().filePath(QStringLiteral(".%1.%2.tmp").arg(info.fileName(), suffix));
+    return info.dir().filePath(info.fileName() + u'.' + suffix);
 }
 
 std::filesystem::path filesystem_path(const QString& path) {

@@ -6,8 +6,9 @@ namespace dc {
 
 // A file that takes the place of `target` only once it is complete, for writers that
 // need a path of their own to write to (the workbooks); text files go through
-// write_text_file, whose temporary file has no name at all until it is complete, so
-// even a killed process leaves nothing half-written behind. The new content is written under a hidden name
+// write_text_file, whose temporary file has no name at all until it is complete, so even
+// a killed process leaves nothing half-written behind. The new content is written under
+// a temporary name
 // beside the target (the same directory, so the last step is one rename on one file
 // system) and renamed over the target by commit(). Until then the target stays exactly
 // as it was, and a temporary file left by any failure is removed with this object.

@@ -22,12 +22,4 @@ QString pad_left(const QString& text, qsizetype width) {
     return missing > 0 ? QString(missing, u' ') + text : text;
 }
 
-QString pad_center(const QString& text, qsizetype width) {
-    const qsizetype missing = width - code_point_count(text);
-    if (missing <= 0)
-        return text;
-    const qsizetype left = missing / 2;
-    return QString(left, u' ') + text + QString(missing - left, u' ');
-}
-
 }  // namespace dc

@@ -13,7 +13,5 @@ qsizetype code_point_count(QStringView text);
 // `width` code points; text already as wide or wider is returned unchanged.
 QString pad_right(const QString& text, qsizetype width);
 QString pad_left(const QString& text, qsizetype width);
-// Pads on both sides; the extra space of an odd difference goes to the right.
-QString pad_center(const QString& text, qsizetype width);
 
 }  // namespace dc

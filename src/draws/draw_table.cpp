@@ -6,10 +6,8 @@
 namespace dc {
 
 DrawRow::DrawRow(const QChar* text, const Spans& fields, int field_count, std::int64_t issue,
-                 std::array<std::optional<double>, numeric_digit_columns> numbers,
                  std::array<DigitCell, max_positions> digits)
-    : text_(text), fields_(fields), field_count_(field_count), issue_(issue), numbers_(numbers),
-      digits_(digits) {}
+    : text_(text), fields_(fields), field_count_(field_count), issue_(issue), digits_(digits) {}
 
 QStringView DrawRow::field(int column) const {
     if (column < 0 || column >= field_count_)
@@ -31,15 +29,6 @@ DrawTable::DrawTable(LotteryKind kind, std::vector<DrawRow> rows, QString source
 
 std::span<const DrawRow> DrawTable::first_rows(std::size_t count) const {
     return std::span<const DrawRow>(rows_).first(std::min(count, rows_.size()));
-}
-
-int DrawTable::column_index(QStringView column) const {
-    return static_cast<int>(column_names(kind_).indexOf(column));
-}
-
-QString DrawTable::cell_text(std::size_t row_index, QStringView column) const {
-    const int index = column_index(column);
-    return index < 0 ? QString() : row(row_index).field(index).toString();
 }
 
 }  // namespace dc

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,8 +24,8 @@ struct DigitCell {
 
 inline constexpr int max_fields = 17;
 
-// One draw as the feed gave it: every field's text, plus the converted cells. The texts
-// live in the feed body that its table keeps, so a row is only used through its table.
+// One draw as the feed gave it: every field's text, plus its digits as whole numbers. The
+// texts live in the feed body that its table keeps, so a row is only used through its table.
 class DrawRow {
 public:
     struct Span {
@@ -36,7 +35,6 @@ public:
     using Spans = std::array<Span, max_fields>;
 
     DrawRow(const QChar* text, const Spans& fields, int field_count, std::int64_t issue,
-            std::array<std::optional<double>, numeric_digit_columns> numbers,
             std::array<DigitCell, max_positions> digits);
     DrawRow(DrawRow&&) = default;
     DrawRow& operator=(DrawRow&&) = default;
@@ -46,8 +44,6 @@ public:
     int field_count() const { return field_count_; }
     // A field's text exactly as it stood in the feed.
     QStringView field(int column) const;
-    // The number in one of the three numeric digit columns (0 = "开奖号百位"), or missing.
-    std::optional<double> number(int numeric_column) const { return numbers_.at(numeric_column); }
     const DigitCell& digit(int position) const { return digits_.at(position); }
 
 private:
@@ -55,7 +51,6 @@ private:
     Spans fields_;
     int field_count_;
     std::int64_t issue_;
-    std::array<std::optional<double>, numeric_digit_columns> numbers_;
     std::array<DigitCell, max_positions> digits_;
 };
 
@@ -74,10 +69,6 @@ public:
     const DrawRow& row(std::size_t index) const { return rows_.at(index); }
     // The newest `count` draws (all of them when the table is shorter).
     std::span<const DrawRow> first_rows(std::size_t count) const;
-
-    // The column's index among the kind's columns, or -1 for a name the kind lacks.
-    int column_index(QStringView column) const;
-    QString cell_text(std::size_t row_index, QStringView column) const;
 
 private:
     LotteryKind kind_;

@@ -97,19 +97,14 @@ std::optional<DrawRow> parse_line(QStringView line, const QChar* origin, Lottery
     if (!parse_plain_integer(text(issue_column), issue))
         return std::nullopt;
 
-    std::array<std::optional<double>, numeric_digit_columns> numbers;
     std::array<DigitCell, max_positions> digits;
-    for (int i = 0; i < numeric_digit_columns; ++i) {
-        numbers[i] = parse_feed_number(text(first_digit_column + i));
-        digits[i] = digit_from_number(numbers[i]);
-    }
+    for (int i = 0; i < numeric_digit_columns; ++i)
+        digits[i] = digit_from_number(parse_feed_number(text(first_digit_column + i)));
     for (int i = numeric_digit_columns; i < position_count(kind); ++i)
         digits[i] = digit_from_text(text(first_digit_column + i));
 
-    return DrawRow(origin, fields, wanted, issue, numbers, digits);
+    return DrawRow(origin, fields, wanted, issue, digits);
 }
-
-}  // namespace
 
 // from_chars refuses a value too small for a double just as one too large. The C library
 // tells them apart: it rounds the first toward zero and gives the second as infinity.
@@ -118,6 +113,8 @@ double read_out_of_range(const std::string& ascii) {
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtod_l(ascii.c_str(), nullptr, c_locale);
 }
+
+}  // namespace
 
 std::optional<double> parse_feed_number(QStringView field) {
     // Nearly every digit field is one ASCII digit.
@@ -167,10 +164,6 @@ DrawTable parse_feed(const QString& body, LotteryKind kind) {
     if (rows.empty())
         throw CompassError(QString::fromUtf16(no_usable_rows_message));
     return DrawTable(kind, std::move(rows), body);
-}
-
-DrawTable parse_feed(QStringView body, LotteryKind kind) {
-    return parse_feed(body.toString(), kind);
 }
 
 }  // namespace dc

@@ -15,7 +15,6 @@ inline constexpr char16_t no_usable_rows_message[] = u"未获取到有效数据"
 // start with "<", have too few fields or do not start with a whole-number issue are
 // skipped. Throws CompassError("未获取到有效数据") when no line is usable.
 DrawTable parse_feed(const QString& body, LotteryKind kind);
-DrawTable parse_feed(QStringView body, LotteryKind kind);
 
 // A feed field read as a decimal number: an optional sign, digits, and an optional
 // fraction or exponent. Anything else, and values too large for a double, read as missing;

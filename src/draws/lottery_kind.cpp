@@ -28,13 +28,6 @@ QString kind_text(LotteryKind kind) {
     return {};
 }
 
-std::optional<LotteryKind> kind_from_text(QStringView text) {
-    for (LotteryKind kind : all_lottery_kinds)
-        if (text == kind_text(kind))
-            return kind;
-    return std::nullopt;
-}
-
 QString feed_path(LotteryKind kind) {
     switch (kind) {
     case LotteryKind::D3: return QStringLiteral("/3d_asc.txt");
@@ -60,9 +53,5 @@ const QStringList& digit_positions(LotteryKind kind) {
 }
 
 int position_count(LotteryKind kind) { return static_cast<int>(digit_positions(kind).size()); }
-
-QString position_column(QStringView position) {
-    return QStringLiteral("开奖号") + position.toString();
-}
 
 }  // namespace dc

@@ -2,9 +2,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <array>
-#include <optional>
 
 namespace dc {
 
@@ -15,7 +13,6 @@ inline constexpr std::array<LotteryKind, 3> all_lottery_kinds{LotteryKind::D3, L
 
 // "3D", "P3" or "P5": the kind's text in records, file names and messages.
 QString kind_text(LotteryKind kind);
-std::optional<LotteryKind> kind_from_text(QStringView text);
 
 // The path of the kind's feed on the draw server, such as "/3d_asc.txt".
 QString feed_path(LotteryKind kind);
@@ -26,12 +23,9 @@ int field_count(LotteryKind kind);
 // Digit positions: "百位", "十位", "个位", and for P5 "第四位", "第五位".
 const QStringList& digit_positions(LotteryKind kind);
 int position_count(LotteryKind kind);
-// The column that holds a position's digit, such as "开奖号百位".
-QString position_column(QStringView position);
 
 // Feed columns every kind shares at the same place.
 inline constexpr int issue_column = 0;
-inline constexpr int date_column = 1;
 // The first digit column; digit position i stands in column first_digit_column + i.
 inline constexpr int first_digit_column = 2;
 // The digit columns converted to numbers when parsed; in P5 the later ones stay text.

@@ -6,12 +6,8 @@
 
 namespace dc {
 
-QString exports_directory_path(const QString& data_dir) {
-    return QDir(data_dir).filePath(QStringLiteral("exports"));
-}
-
 QString ensure_exports_directory(const QString& data_dir) {
-    const QString directory = exports_directory_path(data_dir);
+    const QString directory = QDir(data_dir).filePath(QStringLiteral("exports"));
     require_directory_tree(directory);
     return directory;
 }

@@ -32,8 +32,6 @@ QString cut_to_code_points(const QString& text, qsizetype limit) {
            QStringLiteral("...");
 }
 
-}  // namespace
-
 QStringList history_viewer_row(const HistoryRecord& record) {
     QStringList parts;
     for (std::int64_t period : record.periods)
@@ -41,6 +39,8 @@ QStringList history_viewer_row(const HistoryRecord& record) {
     return {record.timestamp, record.kind, joined_periods(record),
             cut_to_code_points(parts.join(QStringLiteral(" | ")), combination_cell_limit)};
 }
+
+}  // namespace
 
 std::vector<QStringList> history_viewer_rows(const std::vector<HistoryRecord>& records) {
     std::vector<QStringList> rows;

@@ -36,14 +36,6 @@ std::vector<DigitStat> to_stats(const std::vector<CodeCount>& ranked, std::size_
     return stats;
 }
 
-CodeTally tally_texts(const QStringList& codes_list) {
-    CodeTally tally;
-    // The lists are written from whole numbers, so each text reads back as one.
-    for (const QString& code : codes_list)
-        tally.add(code.toLongLong());
-    return tally;
-}
-
 }  // namespace
 
 void CodeTally::add(std::int64_t code) {
@@ -78,23 +70,23 @@ std::vector<CodeCount> CodeTally::occurred() const {
     return codes;
 }
 
-std::vector<DigitStat> rank_hot_codes(const CodeTally& tally, std::int64_t total_count, int top_n) {
+std::vector<DigitStat> rank_hot_codes(const CodeTally& tally, std::int64_t total_count, int count) {
     std::vector<CodeCount> candidates = tally.occurred();
-    if (candidates.empty() || total_count == 0 || top_n <= 0)
+    if (candidates.empty() || total_count == 0 || count <= 0)
         return {};
     std::stable_sort(candidates.begin(), candidates.end(), more_frequent);
-    std::vector<DigitStat> hot = to_stats(candidates, static_cast<std::size_t>(top_n), total_count);
-    while (hot.size() < static_cast<std::size_t>(top_n))
+    std::vector<DigitStat> hot = to_stats(candidates, static_cast<std::size_t>(count), total_count);
+    while (hot.size() < static_cast<std::size_t>(count))
         hot.push_back(hot.front());
     return hot;
 }
 
-std::vector<DigitStat> rank_cold_codes(const CodeTally& tally, std::int64_t total_count, int top_n) {
-    if (tally.occurred().empty() || total_count == 0 || top_n <= 0)
+std::vector<DigitStat> rank_cold_codes(const CodeTally& tally, std::int64_t total_count, int count) {
+    if (tally.occurred().empty() || total_count == 0 || count <= 0)
         return {};
     std::vector<CodeCount> digits = ten_digits(tally);
     std::stable_sort(digits.begin(), digits.end(), less_frequent);
-    return to_stats(digits, static_cast<std::size_t>(top_n), total_count);
+    return to_stats(digits, static_cast<std::size_t>(count), total_count);
 }
 
 std::vector<DigitStat> rank_all_digits(const CodeTally& tally, std::int64_t total_count) {
@@ -103,20 +95,6 @@ std::vector<DigitStat> rank_all_digits(const CodeTally& tally, std::int64_t tota
     std::vector<CodeCount> digits = ten_digits(tally);
     std::stable_sort(digits.begin(), digits.end(), more_frequent);
     return to_stats(digits, digits.size(), total_count);
-}
-
-std::vector<DigitStat> get_top_codes_with_stats(const QStringList& codes_list,
-                                                std::int64_t total_count, int top_n) {
-    return rank_hot_codes(tally_texts(codes_list), total_count, top_n);
-}
-
-std::vector<DigitStat> get_cold_codes_with_stats(const QStringList& codes_list,
-                                                 std::int64_t total_count, int top_n) {
-    return rank_cold_codes(tally_texts(codes_list), total_count, top_n);
-}
-
-std::vector<DigitStat> get_codes_statistics(const QStringList& codes_list, std::int64_t total_count) {
-    return rank_all_digits(tally_texts(codes_list), total_count);
 }
 
 }  // namespace dc

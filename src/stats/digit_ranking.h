@@ -2,7 +2,6 @@
 
 #include "stats/digit_stat.h"
 
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -23,20 +22,13 @@ private:
     std::vector<std::pair<std::int64_t, std::int64_t>> others_;  // codes outside 0-9
 };
 
-// The most frequent codes: exactly top_n entries (ties to the smaller code; when fewer
+// The most frequent codes: exactly `count` entries (ties to the smaller code; when fewer
 // codes occurred, copies of the first entry fill the list), or none when nothing was counted.
-std::vector<DigitStat> rank_hot_codes(const CodeTally& tally, std::int64_t total_count, int top_n);
+std::vector<DigitStat> rank_hot_codes(const CodeTally& tally, std::int64_t total_count, int count);
 // The least frequent of the ten digits, never-drawn ones first (ties to the smaller digit);
 // codes outside 0-9 are never cold.
-std::vector<DigitStat> rank_cold_codes(const CodeTally& tally, std::int64_t total_count, int top_n);
+std::vector<DigitStat> rank_cold_codes(const CodeTally& tally, std::int64_t total_count, int count);
 // All ten digits, most frequent first, ties to the smaller digit.
 std::vector<DigitStat> rank_all_digits(const CodeTally& tally, std::int64_t total_count);
-
-// The same rankings over a list of code texts, one per counted draw.
-std::vector<DigitStat> get_top_codes_with_stats(const QStringList& codes_list,
-                                                std::int64_t total_count, int top_n = 3);
-std::vector<DigitStat> get_cold_codes_with_stats(const QStringList& codes_list,
-                                                 std::int64_t total_count, int top_n = 3);
-std::vector<DigitStat> get_codes_statistics(const QStringList& codes_list, std::int64_t total_count);
 
 }  // namespace dc

@@ -16,8 +16,8 @@ QString ticket_lines(const QStringList& tickets) {
     return lines;
 }
 
-}  // namespace
-
+// Every ticket of one hot code per position, in counting order; copies in a hot list
+// give repeated tickets. Empty when a position has no hot codes.
 QStringList recommendation_tickets(const PeriodResult& result) {
     QStringList tickets{QString()};
     for (const PositionStats& stats : result.positions) {
@@ -30,6 +30,8 @@ QStringList recommendation_tickets(const PeriodResult& result) {
     }
     return tickets;
 }
+
+}  // namespace
 
 Recommendation build_recommendation(const StatisticsRun& run) {
     const PeriodResult& smallest = run.period_results.smallest();

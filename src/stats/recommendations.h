@@ -13,10 +13,6 @@ struct Recommendation {
     QStringList tickets;  // every ticket, the first position changing slowest
 };
 
-// Every ticket of one hot code per position, in counting order; copies in a hot list
-// give repeated tickets. Empty when a position has no hot codes.
-QStringList recommendation_tickets(const PeriodResult& result);
-
 Recommendation build_recommendation(const StatisticsRun& run);
 
 // The file's text: the dialog's text, then the full numbered list.

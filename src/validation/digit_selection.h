@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -14,16 +13,6 @@ namespace dc {
 struct DigitSelection {
     std::array<std::int64_t, max_selection_size> digits{};
     int size = 0;
-
-    bool empty() const { return size == 0; }
-    bool contains(std::int64_t digit) const;
-    // The first `count` digits: the three-code selection is the prefix of the four-code one.
-    DigitSelection prefix(int count) const;
-    // The digits written one after another ("531"); empty when nothing was selected.
-    QString text() const;
-    QStringList texts() const;
-
-    friend bool operator==(const DigitSelection& a, const DigitSelection& b);
 };
 
 // A whole number written in decimal, the way digits appear in reports and workbooks.

@@ -60,21 +60,4 @@ bool DrawValidations::hit(SelectionKind kind, int period_index, CodeMode mode) c
     return (hits_ >> bit(kind, period_index, mode)) & 1u;
 }
 
-ModeValidation DrawValidations::at(int period_index, CodeMode mode) const {
-    ModeValidation validation;
-    auto selections = [&](SelectionKind kind) {
-        std::vector<DigitSelection> out;
-        for (int position = 0; position < positions_; ++position)
-            out.push_back(selection(kind, period_index, mode, position));
-        return out;
-    };
-    validation.hot_codes = selections(SelectionKind::Hot);
-    validation.hit = hit(SelectionKind::Hot, period_index, mode);
-    if (with_cold_) {
-        validation.cold_codes = selections(SelectionKind::Cold);
-        validation.cold_hit = hit(SelectionKind::Cold, period_index, mode);
-    }
-    return validation;
-}
-
 }  // namespace dc

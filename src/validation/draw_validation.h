@@ -2,25 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "draws/lottery_kind.h"
 #include "validation/digit_selection.h"
 
 namespace dc {
-
-// One draw, one analysis period, one code mode, in the shape the reports describe:
-// per position the selected digits (an empty selection when the window had no usable
-// value), the verdict, and the cold counterparts when cold digits were checked.
-struct ModeValidation {
-    std::vector<DigitSelection> hot_codes;
-    bool hit = false;
-    std::optional<std::vector<DigitSelection>> cold_codes;
-    std::optional<bool> cold_hit;
-
-    friend bool operator==(const ModeValidation&, const ModeValidation&) = default;
-};
 
 // Position → drawn digit, for every position of the kind in position order.
 struct DrawDigits {
@@ -29,13 +16,12 @@ struct DrawDigits {
 
     int size() const { return count; }
     std::int64_t value(int position) const { return values.at(position); }
-    QString text(int position) const { return QString::number(values.at(position)); }
 };
 
 enum class SelectionKind : std::uint8_t { Hot = 0, Cold = 1 };
 
-// Analysis period → code mode → ModeValidation for one draw: either empty (too few
-// earlier draws) or complete. Held compactly, because a whole-history run keeps
+// Analysis period → code mode → the selections of every position and the verdicts, for
+// one draw: either empty (too few earlier draws) or complete. Held compactly, because a whole-history run keeps
 // thousands of these: only the four-code selection of each period and position is
 // stored (the three-code one is its prefix), digits 0-127 inline and any other value
 // in a small side list.
@@ -48,10 +34,7 @@ public:
     bool has_cold() const { return with_cold_; }
     int position_count() const { return positions_; }
 
-    // The full ModeValidation of one period (an index into analysis_periods) and mode.
-    ModeValidation at(int period_index, CodeMode mode) const;
-
-    // Compact reads for the report and the workbook.
+    // Reads for the report and the workbook; `period_index` indexes analysis_periods.
     DigitSelection selection(SelectionKind kind, int period_index, CodeMode mode, int position) const;
     bool hit(SelectionKind kind, int period_index, CodeMode mode) const;
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,7 +38,10 @@ protected:
 TEST_F(SavingWhole, TheTemporaryFileStandsBesideTheTargetUntilTheCommit) {
     ReplacementFile replacement(path("a.txt"));
     EXPECT_EQ(QFileInfo(replacement.temporary_path()).dir(), QDir(dir.path()));
-    EXPECT_TRUE(QFileInfo(replacement.temporary_path()).fileName().startsWith(u'.'));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^a\\.txt\\.[A-Za-z0-9]{6}$"))
+                    .match(QFileInfo(replacement.temporary_path()).fileName())
+                    .hasMatch())
+        << replacement.temporary_path().toStdString();
     write(replacement.temporary_path(), "new");
     EXPECT_FALSE(QFile::exists(path("a.txt")));
     replacement.commit();

@@ -1,5 +1,6 @@
 #include "common/decimal_format.h"
 #include "common/text_width.h"
+#include "support/text_padding.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(TextWidth, CountsCodePoints) {
     EXPECT_EQ(pad_right("百位", 6), QString("百位    "));
     EXPECT_EQ(pad_left("7", 3), QString("  7"));
     EXPECT_EQ(pad_left("1234", 3), QString("1234"));
-    EXPECT_EQ(pad_center("热码", 7), QString("  热码   "));
+    EXPECT_EQ(test::pad_center("热码", 7), QString("  热码   "));
 }
 
 }  // namespace

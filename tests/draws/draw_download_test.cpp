@@ -1,5 +1,6 @@
 #include "common/compass_error.h"
 #include "draws/draw_download.h"
+#include "support/draw_fixture.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 #include "support/sample_feed.h"
@@ -142,13 +143,13 @@ TEST_F(DrawDownloadTest, ParsesAroundBytesThatAreNotUtf8) {
     const DrawTablePtr table = download_draw_table(server.settings(), LotteryKind::D3);
     ASSERT_EQ(table->row_count(), 3u);
     EXPECT_EQ(table->row(0).issue(), 2024003);
-    const QString date = table->cell_text(0, u"开奖日期");
+    const QString date = test::cell_text(*table, 0, u"开奖日期");
     EXPECT_TRUE(date.startsWith(u"2024-01-") && date.endsWith(QChar(0xFFFD))) << date.toStdString();
-    EXPECT_EQ(table->row(0).number(0), 7.0);
-    EXPECT_EQ(table->row(1).number(0), 4.0);
-    EXPECT_FALSE(table->row(1).number(1).has_value());
+    EXPECT_EQ(test::digit_number(table->row(0), 0), 7.0);
+    EXPECT_EQ(test::digit_number(table->row(1), 0), 4.0);
+    EXPECT_FALSE(test::digit_number(table->row(1), 1).has_value());
     EXPECT_EQ(table->row(1).digit(1).state, DigitCell::State::Missing);
-    EXPECT_EQ(table->row(1).number(2), 6.0);
+    EXPECT_EQ(test::digit_number(table->row(1), 2), 6.0);
 }
 
 TEST_F(DrawDownloadTest, PassesOnTheNetworkFailure) {

@@ -1,5 +1,6 @@
 #include "common/compass_error.h"
 #include "draws/feed_parser.h"
+#include "support/draw_fixture.h"
 #include "support/qt_printers.h"
 #include "support/sample_feed.h"
 
@@ -55,14 +56,14 @@ std::vector<FeedCase> feed_cases() {
         {"extra fields dropped", LotteryKind::D3, d3(2024001) + " extra 19th\n", {2024001},
          [](const DrawTable& table) {
              EXPECT_EQ(table.row(0).field_count(), 17);
-             EXPECT_EQ(table.cell_text(0, u"组六金额"), d3_last_field);
+             EXPECT_EQ(test::cell_text(table, 0, u"组六金额"), d3_last_field);
          }},
         {"indented line and CR LF", LotteryKind::D3,
          "   " + d3(2024001) + "\r\n\t" + d3(2024002) + "\r\n", {2024002, 2024001},
          [](const DrawTable& table) {
-             EXPECT_EQ(table.cell_text(0, u"开奖期号"), "2024002");
-             EXPECT_EQ(table.cell_text(0, u"组六金额"), d3_last_field);
-             EXPECT_EQ(table.cell_text(1, u"组六金额"), d3_last_field);
+             EXPECT_EQ(test::cell_text(table, 0, u"开奖期号"), "2024002");
+             EXPECT_EQ(test::cell_text(table, 0, u"组六金额"), d3_last_field);
+             EXPECT_EQ(test::cell_text(table, 1, u"组六金额"), d3_last_field);
          }},
         {"indented html tag skipped", LotteryKind::D3,
          "  <p>" + d3(2024001) + "\n" + d3(2024002) + "\n", {2024002}},
@@ -70,7 +71,7 @@ std::vector<FeedCase> feed_cases() {
          d3(2024001) + "\r" + d3(2024002) + "\r" + d3(2024003) + "\r", {2024001},
          [](const DrawTable& table) {
              EXPECT_EQ(table.row(0).field_count(), 17);
-             EXPECT_EQ(table.cell_text(0, u"组六金额"), d3_last_field);
+             EXPECT_EQ(test::cell_text(table, 0, u"组六金额"), d3_last_field);
          }},
         {"issue with a plus sign", LotteryKind::D3,
          feed_line(LotteryKind::D3, QStringLiteral("+2024001")) + "\n", {2024001}},
@@ -84,16 +85,16 @@ std::vector<FeedCase> feed_cases() {
          {2024001},
          [](const DrawTable& table) {
              const DrawRow& row = table.row(0);
-             EXPECT_EQ(row.number(0), 1.0);
-             EXPECT_FALSE(row.number(1).has_value());
+             EXPECT_EQ(test::digit_number(row, 0), 1.0);
+             EXPECT_FALSE(test::digit_number(row, 1).has_value());
              EXPECT_EQ(row.digit(1).state, DigitCell::State::Missing);
-             EXPECT_EQ(row.number(2), 3.0);
-             EXPECT_EQ(table.cell_text(0, u"开奖号十位"), "-");
+             EXPECT_EQ(test::digit_number(row, 2), 3.0);
+             EXPECT_EQ(test::cell_text(table, 0, u"开奖号十位"), "-");
          }},
         {"P5 fourth digit stays text", LotteryKind::P5,
          feed_line(LotteryKind::P5, 24001, {"1", "2", "3", "-", "7"}) + "\n", {24001},
          [](const DrawTable& table) {
-             EXPECT_EQ(table.cell_text(0, u"开奖号第四位"), "-");
+             EXPECT_EQ(test::cell_text(table, 0, u"开奖号第四位"), "-");
              EXPECT_EQ(table.row(0).digit(3).state, DigitCell::State::NotWhole);
              EXPECT_EQ(table.row(0).digit(4).value, 7);
          }},
@@ -101,9 +102,9 @@ std::vector<FeedCase> feed_cases() {
          feed_line(LotteryKind::P3, 24001, {"12", "5.0", "-2.7"}) + "\n", {24001},
          [](const DrawTable& table) {
              const DrawRow& row = table.row(0);
-             EXPECT_EQ(row.number(0), 12.0);
+             EXPECT_EQ(test::digit_number(row, 0), 12.0);
              EXPECT_EQ(row.digit(0).value, 12);
-             EXPECT_EQ(row.number(1), 5.0);
+             EXPECT_EQ(test::digit_number(row, 1), 5.0);
              EXPECT_EQ(row.digit(1).value, 5);
              EXPECT_EQ(row.digit(2).value, -2);  // cut toward zero
          }},
@@ -111,16 +112,16 @@ std::vector<FeedCase> feed_cases() {
          feed_line(LotteryKind::P3, 24001, {"inf", "nan", "0x5"}) + "\n", {24001},
          [](const DrawTable& table) {
              for (int column = 0; column < numeric_digit_columns; ++column)
-                 EXPECT_FALSE(table.row(0).number(column).has_value()) << column;
+                 EXPECT_FALSE(test::digit_number(table.row(0), column).has_value()) << column;
          }},
         {"exponents beyond a double's range", LotteryKind::P3,
          feed_line(LotteryKind::P3, 24001, {"1e400", "1e-400", "-1e-400"}) + "\n", {24001},
          [](const DrawTable& table) {
              const DrawRow& row = table.row(0);
-             EXPECT_FALSE(row.number(0).has_value());  // too large: missing
-             EXPECT_EQ(row.number(1), 0.0);            // too small: zero
+             EXPECT_FALSE(test::digit_number(row, 0).has_value());  // too large: missing
+             EXPECT_EQ(test::digit_number(row, 1), 0.0);            // too small: zero
              EXPECT_EQ(row.digit(1).value, 0);
-             EXPECT_EQ(row.number(2), 0.0);
+             EXPECT_EQ(test::digit_number(row, 2), 0.0);
              EXPECT_EQ(row.digit(2).value, 0);
          }},
         {"duplicate issues both kept", LotteryKind::D3,
@@ -129,8 +130,8 @@ std::vector<FeedCase> feed_cases() {
          d3(2024001, {"1"}) + "\n" + d3(2024002, {"2"}) + "\n" + d3(2024003, {"3"}) + "\n",
          {2024003, 2024002, 2024001},
          [](const DrawTable& table) {
-             EXPECT_EQ(table.row(0).number(0), 3.0);
-             EXPECT_EQ(table.row(2).number(0), 1.0);
+             EXPECT_EQ(test::digit_number(table.row(0), 0), 3.0);
+             EXPECT_EQ(test::digit_number(table.row(2), 0), 1.0);
          }},
         {"unicode spaces separate fields", LotteryKind::P3,
          feed_line(LotteryKind::P3, QStringLiteral("24001"), {}, QStringLiteral("\u3000")) +
@@ -139,8 +140,8 @@ std::vector<FeedCase> feed_cases() {
              "\n",
          {24002, 24001},
          [](const DrawTable& table) {
-             EXPECT_EQ(table.cell_text(1, u"开奖日期"), "2024-01-01");
-             EXPECT_EQ(table.cell_text(1, u"组六金额"), "143");
+             EXPECT_EQ(test::cell_text(table, 1, u"开奖日期"), "2024-01-01");
+             EXPECT_EQ(test::cell_text(table, 1, u"组六金额"), "143");
          }},
         {"issue beyond 64 bits skipped", LotteryKind::D3,
          feed_line(LotteryKind::D3, QStringLiteral("9223372036854775808")) + "\n" +
@@ -177,7 +178,7 @@ TEST(FeedParserTest, KeepsEveryColumnOfEachKind) {
         const QStringList fields = line.split(u' ');
         ASSERT_EQ(table.row(0).field_count(), field_count(kind));
         for (int column = 0; column < field_count(kind); ++column)
-            EXPECT_EQ(table.cell_text(0, column_names(kind)[column]), fields[column]);
+            EXPECT_EQ(test::cell_text(table, 0, column_names(kind)[column]), fields[column]);
     }
 }
 

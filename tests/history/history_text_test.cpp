@@ -15,12 +15,12 @@ HistoryRecord run_record(const char* kind, const QString& combination, int n = 0
 }
 
 TEST(HistoryViewer, CombinationCellIsCutAtOneHundredCodePoints) {
-    const QStringList d3 = history_viewer_row(run_record("3D", "370/125/846"));
+    const QStringList d3 = history_viewer_rows({run_record("3D", "370/125/846")}).at(0);
     EXPECT_EQ(d3[2], "30, 100, 300, 1000");
     EXPECT_EQ(d3[3].size(), 73);
     EXPECT_EQ(d3[3], "30期:370/125/846 | 100期:370/125/846 | 300期:370/125/846 | 1000期:370/125/846");
 
-    const QString p5 = history_viewer_row(run_record("P5", "1234/5678/9012/3456/7890"))[3];
+    const QString p5 = history_viewer_rows({run_record("P5", "1234/5678/9012/3456/7890")}).at(0)[3];
     EXPECT_EQ(p5.size(), 103);
     EXPECT_TRUE(p5.endsWith("..."));
     EXPECT_TRUE(p5.startsWith("30期:1234/5678/9012/3456/7890 | 100期:"));

@@ -15,6 +15,14 @@ QStringList codes_and_counts(const std::vector<DigitStat>& stats) {
 
 QStringList split_codes(const char* text) { return QString(text).split(u' ', Qt::SkipEmptyParts); }
 
+// The tally of a list of code texts, one per counted draw.
+CodeTally tally_of(const QStringList& codes) {
+    CodeTally tally;
+    for (const QString& code : codes)
+        tally.add(code.toLongLong());
+    return tally;
+}
+
 struct RankingCase {
     const char* codes;  // one code per counted draw
     const char* hot3;
@@ -29,11 +37,11 @@ TEST_P(Ranking, MatchesWorkedExample) {
     const RankingCase& c = GetParam();
     const QStringList codes = split_codes(c.codes);
     const auto total = codes.size();
-    EXPECT_EQ(codes_and_counts(get_top_codes_with_stats(codes, total, 3)).join(u' '), c.hot3);
-    EXPECT_EQ(codes_and_counts(get_top_codes_with_stats(codes, total, 4)).join(u' '), c.hot4);
-    EXPECT_EQ(codes_and_counts(get_cold_codes_with_stats(codes, total, 3)).join(u' '), c.cold);
+    EXPECT_EQ(codes_and_counts(rank_hot_codes(tally_of(codes), total, 3)).join(u' '), c.hot3);
+    EXPECT_EQ(codes_and_counts(rank_hot_codes(tally_of(codes), total, 4)).join(u' '), c.hot4);
+    EXPECT_EQ(codes_and_counts(rank_cold_codes(tally_of(codes), total, 3)).join(u' '), c.cold);
     QStringList all;
-    for (const DigitStat& s : get_codes_statistics(codes, total))
+    for (const DigitStat& s : rank_all_digits(tally_of(codes), total))
         all.push_back(s.code);
     EXPECT_EQ(all.join(u' '), c.all);
 }
@@ -57,17 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Ranking, EmptyInputGivesEmptyLists) {
     const QStringList none;
-    EXPECT_TRUE(get_top_codes_with_stats(none, 0, 3).empty());
-    EXPECT_TRUE(get_cold_codes_with_stats(none, 0, 3).empty());
-    EXPECT_TRUE(get_codes_statistics(none, 0).empty());
+    EXPECT_TRUE(rank_hot_codes(tally_of(none), 0, 3).empty());
+    EXPECT_TRUE(rank_cold_codes(tally_of(none), 0, 3).empty());
+    EXPECT_TRUE(rank_all_digits(tally_of(none), 0).empty());
     const QStringList some{"1"};
-    EXPECT_TRUE(get_top_codes_with_stats(some, 0, 3).empty());
+    EXPECT_TRUE(rank_hot_codes(tally_of(some), 0, 3).empty());
 }
 
 TEST(Ranking, FrequenciesStayUnrounded) {
-    const auto hot = get_top_codes_with_stats({"5", "5", "2"}, 3, 3);
+    const auto hot = rank_hot_codes(tally_of({"5", "5", "2"}), 3, 3);
     EXPECT_DOUBLE_EQ(hot[0].frequency, 2.0 / 3.0 * 100.0);
-    EXPECT_EQ(get_top_codes_with_stats({"1"}, 80, 1)[0].frequency, 1.25);
+    EXPECT_EQ(rank_hot_codes(tally_of({"1"}), 80, 1)[0].frequency, 1.25);
 }
 
 }  // namespace

@@ -32,4 +32,13 @@ DrawTable random_table(LotteryKind kind, int rows, unsigned seed) {
     return table_of(kind, draws);
 }
 
+QString cell_text(const DrawTable& table, std::size_t row, QStringView column) {
+    const qsizetype index = column_names(table.kind()).indexOf(column);
+    return index < 0 ? QString() : table.row(row).field(static_cast<int>(index)).toString();
+}
+
+std::optional<double> digit_number(const DrawRow& row, int numeric_column) {
+    return parse_feed_number(row.field(first_digit_column + numeric_column));
+}
+
 }  // namespace dc::test

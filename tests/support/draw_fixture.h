@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace dc::test {
@@ -14,5 +16,13 @@ DrawTable table_of(LotteryKind kind, const QStringList& draws_newest_first);
 
 // A table of `rows` draws with digits from a fixed pseudo-random sequence.
 DrawTable random_table(LotteryKind kind, int rows, unsigned seed);
+
+// The text of a row's cell named by its column, such as "开奖日期"; empty for a name the
+// kind lacks.
+QString cell_text(const DrawTable& table, std::size_t row, QStringView column);
+
+// The number in one of the numeric digit columns (0 = the first digit column), as the
+// parser reads it, or nothing when the field is no number.
+std::optional<double> digit_number(const DrawRow& row, int numeric_column);
 
 }  // namespace dc::test

@@ -1,7 +1,8 @@
 #include "reference_validation.h"
 
+#include "mode_validation.h"
 #include "validation/validation_report.h"
-#include "validation/window_digits.h"
+#include "window_digits.h"
 
 namespace dc::test {
 namespace {
@@ -105,7 +106,7 @@ PlainReport to_plain(const ValidationReport& report) {
     auto texts = [](const std::vector<DigitSelection>& selections) {
         std::vector<QStringList> out;
         for (const DigitSelection& s : selections)
-            out.push_back(s.texts());
+            out.push_back(selection_texts(s));
         return out;
     };
     auto counts = [](const HitStatistics& statistics) {
@@ -120,12 +121,12 @@ PlainReport to_plain(const ValidationReport& report) {
         PlainDraw d;
         d.issue = draw.issue;
         for (int p = 0; p < draw.codes.size(); ++p)
-            d.codes.append(draw.codes.text(p));
+            d.codes.append(QString::number(draw.codes.value(p)));
         if (!draw.validations.empty()) {
             d.validations.emplace();
             for (int w = 0; w < 3; ++w)
                 for (int m = 0; m < 2; ++m) {
-                    const ModeValidation mode = draw.validations.at(w, all_code_modes[m]);
+                    const ModeValidation mode = mode_validation(draw.validations, w, all_code_modes[m]);
                     PlainMode& out = (*d.validations)[w][m];
                     out.hot_codes = texts(mode.hot_codes);
                     out.hit = mode.hit;

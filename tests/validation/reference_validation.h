@@ -59,7 +59,7 @@ void PrintTo(const PlainDraw& draw, std::ostream* out);
 namespace dc {
 struct ValidationReport;
 namespace test {
-// The engine's report in the plain shape, read through its ModeValidation accessors.
+// The engine's report in the plain shape, read through mode_validation.
 PlainReport to_plain(const ValidationReport& report);
 }  // namespace test
 }  // namespace dc

@@ -25,8 +25,9 @@ TEST_P(ValidationRequest, DecidesAsTheControlsRequire) {
     EXPECT_EQ(check.error.value_or(QString()), c.error);
     EXPECT_EQ(check.accepted(), c.error.isEmpty());
     EXPECT_EQ(check.warning.value_or(QString()), c.warning);
-    if (check.accepted())
+    if (check.accepted()) {
         EXPECT_EQ(check.validation_periods, c.periods);
+    }
 }
 
 const QString invalid = QStringLiteral("请输入有效的验证期数！");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "validation/window_digits.h"
+#include "window_digits.h"
 
 namespace dc {
 namespace {
@@ -27,8 +27,8 @@ class WindowRanking : public testing::TestWithParam<RankingCase> {};
 
 TEST_P(WindowRanking, SelectsAsWorkedOut) {
     const RankingCase& c = GetParam();
-    EXPECT_EQ(window_hot_digits(c.values, c.n), c.hot);
-    EXPECT_EQ(window_cold_digits(c.values, c.n), c.cold);
+    EXPECT_EQ(test::window_hot_digits(c.values, c.n), c.hot);
+    EXPECT_EQ(test::window_cold_digits(c.values, c.n), c.cold);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,9 @@
-#include "validation/window_digits.h"
+#include "window_digits.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace dc {
+namespace dc::test {
 namespace {
 
 struct Tally {
@@ -49,4 +49,4 @@ QStringList window_cold_digits(const QStringList& values, int n) {
     return select(values, n, [](const Tally& a, const Tally& b) { return a.count < b.count; });
 }
 
-}  // namespace dc
+}  // namespace dc::test
