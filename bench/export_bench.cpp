@@ -13,8 +13,7 @@ namespace {
 // The largest run the export commands usually see: P5 over 30, 100, 300 and 1000.
 const dc::StatisticsRun& p5_run_over_four_periods() {
     static const dc::StatisticsRun run = [] {
-        const dc::DrawTable table =
-            dc::parse_feed(QString::fromStdString(demo::make_feed("P5")), dc::LotteryKind::P5);
+        const dc::DrawTable table = dc::parse_feed(QString::fromStdString(demo::make_feed("P5")), dc::LotteryKind::P5);
         dc::StatisticsRequest request;
         request.kind = dc::LotteryKind::P5;
         return *dc::run_statistics(&table, request).run;

@@ -1,9 +1,9 @@
 // The back-test over the whole P5 history, every draw examined, cold digits on: the
 // engine (goal under 20 ms), its report text (under 150 ms) and its workbook (under 2 s).
 
+#include "common/clock.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
-#include "common/clock.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
 #include "validation/validation_workbook.h"
@@ -19,7 +19,9 @@ const dc::DrawTable& whole_p5_history() {
     return table;
 }
 
-std::int64_t every_draw() { return static_cast<std::int64_t>(whole_p5_history().row_count()); }
+std::int64_t every_draw() {
+    return static_cast<std::int64_t>(whole_p5_history().row_count());
+}
 
 const dc::ValidationRun& whole_history_run() {
     static const dc::ValidationRun run = [] {
@@ -49,8 +51,8 @@ void validation_report_whole_p5_history(benchmark::State& state) {
     const dc::ValidationRun& run = whole_history_run();
     qsizetype lines = 0;
     for (auto _ : state) {
-        const QString text = dc::format_validation_output(run.results, run.kind, run.validation_periods, true,
-                                                          run.timestamp);
+        const QString text =
+            dc::format_validation_output(run.results, run.kind, run.validation_periods, true, run.timestamp);
         lines = text.count(u'\n');
         benchmark::DoNotOptimize(text.data());
     }

@@ -15,10 +15,10 @@
 #include "draws/feed_parser.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,7 +71,6 @@ StepTimingApplication& application() {
     return *app;
 }
 
-
 std::shared_ptr<const dc::DrawTable> whole_p5_history() {
     static const auto table = std::make_shared<const dc::DrawTable>(
         dc::parse_feed(QString::fromStdString(demo::make_feed("P5")), dc::LotteryKind::P5));
@@ -82,14 +81,12 @@ std::shared_ptr<const dc::DrawTable> whole_p5_history() {
 struct ShownWindow {
     QTemporaryDir data_dir;
     dc::SilentDialogs dialogs;
-    dc::MainWindow window{dc::AppSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}},
-                          data_dir.path(), dialogs};
+    dc::MainWindow window{dc::AppSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}}, data_dir.path(), dialogs};
 
     ShownWindow() {
         window.session().draw_slots()->publish(dc::LotteryKind::P5, whole_p5_history());
         child<QRadioButton>("kind_p5_radio")->click();
-        child<QLineEdit>("validation_period_entry")
-            ->setText(QString::number(whole_p5_history()->row_count()));
+        child<QLineEdit>("validation_period_entry")->setText(QString::number(whole_p5_history()->row_count()));
         child<QCheckBox>("validate_cold_check")->setChecked(true);
         window.show();
         pump_until([&] { return window.isVisible(); });

@@ -79,7 +79,8 @@ void check_number_cell(const DrawRow& row, int column) {
     const QStringView field = row.field(first_digit_column + column);
     const std::optional<double> number = parse_feed_number(field);
     const std::optional<double> expected = expected_number(field);
-    require(number.has_value() == expected.has_value(), "a digit field parses as a number exactly when it has a number's shape");
+    require(number.has_value() == expected.has_value(),
+            "a digit field parses as a number exactly when it has a number's shape");
     const DigitCell& digit = row.digit(column);
     if (!number) {
         require(digit.state == DigitCell::State::Missing, "a digit field that is no number is missing");
@@ -88,7 +89,8 @@ void check_number_cell(const DrawRow& row, int column) {
     require(*number == *expected, "a digit field's number is the C library's reading of it");
     const double whole = std::trunc(*number);
     if (std::fabs(whole) < 9223372036854775808.0)
-        require(digit.has_value() && digit.value == static_cast<std::int64_t>(whole), "a digit is its number cut toward zero");
+        require(digit.has_value() && digit.value == static_cast<std::int64_t>(whole),
+                "a digit is its number cut toward zero");
     else
         require(digit.state == DigitCell::State::NotWhole, "a digit beyond 64 bits is not whole");
 }

@@ -55,8 +55,8 @@ Reading read_digits(const QList<uint>& text, qsizetype begin, qsizetype end, boo
 WholeNumber evaluate(const Reading& reading) {
     if (!reading.whole)
         return {Status::NotWhole, 0};
-    const std::string magnitude = reading.digits.substr(
-        std::min(reading.digits.find_first_not_of('0'), reading.digits.size()));
+    const std::string magnitude =
+        reading.digits.substr(std::min(reading.digits.find_first_not_of('0'), reading.digits.size()));
     const std::string limit = reading.negative ? "9223372036854775808" : "9223372036854775807";
     if (magnitude.size() > limit.size() || (magnitude.size() == limit.size() && magnitude > limit))
         return {Status::OutOfRange, reading.negative ? int64_min : int64_max};
@@ -67,8 +67,10 @@ WholeNumber evaluate(const Reading& reading) {
 WholeNumber reference_entry(QStringView text) {
     const QList<uint> points = text.toUcs4();
     qsizetype begin = 0, end = points.size();
-    while (begin < end && QChar::isSpace(points[begin])) ++begin;
-    while (end > begin && QChar::isSpace(points[end - 1])) --end;
+    while (begin < end && QChar::isSpace(points[begin]))
+        ++begin;
+    while (end > begin && QChar::isSpace(points[end - 1]))
+        --end;
     return evaluate(read_digits(points, begin, end, true));
 }
 

@@ -46,8 +46,7 @@ struct Options {
 };
 
 template <typename Number>
-std::optional<Number> parse_number(std::string_view text)
-{
+std::optional<Number> parse_number(std::string_view text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size())
@@ -55,17 +54,17 @@ std::optional<Number> parse_number(std::string_view text)
     return value;
 }
 
-void print_usage(std::ostream& out)
-{
+void print_usage(std::ostream& out) {
     out << "usage: demo_draw_server [--port N] [--seed N] [--port-file PATH]\n"
-           "  --port N        port on 127.0.0.1 (default " << DEMO_SERVER_PORT << "; 0 picks a free port)\n"
+           "  --port N        port on 127.0.0.1 (default "
+        << DEMO_SERVER_PORT
+        << "; 0 picks a free port)\n"
            "  --seed N        seed of the generated draw histories (default 2004)\n"
            "  --port-file P   write the bound port number to P once the server listens\n";
 }
 
 // Returns the options, or nullopt after printing why the command line is wrong.
-std::optional<Options> parse_options(int argc, char** argv)
-{
+std::optional<Options> parse_options(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
@@ -105,8 +104,7 @@ std::optional<Options> parse_options(int argc, char** argv)
 
 // Written beside the target and renamed into place, so that a script polling
 // for the file never reads it half-written.
-bool write_port_file(const std::string& path, int port)
-{
+bool write_port_file(const std::string& path, int port) {
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);
@@ -127,14 +125,12 @@ bool write_port_file(const std::string& path, int port)
 // httplib's default also sets SO_REUSEPORT, which lets a second server bind
 // a port that is already in use and quietly share its connections; keep
 // SO_REUSEADDR only, so a restart still binds while old sockets linger.
-void reuse_address_only(socket_t socket)
-{
+void reuse_address_only(socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-int bind_loopback(httplib::Server& server, int port)
-{
+int bind_loopback(httplib::Server& server, int port) {
     if (port == 0)
         return server.bind_to_any_port(host);
     return server.bind_to_port(host, port) ? port : -1;
@@ -142,8 +138,7 @@ int bind_loopback(httplib::Server& server, int port)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::optional<Options> options = parse_options(argc, argv);
     if (!options) {
         print_usage(std::cerr);

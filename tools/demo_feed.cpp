@@ -18,8 +18,7 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
-    std::uint64_t next()
-    {
+    std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -39,8 +38,7 @@ private:
 
 // Independent streams per purpose, so that adding a field to one kind does
 // not reshuffle the drawn digits of another.
-Random stream(std::uint64_t seed, std::uint64_t salt)
-{
+Random stream(std::uint64_t seed, std::uint64_t salt) {
     Random mixer(seed ^ salt);
     return Random(mixer.next());
 }
@@ -62,15 +60,13 @@ constexpr chr::sys_days last_draw{last_year / 12 / 14};
 
 // Lunar New Year's Day (month, day) for 2004 to 2026.
 constexpr int spring_festival[][2] = {
-    {1, 22}, {2, 9},  {1, 29}, {2, 18}, {2, 7},  {1, 26}, {2, 14}, {2, 3},
-    {1, 23}, {2, 10}, {1, 31}, {2, 19}, {2, 8},  {1, 28}, {2, 16}, {2, 5},
-    {1, 25}, {2, 12}, {2, 1},  {1, 22}, {2, 10}, {1, 29}, {2, 17},
+    {1, 22}, {2, 9},  {1, 29}, {2, 18}, {2, 7},  {1, 26}, {2, 14}, {2, 3},  {1, 23}, {2, 10}, {1, 31}, {2, 19},
+    {2, 8},  {1, 28}, {2, 16}, {2, 5},  {1, 25}, {2, 12}, {2, 1},  {1, 22}, {2, 10}, {1, 29}, {2, 17},
 };
 static_assert(std::size(spring_festival) == 2026 - 2004 + 1);
 
 // The draws pause from New Year's Eve to the sixth day of the new year.
-bool in_festival_pause(chr::sys_days day)
-{
+bool in_festival_pause(chr::sys_days day) {
     const chr::year year = chr::year_month_day{day}.year();
     if (year < first_year || year > last_year)
         return false;
@@ -85,8 +81,7 @@ struct DrawDay {
     double era;  // 0 at the start of the demo period, 1 at its end
 };
 
-std::vector<DrawDay> draw_calendar(chr::sys_days first)
-{
+std::vector<DrawDay> draw_calendar(chr::sys_days first) {
     const double span = static_cast<double>((last_draw - first_3d_draw).count());
     std::vector<DrawDay> days;
     days.reserve(static_cast<std::size_t>((last_draw - first).count()) + 1);
@@ -112,27 +107,30 @@ class LineWriter {
 public:
     explicit LineWriter(std::string& out) : out_(out) {}
 
-    LineWriter& number(std::int64_t value)
-    {
+    LineWriter& number(std::int64_t value) {
         char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
         return text(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     }
 
-    LineWriter& date(const chr::year_month_day& date)
-    {
+    LineWriter& date(const chr::year_month_day& date) {
         const int y = static_cast<int>(date.year());
         const unsigned m = static_cast<unsigned>(date.month());
         const unsigned d = static_cast<unsigned>(date.day());
-        const char text_form[] = {
-            char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10), '-',
-            char('0' + m / 10),   char('0' + m % 10),       '-',
-            char('0' + d / 10),   char('0' + d % 10)};
+        const char text_form[] = {char('0' + y / 1000),
+                                  char('0' + y / 100 % 10),
+                                  char('0' + y / 10 % 10),
+                                  char('0' + y % 10),
+                                  '-',
+                                  char('0' + m / 10),
+                                  char('0' + m % 10),
+                                  '-',
+                                  char('0' + d / 10),
+                                  char('0' + d % 10)};
         return text(std::string_view(text_form, sizeof text_form));
     }
 
-    LineWriter& text(std::string_view field)
-    {
+    LineWriter& text(std::string_view field) {
         if (!at_line_start_)
             out_ += ' ';
         out_ += field;
@@ -140,8 +138,7 @@ public:
         return *this;
     }
 
-    void end_line()
-    {
+    void end_line() {
         out_ += '\n';
         at_line_start_ = true;
     }
@@ -158,16 +155,14 @@ struct SalesTrend {
 };
 
 // Number of 2-yuan bets sold for one draw.
-std::int64_t bets_sold(Random& random, const SalesTrend& trend, double era)
-{
+std::int64_t bets_sold(Random& random, const SalesTrend& trend, double era) {
     const double base = trend.first_day_yuan + (trend.last_day_yuan - trend.first_day_yuan) * era;
     return static_cast<std::int64_t>(base * (0.85 + 0.30 * random.unit()) / 2.0);
 }
 
 // Winners of a prize whose odds are `rate` per bet. Players crowd on popular
 // numbers, so the count swings far more than the odds alone would make it.
-std::int64_t winners(Random& random, std::int64_t bets, double rate)
-{
+std::int64_t winners(Random& random, std::int64_t bets, double rate) {
     const double u = random.unit();
     const double crowd = 0.2 + 2.3 * u * u;
     return static_cast<std::int64_t>(static_cast<double>(bets) * rate * crowd);
@@ -175,8 +170,7 @@ std::int64_t winners(Random& random, std::int64_t bets, double rate)
 
 enum class Shape { group3, group6, triple };
 
-Shape shape_of(int a, int b, int c)
-{
+Shape shape_of(int a, int b, int c) {
     if (a == b && b == c)
         return Shape::triple;
     if (a == b || b == c || a == c)
@@ -186,8 +180,7 @@ Shape shape_of(int a, int b, int c)
 
 // Stake total, then the direct/single, group-3 and group-6 winners with their
 // fixed prizes; a group prize nobody can win for this number has 0 winners.
-void write_three_digit_prizes(LineWriter& line, Random& extras, std::int64_t bets, Shape shape)
-{
+void write_three_digit_prizes(LineWriter& line, Random& extras, std::int64_t bets, Shape shape) {
     line.number(bets * 2);
     line.number(winners(extras, bets, 0.5 / 1000)).number(1040);
     const std::int64_t group3 = winners(extras, bets, 0.6 / 1000);
@@ -196,8 +189,7 @@ void write_three_digit_prizes(LineWriter& line, Random& extras, std::int64_t bet
     line.number(shape == Shape::group6 ? group6 : 0).number(173);
 }
 
-std::string feed_3d(std::uint64_t seed)
-{
+std::string feed_3d(std::uint64_t seed) {
     constexpr SalesTrend sales{12'000'000, 52'000'000};
     Random digits = stream(seed, digits_3d_salt);
     Random extras = stream(seed, extras_3d_salt);
@@ -209,15 +201,14 @@ std::string feed_3d(std::uint64_t seed)
         const int a = digits.digit(), b = digits.digit(), c = digits.digit();
         line.number(day.issue).date(day.date).number(a).number(b).number(c);
         line.number(extras.digit()).number(extras.digit()).number(extras.digit());  // trial draw
-        line.number(1 + extras.below(4)).number(1 + extras.below(5));              // machine, ball set
+        line.number(1 + extras.below(4)).number(1 + extras.below(5));               // machine, ball set
         write_three_digit_prizes(line, extras, bets_sold(extras, sales, day.era), shape_of(a, b, c));
         line.end_line();
     }
     return out;
 }
 
-std::string feed_permutation(std::uint64_t seed, int digit_count)
-{
+std::string feed_permutation(std::uint64_t seed, int digit_count) {
     const bool five = digit_count == 5;
     const SalesTrend sales = five ? SalesTrend{5'000'000, 16'000'000} : SalesTrend{10'000'000, 30'000'000};
     Random digits = stream(seed, digits_perm_salt);
@@ -243,15 +234,13 @@ std::string feed_permutation(std::uint64_t seed, int digit_count)
     return out;
 }
 
-[[noreturn]] void unknown_kind(std::string_view kind)
-{
+[[noreturn]] void unknown_kind(std::string_view kind) {
     throw std::invalid_argument("unknown lottery kind: " + std::string(kind));
 }
 
 }  // namespace
 
-std::string make_feed(std::string_view kind, std::uint64_t seed)
-{
+std::string make_feed(std::string_view kind, std::uint64_t seed) {
     if (kind == "3D")
         return feed_3d(seed);
     if (kind == "P3")
@@ -261,8 +250,7 @@ std::string make_feed(std::string_view kind, std::uint64_t seed)
     unknown_kind(kind);
 }
 
-std::string_view feed_path(std::string_view kind)
-{
+std::string_view feed_path(std::string_view kind) {
     if (kind == "3D")
         return "/3d_asc.txt";
     if (kind == "P3")

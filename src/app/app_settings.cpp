@@ -10,8 +10,7 @@ const QString server_url_variable = QStringLiteral("DIGIT_COMPASS_SERVER_URL");
 const QString notice_variable = QStringLiteral("DIGIT_COMPASS_NOTICE");
 const QString contact_variable = QStringLiteral("DIGIT_COMPASS_CONTACT");
 
-void override_from(const QProcessEnvironment& environment, const QString& variable,
-                   QString& value) {
+void override_from(const QProcessEnvironment& environment, const QString& variable, QString& value) {
     if (environment.contains(variable)) {
         value = environment.value(variable);
     }

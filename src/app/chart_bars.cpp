@@ -22,8 +22,8 @@ BarColour bar_colour(const PositionStats& stats, const QString& code) {
     // Hot codes may repeat their first entry as filler; a membership test ignores that.
     if (has_code(stats.hot_codes.begin(), stats.hot_codes.end(), code))
         return BarColour::Red;
-    const auto cold_end = stats.cold_codes.begin() +
-                          static_cast<std::ptrdiff_t>(std::min(stats.cold_codes.size(), coloured_cold_codes));
+    const auto cold_end =
+        stats.cold_codes.begin() + static_cast<std::ptrdiff_t>(std::min(stats.cold_codes.size(), coloured_cold_codes));
     if (has_code(stats.cold_codes.begin(), cold_end, code))
         return BarColour::Blue;
     return BarColour::Gray;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include "common/directory_tree.h"  // create_directory_tree, for start-up
+#include <QString>
 
 namespace dc {
 

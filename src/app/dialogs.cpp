@@ -17,13 +17,12 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
     QMessageBox::critical(parent, title, text);
 }
 
-QString QtDialogs::choose_directory(QWidget* parent, const QString& title,
-                                    const QString& start_directory) {
+QString QtDialogs::choose_directory(QWidget* parent, const QString& title, const QString& start_directory) {
     return QFileDialog::getExistingDirectory(parent, title, start_directory);
 }
 
-QString QtDialogs::choose_save_file(QWidget* parent, const QString& title,
-                                    const QString& suggested_path, const QString& filter) {
+QString QtDialogs::choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
+                                    const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested_path, filter);
 }
 

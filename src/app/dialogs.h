@@ -16,11 +16,10 @@ public:
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
     // An existing directory, or an empty text when the user cancels.
-    virtual QString choose_directory(QWidget* parent, const QString& title,
-                                     const QString& start_directory) = 0;
+    virtual QString choose_directory(QWidget* parent, const QString& title, const QString& start_directory) = 0;
     // A file name to save under, or an empty text when the user cancels.
-    virtual QString choose_save_file(QWidget* parent, const QString& title,
-                                     const QString& suggested_path, const QString& filter) = 0;
+    virtual QString choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
+                                     const QString& filter) = 0;
 };
 
 // The real boxes and pickers of the desktop.
@@ -29,8 +28,7 @@ public:
     void info(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
-    QString choose_directory(QWidget* parent, const QString& title,
-                             const QString& start_directory) override;
+    QString choose_directory(QWidget* parent, const QString& title, const QString& start_directory) override;
     QString choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
                              const QString& filter) override;
 };

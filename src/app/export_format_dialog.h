@@ -19,8 +19,7 @@ class ExportFormatDialog : public QDialog {
 public:
     // `confirmed` runs with the ticked formats (in the order txt, csv, xlsx) after the
     // dialog has closed itself.
-    ExportFormatDialog(Dialogs& dialogs, std::function<void(const ExportFormats&)> confirmed,
-                       QWidget* parent);
+    ExportFormatDialog(Dialogs& dialogs, std::function<void(const ExportFormats&)> confirmed, QWidget* parent);
 
     // "确定导出": refuses with a warning, and stays open, when nothing is ticked.
     void confirm();

@@ -20,8 +20,8 @@ QTreeWidget* make_history_table(const std::vector<HistoryRecord>& records, QWidg
     table->setObjectName("history_table");
     table->setAccessibleName(QStringLiteral("历史统计记录"));
     table->setRootIsDecorated(false);  // a plain table: no tree column
-    table->setHeaderLabels({QStringLiteral("时间"), QStringLiteral("数据类型"), QStringLiteral("期数"),
-                            QStringLiteral("复试组合")});
+    table->setHeaderLabels(
+        {QStringLiteral("时间"), QStringLiteral("数据类型"), QStringLiteral("期数"), QStringLiteral("复试组合")});
     for (int column = 0; column < 4; ++column)
         table->setColumnWidth(column, 150);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

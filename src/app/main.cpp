@@ -1,7 +1,7 @@
 #include "app/app_fonts.h"
+#include "app/app_settings.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
-#include "app/app_settings.h"
 #include "app/data_dir.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
@@ -23,8 +23,7 @@ int main(int argc, char* argv[]) {
 
     const QString data_dir = dc::get_data_dir();
     if (const auto failure = dc::create_directory_tree(data_dir)) {
-        std::fprintf(stderr, "无法创建数据目录 %s：%s\n", qUtf8Printable(data_dir),
-                     qUtf8Printable(*failure));
+        std::fprintf(stderr, "无法创建数据目录 %s：%s\n", qUtf8Printable(data_dir), qUtf8Printable(*failure));
         return EXIT_FAILURE;
     }
 

@@ -23,8 +23,7 @@ void scroll_bar_by(QScrollBar* bar, int amount) {
 
 }  // namespace
 
-PageWheelScroller::PageWheelScroller(QAbstractScrollArea* page, QPlainTextEdit* result_area,
-                                     QObject* parent)
+PageWheelScroller::PageWheelScroller(QAbstractScrollArea* page, QPlainTextEdit* result_area, QObject* parent)
     : QObject(parent), page_(page), viewport_(page->viewport()), result_area_(result_area) {
     viewport_->installEventFilter(this);
 }

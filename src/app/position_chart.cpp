@@ -28,9 +28,8 @@ struct ColourSet {
 
 // A bar set has a single colour, so each colour gets its own set and the stacked series
 // puts the one non-zero value of each category on the axis.
-constexpr std::array<ColourSet, 3> colour_sets{{{BarColour::Red, u"热码"},
-                                                {BarColour::Blue, u"冷码"},
-                                                {BarColour::Gray, u"温码"}}};
+constexpr std::array<ColourSet, 3> colour_sets{
+    {{BarColour::Red, u"热码"}, {BarColour::Blue, u"冷码"}, {BarColour::Gray, u"温码"}}};
 
 QBarSet* make_set(const ColourSet& kind, const std::vector<ChartBar>& bars) {
     auto* set = new QBarSet(QString::fromUtf16(kind.label));
@@ -108,12 +107,9 @@ QChart* make_chart(const QString& title, const std::vector<ChartBar>& bars) {
 
 QColor bar_qcolor(BarColour colour) {
     switch (colour) {
-    case BarColour::Red:
-        return QColor(QStringLiteral("red"));
-    case BarColour::Blue:
-        return QColor(QStringLiteral("blue"));
-    case BarColour::Gray:
-        break;
+    case BarColour::Red: return QColor(QStringLiteral("red"));
+    case BarColour::Blue: return QColor(QStringLiteral("blue"));
+    case BarColour::Gray: break;
     }
     return QColor(QStringLiteral("gray"));
 }

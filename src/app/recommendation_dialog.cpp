@@ -13,8 +13,7 @@
 
 namespace dc {
 
-RecommendationDialog::RecommendationDialog(Recommendation recommendation_, Dialogs& dialogs_,
-                                           QWidget* parent)
+RecommendationDialog::RecommendationDialog(Recommendation recommendation_, Dialogs& dialogs_, QWidget* parent)
     : QDialog(parent), recommendation(std::move(recommendation_)), dialogs(dialogs_) {
     setObjectName("recommendation_dialog");
     setWindowTitle(QStringLiteral("号码推荐"));

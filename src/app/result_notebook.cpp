@@ -30,8 +30,8 @@ QPlainTextEdit* make_result_area() {
     // Reports are tables; wrapping or shrinking below 18 lines would break them up. The
     // page scrolls instead when the window is short.
     const int text_height = QFontMetrics(area->font()).lineSpacing() * result_lines;
-    const int chrome = static_cast<int>(std::ceil(2 * area->document()->documentMargin())) +
-                       2 * area->frameWidth() + area->horizontalScrollBar()->sizeHint().height();
+    const int chrome = static_cast<int>(std::ceil(2 * area->document()->documentMargin())) + 2 * area->frameWidth() +
+                       area->horizontalScrollBar()->sizeHint().height();
     area->setMinimumHeight(text_height + chrome);
     return area;
 }

@@ -19,9 +19,7 @@ void print_line(const QString& text) {
 }  // namespace
 
 Session::Session(AppSettings settings, QString data_dir, QObject* parent)
-    : QObject(parent),
-      app_settings(std::move(settings)),
-      data_directory(std::move(data_dir)),
+    : QObject(parent), app_settings(std::move(settings)), data_directory(std::move(data_dir)),
       history_file(QDir(data_directory).filePath(QStringLiteral("statistics_history.json"))) {}
 
 Session::~Session() = default;

@@ -30,8 +30,8 @@ StatisticsRequest StatisticsPanel::read_request() const {
 }
 
 ReportOptions StatisticsPanel::read_report_options() const {
-    return ReportOptions{show_details_check->isChecked(), show_cold_check->isChecked(),
-                         show_table_check->isChecked(), show_trend_check->isChecked()};
+    return ReportOptions{show_details_check->isChecked(), show_cold_check->isChecked(), show_table_check->isChecked(),
+                         show_trend_check->isChecked()};
 }
 
 void StatisticsPanel::calculate_results() {

@@ -70,8 +70,8 @@ QWidget* StatisticsPanel::create_period_row() {
     period_300_check = make_check_box(QStringLiteral("300期"), QStringLiteral("period_300_check"), true);
     period_1000_check = make_check_box(QStringLiteral("1000期"), QStringLiteral("period_1000_check"), true);
     custom_period_check = make_check_box(QStringLiteral("自定义"), QStringLiteral("custom_period_check"), false);
-    custom_period_entry = make_entry(QStringLiteral("custom_period_entry"), QStringLiteral("自定义期数"),
-                                     entry_width_chars);
+    custom_period_entry =
+        make_entry(QStringLiteral("custom_period_entry"), QStringLiteral("自定义期数"), entry_width_chars);
 
     // "自定义", its entry and "期" read as one unit, so they stand closer together.
     auto* cluster = new QWidget;
@@ -82,8 +82,8 @@ QWidget* StatisticsPanel::create_period_row() {
     cluster_layout->addWidget(custom_period_entry);
     cluster_layout->addWidget(new QLabel(QStringLiteral("期")));
 
-    return make_row({new QLabel(QStringLiteral("统计期数:")), period_30_check, period_100_check,
-                     period_300_check, period_1000_check, cluster},
+    return make_row({new QLabel(QStringLiteral("统计期数:")), period_30_check, period_100_check, period_300_check,
+                     period_1000_check, cluster},
                     false);
 }
 

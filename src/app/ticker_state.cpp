@@ -48,12 +48,9 @@ TickerSchedule TickerState::start() {
 
 std::optional<TickerSchedule> TickerState::run(TickerCall call, TickerCanvas* canvas) {
     switch (call) {
-    case TickerCall::Step:
-        return scroll_advertisement(canvas);
-    case TickerCall::ContinueScroll:
-        return continue_scroll(canvas);
-    case TickerCall::Switch:
-        break;
+    case TickerCall::Step: return scroll_advertisement(canvas);
+    case TickerCall::ContinueScroll: return continue_scroll(canvas);
+    case TickerCall::Switch: break;
     }
     return switch_advertisement(canvas);
 }

@@ -85,9 +85,8 @@ void UpdatePanel::update_data(LotteryKind kind) {
 }
 
 void UpdatePanel::start_download(const DownloadSettings& settings, LotteryKind kind) {
-    run_in_background(
-        [settings, slots = session.draw_slots(), kind] { return download(settings, *slots, kind); }, this,
-        [this](const DownloadResult& result) { show_outcome(result); });
+    run_in_background([settings, slots = session.draw_slots(), kind] { return download(settings, *slots, kind); }, this,
+                      [this](const DownloadResult& result) { show_outcome(result); });
 }
 
 void UpdatePanel::show_outcome(const DownloadResult& result) {

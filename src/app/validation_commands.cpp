@@ -68,18 +68,16 @@ void ValidationPanel::start_historical_validation() {
 
 void ValidationPanel::start_backtest(DrawTablePtr table, LotteryKind kind, std::int64_t validation_periods,
                                      bool validate_cold) {
-    run_in_background(
-        [table = std::move(table), kind, periods = validation_periods, validate_cold] {
-            return run_backtest(*table, kind, periods, validate_cold);
-        },
-        this,
-        [this](const BacktestResult& result) {
-            if (result.run) {
-                show_outcome(result.run, result.report_text);
-            } else {
-                show_failure(result.failure);
-            }
-        });
+    run_in_background([table = std::move(table), kind, periods = validation_periods,
+                       validate_cold] { return run_backtest(*table, kind, periods, validate_cold); },
+                      this,
+                      [this](const BacktestResult& result) {
+                          if (result.run) {
+                              show_outcome(result.run, result.report_text);
+                          } else {
+                              show_failure(result.failure);
+                          }
+                      });
 }
 
 void ValidationPanel::show_outcome(std::shared_ptr<const ValidationRun> run, QString report_text) {

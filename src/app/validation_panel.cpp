@@ -23,8 +23,8 @@ constexpr int entry_width_chars = 10;
 constexpr int note_wrap_width = 700;
 
 QLabel* make_note() {
-    auto* note = new QLabel(QStringLiteral(
-        "说明：验证历史期数中，每期开奖号码是否命中该期之前30期、100期、300期的热码推荐（3码和4码）"));
+    auto* note = new QLabel(
+        QStringLiteral("说明：验证历史期数中，每期开奖号码是否命中该期之前30期、100期、300期的热码推荐（3码和4码）"));
     note->setObjectName(QStringLiteral("validation_note_label"));
     note->setFont(yahei_font(8));
     note->setWordWrap(true);
@@ -58,8 +58,7 @@ ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, ResultNoteb
     column->addWidget(make_row({validate_cold_check}, false));
 
     validation_button = make_button(QStringLiteral("开始历史验证"), QStringLiteral("validation_button"));
-    export_validation_button =
-        make_button(QStringLiteral("导出验证结果"), QStringLiteral("export_validation_button"));
+    export_validation_button = make_button(QStringLiteral("导出验证结果"), QStringLiteral("export_validation_button"));
     validation_button->setEnabled(false);
     export_validation_button->setEnabled(false);
     connect(validation_button, &QPushButton::clicked, this, &ValidationPanel::start_historical_validation);

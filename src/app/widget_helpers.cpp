@@ -40,8 +40,7 @@ QLineEdit* make_entry(const QString& name, const QString& accessible_name, int w
     QStyleOptionFrame option;
     option.initFrom(entry);
     const QFontMetrics metrics(entry->font());
-    const QSize text_size(metrics.horizontalAdvance(QLatin1Char('0')) * width_chars + 4,
-                          metrics.height());
+    const QSize text_size(metrics.horizontalAdvance(QLatin1Char('0')) * width_chars + 4, metrics.height());
     const QSize size = entry->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text_size, entry);
     entry->setFixedWidth(size.width());
     return entry;

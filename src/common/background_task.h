@@ -23,8 +23,7 @@ namespace dc {
 template <typename Task, typename Deliver>
 void run_in_background(Task task, QObject* context, Deliver deliver) {
     using Result = std::invoke_result_t<Task&>;
-    std::thread([task = std::move(task), context = QPointer<QObject>(context),
-                 deliver = std::move(deliver)]() mutable {
+    std::thread([task = std::move(task), context = QPointer<QObject>(context), deliver = std::move(deliver)]() mutable {
         Result result = task();
         run_on_ui_thread([context, deliver = std::move(deliver), result = std::move(result)]() mutable {
             if (context) {

@@ -8,11 +8,11 @@ namespace dc {
 // need a path of their own to write to (the workbooks); text files go through
 // write_text_file, whose temporary file has no name at all until it is complete, so even
 // a killed process leaves nothing half-written behind. The new content is written under
-// a temporary name
-// beside the target (the same directory, so the last step is one rename on one file
-// system) and renamed over the target by commit(). Until then the target stays exactly
-// as it was, and a temporary file left by any failure is removed with this object.
-// A target that is a symbolic link is replaced at the end of the link, so the link stays.
+// a temporary name beside the target (the same directory, so the last step is one rename
+// on one file system) and renamed over the target by commit(). Until then the target
+// stays exactly as it was, and a temporary file left by any failure is removed with this
+// object. A target that is a symbolic link is replaced at the end of the link, so the
+// link stays.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const QString& target);

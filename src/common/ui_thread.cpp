@@ -45,8 +45,8 @@ void run_on_ui_thread(std::function<void()> task) {
     // the order posted. The wake-up carries no data of its own.
     std::lock_guard lock(queue.mutex);
     queue.tasks.push_back(std::move(task));
-    if (!QMetaObject::invokeMethod(QCoreApplication::instance(), [] { run_next_task(); },
-                                   Qt::QueuedConnection))
+    if (!QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { run_next_task(); }, Qt::QueuedConnection))
         queue.tasks.pop_back();  // no application object: nothing would ever run it
 }
 

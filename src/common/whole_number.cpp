@@ -18,7 +18,9 @@ bool push_digit(std::uint64_t& magnitude, int digit) {
 }
 
 // Superscripts answer digitValue() too, but only isDigit() marks a decimal digit.
-int decimal_digit(char32_t c) { return QChar::isDigit(c) ? QChar::digitValue(c) : -1; }
+int decimal_digit(char32_t c) {
+    return QChar::isDigit(c) ? QChar::digitValue(c) : -1;
+}
 
 WholeNumber signed_result(bool negative, std::uint64_t magnitude, bool overflow) {
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
@@ -27,16 +29,17 @@ WholeNumber signed_result(bool negative, std::uint64_t magnitude, bool overflow)
     if (overflow || (!negative && magnitude > static_cast<std::uint64_t>(max)) ||
         (negative && magnitude > max_negative))
         return {WholeNumber::Status::OutOfRange, negative ? min : max};
-    const auto value = negative ? static_cast<std::int64_t>(0 - magnitude)
-                                : static_cast<std::int64_t>(magnitude);
+    const auto value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     return {WholeNumber::Status::Valid, value};
 }
 
 QStringView trim_space(QStringView text) {
     // QChar::isSpace covers the Unicode white-space characters, U+3000 and U+00A0 included.
     qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].isSpace()) ++begin;
-    while (end > begin && text[end - 1].isSpace()) --end;
+    while (begin < end && text[begin].isSpace())
+        ++begin;
+    while (end > begin && text[end - 1].isSpace())
+        --end;
     return text.mid(begin, end - begin);
 }
 
@@ -47,7 +50,8 @@ WholeNumber parse_whole_number(QStringView text) {
     const QList<uint> body = trim_space(text).toUcs4();
     qsizetype i = 0;
     const bool negative = !body.isEmpty() && body[0] == U'-';
-    if (!body.isEmpty() && (body[0] == U'+' || body[0] == U'-')) ++i;
+    if (!body.isEmpty() && (body[0] == U'+' || body[0] == U'-'))
+        ++i;
 
     std::uint64_t magnitude = 0;
     bool overflow = false;
@@ -55,8 +59,8 @@ WholeNumber parse_whole_number(QStringView text) {
     for (; i < body.size(); ++i) {
         if (body[i] == U'_') {
             // A single underscore may stand between two digits, nowhere else.
-            const bool between_digits = i > 0 && decimal_digit(body[i - 1]) >= 0 &&
-                                        i + 1 < body.size() && decimal_digit(body[i + 1]) >= 0;
+            const bool between_digits =
+                i > 0 && decimal_digit(body[i - 1]) >= 0 && i + 1 < body.size() && decimal_digit(body[i + 1]) >= 0;
             if (!between_digits)
                 return {};
             continue;
@@ -75,7 +79,8 @@ WholeNumber parse_whole_number(QStringView text) {
 bool parse_plain_integer(QStringView text, std::int64_t& value) {
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) ++i;
+    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-'))
+        ++i;
     if (i == text.size())
         return false;
     std::uint64_t magnitude = 0;

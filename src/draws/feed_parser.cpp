@@ -17,8 +17,10 @@ namespace {
 
 QStringView trimmed(QStringView text) {
     qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].isSpace()) ++begin;
-    while (end > begin && text[end - 1].isSpace()) --end;
+    while (begin < end && text[begin].isSpace())
+        ++begin;
+    while (end > begin && text[end - 1].isSpace())
+        --end;
     return text.mid(begin, end - begin);
 }
 
@@ -29,9 +31,11 @@ int split_fields(QStringView line, const QChar* origin, int wanted, DrawRow::Spa
     qsizetype i = 0;
     const auto offset = static_cast<std::uint32_t>(line.data() - origin);
     while (i < line.size() && found < wanted) {
-        while (i < line.size() && line[i].isSpace()) ++i;
+        while (i < line.size() && line[i].isSpace())
+            ++i;
         const qsizetype start = i;
-        while (i < line.size() && !line[i].isSpace()) ++i;
+        while (i < line.size() && !line[i].isSpace())
+            ++i;
         if (i > start)
             fields[found++] = {offset + static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start)};
     }

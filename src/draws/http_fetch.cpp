@@ -74,8 +74,8 @@ long stall_seconds(std::chrono::milliseconds stall) {
     return static_cast<long>(seconds);
 }
 
-void configure(CURL* handle, const QByteArray& url, const FetchLimits& limits,
-               curl_slist* headers, BodySink& sink, char* error_buffer) {
+void configure(CURL* handle, const QByteArray& url, const FetchLimits& limits, curl_slist* headers, BodySink& sink,
+               char* error_buffer) {
     set_option(handle, CURLOPT_ERRORBUFFER, error_buffer);
     set_option(handle, CURLOPT_URL, url.constData());
     set_option(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -92,8 +92,7 @@ void configure(CURL* handle, const QByteArray& url, const FetchLimits& limits,
     set_option(handle, CURLOPT_LOW_SPEED_TIME, stall_seconds(limits.stall_timeout));
     // Refuses early when the announced length is already too large; append_body checks
     // the decoded bytes, which is what a compressed or unannounced body needs.
-    const auto announced_limit = std::min<std::uint64_t>(
-        limits.max_body_bytes, std::numeric_limits<curl_off_t>::max());
+    const auto announced_limit = std::min<std::uint64_t>(limits.max_body_bytes, std::numeric_limits<curl_off_t>::max());
     set_option(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announced_limit));
     set_option(handle, CURLOPT_WRITEFUNCTION, &append_body);
     set_option(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));

@@ -3,16 +3,13 @@
 namespace dc {
 namespace {
 
-const QStringList d3_columns{
-    "开奖期号", "开奖日期", "开奖号百位", "开奖号十位", "开奖号个位", "试机号百位",
-    "试机号十位", "试机号个位", "机号", "球号", "投注总额", "单选注数",
-    "单选金额", "组三注数", "组三金额", "组六注数", "组六金额"};
-const QStringList p3_columns{
-    "开奖期号", "开奖日期", "开奖号百位", "开奖号十位", "开奖号个位", "投注总额",
-    "直选注数", "直选金额", "组三注数", "组三金额", "组六注数", "组六金额"};
-const QStringList p5_columns{
-    "开奖期号", "开奖日期", "开奖号百位", "开奖号十位", "开奖号个位",
-    "开奖号第四位", "开奖号第五位", "投注总额", "中奖注数", "单注奖金"};
+const QStringList d3_columns{"开奖期号",   "开奖日期",   "开奖号百位", "开奖号十位", "开奖号个位", "试机号百位",
+                             "试机号十位", "试机号个位", "机号",       "球号",       "投注总额",   "单选注数",
+                             "单选金额",   "组三注数",   "组三金额",   "组六注数",   "组六金额"};
+const QStringList p3_columns{"开奖期号", "开奖日期", "开奖号百位", "开奖号十位", "开奖号个位", "投注总额",
+                             "直选注数", "直选金额", "组三注数",   "组三金额",   "组六注数",   "组六金额"};
+const QStringList p5_columns{"开奖期号",     "开奖日期",     "开奖号百位", "开奖号十位", "开奖号个位",
+                             "开奖号第四位", "开奖号第五位", "投注总额",   "中奖注数",   "单注奖金"};
 
 const QStringList three_positions{"百位", "十位", "个位"};
 const QStringList five_positions{"百位", "十位", "个位", "第四位", "第五位"};
@@ -46,12 +43,16 @@ const QStringList& column_names(LotteryKind kind) {
     return p5_columns;
 }
 
-int field_count(LotteryKind kind) { return static_cast<int>(column_names(kind).size()); }
+int field_count(LotteryKind kind) {
+    return static_cast<int>(column_names(kind).size());
+}
 
 const QStringList& digit_positions(LotteryKind kind) {
     return kind == LotteryKind::P5 ? five_positions : three_positions;
 }
 
-int position_count(LotteryKind kind) { return static_cast<int>(digit_positions(kind).size()); }
+int position_count(LotteryKind kind) {
+    return static_cast<int>(digit_positions(kind).size());
+}
 
 }  // namespace dc

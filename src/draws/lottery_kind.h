@@ -8,8 +8,7 @@ namespace dc {
 
 // The three digit lotteries, in the order they are always listed.
 enum class LotteryKind { D3, P3, P5 };
-inline constexpr std::array<LotteryKind, 3> all_lottery_kinds{LotteryKind::D3, LotteryKind::P3,
-                                                              LotteryKind::P5};
+inline constexpr std::array<LotteryKind, 3> all_lottery_kinds{LotteryKind::D3, LotteryKind::P3, LotteryKind::P5};
 
 // "3D", "P3" or "P5": the kind's text in records, file names and messages.
 QString kind_text(LotteryKind kind);

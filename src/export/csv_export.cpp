@@ -31,8 +31,8 @@ void append_row(QString& csv, const QStringList& fields) {
 
 QByteArray statistics_csv(const StatisticsRun& run) {
     QString csv;
-    append_row(csv, {QStringLiteral("期数"), QStringLiteral("位置"), QStringLiteral("号码"),
-                     QStringLiteral("出现次数"), QStringLiteral("频率(%)"), QStringLiteral("类型")});
+    append_row(csv, {QStringLiteral("期数"), QStringLiteral("位置"), QStringLiteral("号码"), QStringLiteral("出现次数"),
+                     QStringLiteral("频率(%)"), QStringLiteral("类型")});
     for (const PeriodResult* result : run.period_results.by_period()) {
         const QString period = QString::number(result->period);
         const QStringList& positions = digit_positions(run.kind);

@@ -42,8 +42,8 @@ UserMessage workbook_not_saved(const QString& error) {
     return error_message(QStringLiteral("错误"), QStringLiteral("保存Excel文件失败：") + error);
 }
 
-ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFormat format,
-                                            const QString& data_dir, const Clock& clock) {
+ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFormat format, const QString& data_dir,
+                                            const Clock& clock) {
     if (auto refusal = export_refusal(source))
         return {{*refusal}, {}};
     const QString directory = ensure_exports_directory(data_dir);
@@ -56,8 +56,7 @@ ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFo
                 {path}};
     case WriteResult::Status::Failed:
         return {{error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + result.error)}, {}};
-    case WriteResult::Status::WorkbookNotSaved:
-        break;
+    case WriteResult::Status::WorkbookNotSaved: break;
     }
     return {{workbook_not_saved(result.error)}, {}};
 }
@@ -127,8 +126,7 @@ ExportOutcome export_results(const ExportSource& source, const ExportFormats& fo
         }
     }
     if (!names.isEmpty())
-        outcome.messages.push_back(
-            info_message(QStringLiteral("导出成功"), summary_text(names, directory, errors)));
+        outcome.messages.push_back(info_message(QStringLiteral("导出成功"), summary_text(names, directory, errors)));
     else if (!errors.isEmpty())
         outcome.messages.push_back(
             error_message(QStringLiteral("导出失败"), QStringLiteral("导出失败：\n") + errors.join(u'\n')));

@@ -27,8 +27,7 @@ UserMessage no_export_format_warning();
 
 // "快速导出（自动命名）": the TXT file into the exports directory of `data_dir`.
 // Throws CompassError, before writing anything, when the exports directory cannot be made.
-ExportOutcome quick_export(const ExportSource& source, const QString& data_dir,
-                           const Clock& clock = system_clock);
+ExportOutcome quick_export(const ExportSource& source, const QString& data_dir, const Clock& clock = system_clock);
 
 // One format into the exports directory of `data_dir`. Throws as quick_export does.
 ExportOutcome export_with_format(const ExportSource& source, ExportFormat format, const QString& data_dir,

@@ -1,7 +1,7 @@
 #include "export/statistics_workbook.h"
 
-#include "common/decimal_format.h"
 #include "common/clock.h"
+#include "common/decimal_format.h"
 #include "export/statistics_workbook_styles.h"
 #include "stats/digit_class.h"
 
@@ -22,7 +22,9 @@ struct WorkbookContext {
     const QStringList& positions;
 };
 
-QString period_label(const PeriodResult& result) { return QStringLiteral("%1期").arg(result.period); }
+QString period_label(const PeriodResult& result) {
+    return QStringLiteral("%1期").arg(result.period);
+}
 
 void write_header_row(lxw_worksheet* sheet, int row, const QStringList& headers, lxw_format* format) {
     for (int column = 0; column < headers.size(); ++column)
@@ -106,13 +108,13 @@ int write_position_block(lxw_worksheet* sheet, int row, const PeriodResult& resu
 
 void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     const StatisticsWorkbookStyles& styles = context.styles;
-    merge_cells(sheet, 0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.kind)),
-                styles.title);
+    merge_cells(sheet, 0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.kind)), styles.title);
     set_row_height(sheet, 0, title_row_height);
-    write_header_row(sheet, 1,
-                     {QStringLiteral("期数"), QStringLiteral("位置"), QStringLiteral("号码"), QStringLiteral("出现次数"),
-                      QStringLiteral("频率(%)"), QStringLiteral("类型"), QStringLiteral("说明")},
-                     styles.header);
+    write_header_row(
+        sheet, 1,
+        {QStringLiteral("期数"), QStringLiteral("位置"), QStringLiteral("号码"), QStringLiteral("出现次数"),
+         QStringLiteral("频率(%)"), QStringLiteral("类型"), QStringLiteral("说明")},
+        styles.header);
 
     struct PeriodSpan {
         const PeriodResult* result;

@@ -42,15 +42,10 @@ struct CellStyle {
 
 void apply_alignment(lxw_format* format, Alignment alignment) {
     switch (alignment) {
-    case Alignment::Default:
-        return;
-    case Alignment::Centred:
-        format_set_align(format, LXW_ALIGN_CENTER);
-        break;
+    case Alignment::Default: return;
+    case Alignment::Centred: format_set_align(format, LXW_ALIGN_CENTER); break;
     case Alignment::Left:
-    case Alignment::LeftWrapped:
-        format_set_align(format, LXW_ALIGN_LEFT);
-        break;
+    case Alignment::LeftWrapped: format_set_align(format, LXW_ALIGN_LEFT); break;
     }
     format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
     if (alignment == Alignment::LeftWrapped)

@@ -3,7 +3,6 @@
 #include "export/xlsx_workbook.h"
 #include "stats/digit_class.h"
 
-
 namespace dc {
 
 // The cell formats of the statistics workbook. Every body cell has a thin border; the

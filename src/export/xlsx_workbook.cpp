@@ -8,7 +8,9 @@ namespace {
 
 // libxlsxwriter takes file names as UTF-8 on every platform (on Windows it turns them into
 // wide names itself); the locale's encoding would garble names it cannot spell.
-QByteArray xlsx_file_name(const QString& path) { return path.toUtf8(); }
+QByteArray xlsx_file_name(const QString& path) {
+    return path.toUtf8();
+}
 
 }  // namespace
 
@@ -62,17 +64,16 @@ void write_text(lxw_worksheet* sheet, int row, int column, const QString& text, 
 }
 
 void write_number(lxw_worksheet* sheet, int row, int column, double value, lxw_format* format) {
-    check_xlsx(worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                      value, format));
+    check_xlsx(
+        worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value, format));
 }
 
 void merge_cells(lxw_worksheet* sheet, int first_row, int first_column, int last_row, int last_column,
                  const QString& text, lxw_format* format) {
     // libxlsxwriter does not check for overlaps; the callers' ranges never share a cell.
-    check_xlsx(worksheet_merge_range(sheet, static_cast<lxw_row_t>(first_row),
-                                     static_cast<lxw_col_t>(first_column), static_cast<lxw_row_t>(last_row),
-                                     static_cast<lxw_col_t>(last_column), text.toUtf8().constData(),
-                                     format));
+    check_xlsx(worksheet_merge_range(sheet, static_cast<lxw_row_t>(first_row), static_cast<lxw_col_t>(first_column),
+                                     static_cast<lxw_row_t>(last_row), static_cast<lxw_col_t>(last_column),
+                                     text.toUtf8().constData(), format));
 }
 
 void set_row_height(lxw_worksheet* sheet, int row, double height) {
@@ -85,8 +86,8 @@ void set_column_width(lxw_worksheet* sheet, int first_column, int last_column, d
     // or more. Giving it a little more than width - 5/7 makes it record a whole `width`
     // (of two or more) exactly.
     const double given = width >= 2.0 ? width - 5.0 / 7.0 + 0.01 : width;
-    check_xlsx(worksheet_set_column(sheet, static_cast<lxw_col_t>(first_column),
-                                    static_cast<lxw_col_t>(last_column), given, nullptr));
+    check_xlsx(worksheet_set_column(sheet, static_cast<lxw_col_t>(first_column), static_cast<lxw_col_t>(last_column),
+                                    given, nullptr));
 }
 
 }  // namespace dc

@@ -76,9 +76,9 @@ HistoryRecord from_json(const Json& object) {
     if (const auto combinations = object.find("combinations");
         combinations != object.end() && combinations->is_object())
         for (const auto& [key, value] : combinations->items())
-            record.combinations.emplace_back(QString::fromStdString(key),
-                                             value.is_string() ? QString::fromStdString(value.get<std::string>())
-                                                               : QString());
+            record.combinations.emplace_back(
+                QString::fromStdString(key),
+                value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString());
     return record;
 }
 

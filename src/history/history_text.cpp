@@ -28,8 +28,7 @@ QString cut_to_code_points(const QString& text, qsizetype limit) {
     const QList<uint> points = text.toUcs4();
     if (points.size() <= limit)
         return text;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), limit) +
-           QStringLiteral("...");
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), limit) + QStringLiteral("...");
 }
 
 QStringList history_viewer_row(const HistoryRecord& record) {

@@ -28,8 +28,7 @@ bool less_frequent(const CodeCount& a, const CodeCount& b) {
     return a.second != b.second ? a.second < b.second : a.first < b.first;
 }
 
-std::vector<DigitStat> to_stats(const std::vector<CodeCount>& ranked, std::size_t take,
-                                std::int64_t total_count) {
+std::vector<DigitStat> to_stats(const std::vector<CodeCount>& ranked, std::size_t take, std::int64_t total_count) {
     std::vector<DigitStat> stats;
     for (std::size_t i = 0; i < std::min(take, ranked.size()); ++i)
         stats.push_back(make_stat(ranked[i].first, ranked[i].second, total_count));

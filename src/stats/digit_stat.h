@@ -11,9 +11,9 @@ namespace dc {
 
 // One digit at one position over one period.
 struct DigitStat {
-    QString code;             // the digit's decimal text, "0" to "9" for a valid draw
-    std::int64_t count = 0;   // draws of the window with this digit at this position
-    double frequency = 0.0;   // count / total_count * 100, never rounded when stored
+    QString code;            // the digit's decimal text, "0" to "9" for a valid draw
+    std::int64_t count = 0;  // draws of the window with this digit at this position
+    double frequency = 0.0;  // count / total_count * 100, never rounded when stored
 
     friend bool operator==(const DigitStat&, const DigitStat&) = default;
 };
@@ -35,7 +35,7 @@ struct PeriodResult {
     CodeMode code_mode = CodeMode::Three;
     // One entry per position of the kind, in position order (see digit_positions).
     std::vector<PositionStats> positions;
-    QString combination;             // the hot strings joined by "/", such as 370/125/846
+    QString combination;  // the hot strings joined by "/", such as 370/125/846
 
     // The statistics of one position, or nothing when the period has none there.
     const PositionStats* at_position(std::size_t position) const {

@@ -33,8 +33,8 @@ PositionStats position_stats(std::span<const DrawRow> window, int position, Code
 
 }  // namespace
 
-std::optional<PeriodResult> calculate_for_period(const DrawTable* table, std::int64_t period,
-                                                 LotteryKind kind, CodeMode code_mode) {
+std::optional<PeriodResult> calculate_for_period(const DrawTable* table, std::int64_t period, LotteryKind kind,
+                                                 CodeMode code_mode) {
     if (table == nullptr || table->empty())
         return std::nullopt;
     PeriodResult result;

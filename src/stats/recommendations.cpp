@@ -39,15 +39,16 @@ Recommendation build_recommendation(const StatisticsRun& run) {
     const QString mode = code_mode_text(smallest.code_mode);
     const QString double_rule(60, u'=');
     QString text;
-    text += QStringLiteral("【号码推荐 - %1数据 %2期 - %3热码】\n")
-                .arg(kind_text(run.kind)).arg(smallest.period).arg(mode);
+    text +=
+        QStringLiteral("【号码推荐 - %1数据 %2期 - %3热码】\n").arg(kind_text(run.kind)).arg(smallest.period).arg(mode);
     text += double_rule + u'\n' + u'\n';
     text += QStringLiteral("策略1：全热码组合（推荐，基于%1热码）\n").arg(mode);
     text += QString(60, u'-') + u'\n';
     text += QStringLiteral("共%1注\n\n").arg(tickets.size());
     text += ticket_lines(tickets);
     text += u'\n' + double_rule + u'\n';
-    text += QStringLiteral("说明：\n- 以上组合基于热码统计生成\n- 建议结合其他分析方法综合判断\n- 请理性购彩，量力而行\n");
+    text +=
+        QStringLiteral("说明：\n- 以上组合基于热码统计生成\n- 建议结合其他分析方法综合判断\n- 请理性购彩，量力而行\n");
     return {text, tickets};
 }
 

@@ -50,7 +50,8 @@ public:
         line(single_rule);
         line(QStringLiteral("复试组合：") + r.combination);
         if (mode_ == CodeMode::Four)
-            line(QStringLiteral("说明：每个位置显示出现次数最多的%1个码，覆盖范围更广，便于后期筛选").arg(code_count(mode_)));
+            line(QStringLiteral("说明：每个位置显示出现次数最多的%1个码，覆盖范围更广，便于后期筛选")
+                     .arg(code_count(mode_)));
         line();
         if (options_.show_details)
             details(r);
@@ -77,11 +78,10 @@ public:
         for (const QString& position : positions_)
             parts.push_back(position + QStringLiteral("热码"));
         line(QStringLiteral("说明：格式为 ") + parts.join(u'/'));
-        line(mode_ == CodeMode::Four
-                 ? QStringLiteral("每个位置显示出现次数最多的%1个码（%2模式，覆盖范围更广）")
-                       .arg(code_count(mode_))
-                       .arg(code_mode_text(mode_))
-                 : QStringLiteral("每个位置显示出现次数最多的%1个码").arg(code_count(mode_)));
+        line(mode_ == CodeMode::Four ? QStringLiteral("每个位置显示出现次数最多的%1个码（%2模式，覆盖范围更广）")
+                                           .arg(code_count(mode_))
+                                           .arg(code_mode_text(mode_))
+                                     : QStringLiteral("每个位置显示出现次数最多的%1个码").arg(code_count(mode_)));
     }
 
     QString take() { return std::move(text_); }
@@ -114,8 +114,8 @@ private:
             const PositionStats& stats = r.positions[p];
             line();
             line(QStringLiteral("%1统计（共%2期）：").arg(name(p)).arg(stats.total_count));
-            line(pad_right(QStringLiteral("号码"), 6) + u' ' + pad_right(QStringLiteral("出现次数"), 10) +
-                 u' ' + pad_right(QStringLiteral("频率"), 10) + u' ' + pad_right(QStringLiteral("标记"), 10));
+            line(pad_right(QStringLiteral("号码"), 6) + u' ' + pad_right(QStringLiteral("出现次数"), 10) + u' ' +
+                 pad_right(QStringLiteral("频率"), 10) + u' ' + pad_right(QStringLiteral("标记"), 10));
             line(QString(40, u'-'));
             for (const DigitStat& s : stats.all_stats)
                 line(table_row(stats, s));

@@ -32,15 +32,13 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
     StatisticsOutcome outcome;
     if (table == nullptr || table->empty()) {
         outcome.missing_data = true;
-        outcome.messages.push_back(error_message(
-            QStringLiteral("错误"), QStringLiteral("请先更新%1数据！").arg(kind_text(request.kind))));
+        outcome.messages.push_back(
+            error_message(QStringLiteral("错误"), QStringLiteral("请先更新%1数据！").arg(kind_text(request.kind))));
         return outcome;
     }
     PeriodResults results;
-    const std::array<std::pair<std::int64_t, bool>, 4> standard{{{30, request.period_30},
-                                                                 {100, request.period_100},
-                                                                 {300, request.period_300},
-                                                                 {1000, request.period_1000}}};
+    const std::array<std::pair<std::int64_t, bool>, 4> standard{
+        {{30, request.period_30}, {100, request.period_100}, {300, request.period_300}, {1000, request.period_1000}}};
     for (const auto& [period, ticked] : standard)
         if (ticked)
             results.insert_or_replace(*calculate_for_period(table, period, request.kind, request.code_mode));
@@ -49,8 +47,7 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
             results.insert_or_replace(*calculate_for_period(table, *period, request.kind, request.code_mode));
     }
     if (results.empty()) {
-        outcome.messages.push_back(
-            warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种统计期数！")));
+        outcome.messages.push_back(warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种统计期数！")));
         return outcome;
     }
     outcome.run = StatisticsRun{request.kind, std::move(results), local_timestamp(clock)};

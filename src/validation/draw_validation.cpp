@@ -46,8 +46,7 @@ void DrawValidations::set_hit(SelectionKind kind, int period_index, CodeMode mod
     hits_ = hit ? (hits_ | mask) : (hits_ & ~mask);
 }
 
-DigitSelection DrawValidations::selection(SelectionKind kind, int period_index, CodeMode mode,
-                                          int position) const {
+DigitSelection DrawValidations::selection(SelectionKind kind, int period_index, CodeMode mode, int position) const {
     const PackedSelection& packed = selections_[slot_index(kind, period_index, position)];
     DigitSelection out;
     out.size = std::min<int>(packed.size, code_count(mode));

@@ -39,8 +39,7 @@ public:
     bool hit(SelectionKind kind, int period_index, CodeMode mode) const;
 
     // Filled by the engine: the four-code selection and the verdicts of both modes.
-    void set_selection(SelectionKind kind, int period_index, int position,
-                       const DigitSelection& four_codes);
+    void set_selection(SelectionKind kind, int period_index, int position, const DigitSelection& four_codes);
     void set_hit(SelectionKind kind, int period_index, CodeMode mode, bool hit);
 
 private:

@@ -9,6 +9,8 @@ double HitCount::rate() const {
     return total == 0 ? 0.0 : static_cast<double>(hit) / static_cast<double>(total) * 100.0;
 }
 
-QString HitCount::rate_text() const { return format_fixed(rate(), 2); }
+QString HitCount::rate_text() const {
+    return format_fixed(rate(), 2);
+}
 
 }  // namespace dc

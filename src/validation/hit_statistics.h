@@ -27,9 +27,7 @@ struct HitStatistics {
     std::array<std::array<HitCount, analysis_period_count>, all_code_modes.size()> counts{};
 
     HitCount& at(CodeMode mode, int period_index) { return counts[code_mode_index(mode)][period_index]; }
-    const HitCount& at(CodeMode mode, int period_index) const {
-        return counts[code_mode_index(mode)][period_index];
-    }
+    const HitCount& at(CodeMode mode, int period_index) const { return counts[code_mode_index(mode)][period_index]; }
 
     friend bool operator==(const HitStatistics&, const HitStatistics&) = default;
 };

@@ -15,8 +15,7 @@ namespace {
     if (cell.state == DigitCell::State::Missing)
         throw CompassError(QStringLiteral("第%1期%2的开奖号码缺失").arg(row.issue()).arg(name));
     const QString text = row.field(first_digit_column + position).toString();
-    throw CompassError(
-        QStringLiteral("第%1期%2的开奖号码“%3”不是可用的整数").arg(row.issue()).arg(name, text));
+    throw CompassError(QStringLiteral("第%1期%2的开奖号码“%3”不是可用的整数").arg(row.issue()).arg(name, text));
 }
 
 bool any_unusable(const DrawTable& table, int positions, std::size_t end_row) {
@@ -29,8 +28,7 @@ bool any_unusable(const DrawTable& table, int positions, std::size_t end_row) {
 
 // For each position, the first row at or after r whose value is not a whole number
 // (missing values do not count), or end_row when there is none.
-std::vector<std::vector<std::size_t>> next_not_whole(const DrawTable& table, int positions,
-                                                     std::size_t end_row) {
+std::vector<std::vector<std::size_t>> next_not_whole(const DrawTable& table, int positions, std::size_t end_row) {
     std::vector<std::vector<std::size_t>> next(positions, std::vector<std::size_t>(end_row + 1, end_row));
     for (int p = 0; p < positions; ++p)
         for (std::size_t r = end_row; r-- > 0;)

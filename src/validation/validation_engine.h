@@ -14,7 +14,6 @@ namespace dc {
 // it may run on any thread. Throws CompassError, naming the draw and position, when a
 // digit it needs is unusable.
 ValidationReport perform_historical_validation(const DrawTable& table, LotteryKind kind,
-                                               std::int64_t validation_periods,
-                                               bool validate_cold = false);
+                                               std::int64_t validation_periods, bool validate_cold = false);
 
 }  // namespace dc

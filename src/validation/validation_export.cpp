@@ -26,8 +26,7 @@ QString validation_export_file_name(const ValidationRun& run, const QDateTime& c
         .arg(click_time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
 }
 
-QString suggested_validation_export_path(const ValidationRun& run, const QString& data_dir,
-                                         const Clock& clock) {
+QString suggested_validation_export_path(const ValidationRun& run, const QString& data_dir, const Clock& clock) {
     const QDateTime click_time = clock();
     return QDir(ensure_exports_directory(data_dir)).filePath(validation_export_file_name(run, click_time));
 }

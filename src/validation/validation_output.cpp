@@ -43,10 +43,11 @@ private:
     QString out_;
 };
 
-QStringView mark(bool hit) { return hit ? QStringView(u"✓ 命中") : QStringView(u"✗ 未命中"); }
+QStringView mark(bool hit) {
+    return hit ? QStringView(u"✓ 命中") : QStringView(u"✗ 未命中");
+}
 
-void write_mode_line(ReportWriter& out, const DrawValidations& v, SelectionKind kind, int period_index,
-                     CodeMode mode) {
+void write_mode_line(ReportWriter& out, const DrawValidations& v, SelectionKind kind, int period_index, CodeMode mode) {
     out << u"    " << code_mode_text(mode)
         << (kind == SelectionKind::Hot ? QStringView(u"热码：") : QStringView(u"冷码："));
     for (int p = 0; p < shown_positions; ++p) {
@@ -80,17 +81,16 @@ void write_summary(ReportWriter& out, const HitStatistics& statistics, QStringVi
         out << u"\n" << code_mode_text(mode) << kind_word << u"命中统计：\n";
         for (int w = 0; w < analysis_period_count; ++w) {
             const HitCount& count = statistics.at(mode, w);
-            out << u"  " << std::int64_t{analysis_periods[w]} << u"期：命中" << count.hit
-                << u"期 / 总计" << count.total << u"期 = " << count.rate_text() << u"%\n";
+            out << u"  " << std::int64_t{analysis_periods[w]} << u"期：命中" << count.hit << u"期 / 总计" << count.total
+                << u"期 = " << count.rate_text() << u"%\n";
         }
     }
 }
 
 }  // namespace
 
-QString format_validation_output(const ValidationReport& report, LotteryKind kind,
-                                 std::int64_t validation_periods, bool validate_cold,
-                                 const QString& time_text) {
+QString format_validation_output(const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
+                                 bool validate_cold, const QString& time_text) {
     // About 17 lines of some 20 characters per draw with cold lines, fewer without.
     const qsizetype per_draw = validate_cold ? 420 : 260;
     ReportWriter out(static_cast<qsizetype>(report.results.size()) * per_draw + 2048);
@@ -123,8 +123,7 @@ QString format_validation_output(const ValidationReport& report, LotteryKind kin
         << u"- 每期计算该期之前30期、100期、300期的热码（3码和4码）\n";
     if (validate_cold)
         out << u"- 每期计算该期之前30期、100期、300期的冷码（3码和4码）\n";
-    out << u"- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n"
-        << u"- 命中率 = 命中期数 / 总验证期数\n";
+    out << u"- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n" << u"- 命中率 = 命中期数 / 总验证期数\n";
     return out.take();
 }
 

@@ -11,8 +11,7 @@ namespace dc {
 // The back-test report shown in the result area: heading, one block per listed draw,
 // the hit summary and the closing notes; every line ends with "\n". Stamped with
 // `time_text` ("%Y-%m-%d %H:%M:%S").
-QString format_validation_output(const ValidationReport& report, LotteryKind kind,
-                                 std::int64_t validation_periods, bool validate_cold,
-                                 const QString& time_text);
+QString format_validation_output(const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
+                                 bool validate_cold, const QString& time_text);
 
 }  // namespace dc

@@ -4,8 +4,7 @@
 
 namespace dc {
 
-ValidationRequestCheck check_validation_request(LotteryKind kind, std::size_t row_count,
-                                                QStringView entry_text) {
+ValidationRequestCheck check_validation_request(LotteryKind kind, std::size_t row_count, QStringView entry_text) {
     ValidationRequestCheck check;
     if (row_count == 0) {
         check.error = QStringLiteral("请先更新%1数据！").arg(kind_text(kind));

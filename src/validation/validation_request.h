@@ -25,7 +25,6 @@ struct ValidationRequestCheck {
 
 // Checks a back-test request: `row_count` is the selected kind's table size (0 when it
 // has no table yet), `entry_text` the text of the draw-count entry.
-ValidationRequestCheck check_validation_request(LotteryKind kind, std::size_t row_count,
-                                                QStringView entry_text);
+ValidationRequestCheck check_validation_request(LotteryKind kind, std::size_t row_count, QStringView entry_text);
 
 }  // namespace dc

@@ -5,9 +5,8 @@
 
 namespace dc {
 
-ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind kind,
-                                            std::int64_t validation_periods, bool validate_cold,
-                                            const Clock& clock) {
+ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind kind, std::int64_t validation_periods,
+                                            bool validate_cold, const Clock& clock) {
     ValidationOutcome outcome;
     ValidationRun& run = outcome.run;
     run.kind = kind;
@@ -16,8 +15,7 @@ ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind 
     run.results = perform_historical_validation(table, kind, validation_periods, validate_cold);
     // One reading for both: the report's head shows the time the run is stamped with.
     run.timestamp = local_timestamp(clock);
-    outcome.report_text =
-        format_validation_output(run.results, kind, validation_periods, validate_cold, run.timestamp);
+    outcome.report_text = format_validation_output(run.results, kind, validation_periods, validate_cold, run.timestamp);
     return outcome;
 }
 

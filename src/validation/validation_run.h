@@ -28,8 +28,7 @@ struct ValidationOutcome {
 // Runs the engine on `table` and composes the report, both stamped with the clock's time
 // when the engine finished. Pure apart from reading the clock; safe on a worker thread.
 // Throws CompassError when the engine fails.
-ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind kind,
-                                            std::int64_t validation_periods, bool validate_cold,
-                                            const Clock& clock = system_clock);
+ValidationOutcome run_historical_validation(const DrawTable& table, LotteryKind kind, std::int64_t validation_periods,
+                                            bool validate_cold, const Clock& clock = system_clock);
 
 }  // namespace dc

@@ -79,7 +79,9 @@ void append_number(std::string& out, std::int64_t value) {
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 std::string selection_text(const DigitSelection& selection) {
     std::string out;
@@ -94,11 +96,13 @@ std::string period_text(int period_index) {
     return out + "期";
 }
 
-const char* verdict(bool hit) { return hit ? "命中" : "未命中"; }
+const char* verdict(bool hit) {
+    return hit ? "命中" : "未命中";
+}
 
 // Columns E to I (or J to N): the three shown selections, their join and the verdict.
-void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const DrawValidations& v,
-                      SelectionKind kind, int period_index, CodeMode mode, lxw_format* format) {
+void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const DrawValidations& v, SelectionKind kind,
+                      int period_index, CodeMode mode, lxw_format* format) {
     std::string joined;
     for (int p = 0; p < shown_positions; ++p) {
         const std::string digits = selection_text(v.selection(kind, period_index, mode, p));
@@ -162,8 +166,7 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
 }
 
 // Six rows, "3码" then "4码", each over 30, 100 and 300, from `first_row` on.
-void write_summary_rows(Sheet& sheet, lxw_row_t first_row, const HitStatistics& statistics,
-                        const char* kind_word) {
+void write_summary_rows(Sheet& sheet, lxw_row_t first_row, const HitStatistics& statistics, const char* kind_word) {
     lxw_row_t row = first_row;
     for (CodeMode mode : all_code_modes)
         for (int w = 0; w < analysis_period_count; ++w, ++row) {

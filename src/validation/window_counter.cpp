@@ -12,7 +12,9 @@ constexpr std::uint64_t low_mask = std::numeric_limits<std::uint32_t>::max();
 // Ranking keys, larger = ranked first. The count decides; among equal counts the more
 // recent (smaller) row wins, in the hot and the cold ranking alike. No two digits share
 // a most recent row, so keys never tie, and every key is above zero.
-std::uint64_t hot_key(std::uint64_t count, std::uint64_t row) { return (count << 32) | (low_mask - row); }
+std::uint64_t hot_key(std::uint64_t count, std::uint64_t row) {
+    return (count << 32) | (low_mask - row);
+}
 std::uint64_t cold_key(std::uint64_t count, std::uint64_t row) {
     return ((low_mask - count) << 32) | (low_mask - row);
 }
@@ -74,8 +76,7 @@ WindowCounter::Window::Window(std::size_t alphabet_size)
     : counts(alphabet_size, 0), hot(alphabet_size), cold(alphabet_size) {}
 
 WindowCounter::WindowCounter(std::size_t alphabet_size)
-    : windows_{Window(alphabet_size), Window(alphabet_size), Window(alphabet_size)},
-      last_seen_(alphabet_size, 0) {}
+    : windows_{Window(alphabet_size), Window(alphabet_size), Window(alphabet_size)}, last_seen_(alphabet_size, 0) {}
 
 void WindowCounter::update_keys(Window& w, std::uint32_t id) const {
     const std::uint32_t count = w.counts[id];

@@ -53,8 +53,7 @@ TEST(ChartBarsTest, KeepRankingOrderCountsAndFrequencies) {
     const std::vector<ChartBar> bars = chart_bars(stats);
     ASSERT_EQ(bars.size(), 5u);
     const char* codes[] = {"3", "7", "0", "5", "1"};
-    const BarColour colours[] = {BarColour::Red, BarColour::Red, BarColour::Gray, BarColour::Blue,
-                                 BarColour::Blue};
+    const BarColour colours[] = {BarColour::Red, BarColour::Red, BarColour::Gray, BarColour::Blue, BarColour::Blue};
     for (std::size_t i = 0; i < bars.size(); ++i) {
         EXPECT_EQ(bars[i].code, QString::fromLatin1(codes[i]));
         EXPECT_EQ(bars[i].count, stats.all_stats[i].count);

@@ -1,5 +1,5 @@
-#include "app/chart_bars.h"
 #include "app/charts_tab.h"
+#include "app/chart_bars.h"
 #include "app/position_chart.h"
 #include "stats/statistics_run.h"
 #include "support/draw_fixture.h"
@@ -18,8 +18,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace dc::test {
@@ -103,8 +103,7 @@ TEST_F(ChartsTabTest, OneChartPerPositionOfTheKind) {
         {LotteryKind::D3, {"百位统计（30期）", "十位统计（30期）", "个位统计（30期）"}},
         {LotteryKind::P3, {"百位统计（30期）", "十位统计（30期）", "个位统计（30期）"}},
         {LotteryKind::P5,
-         {"百位统计（30期）", "十位统计（30期）", "个位统计（30期）", "第四位统计（30期）",
-          "第五位统计（30期）"}},
+         {"百位统计（30期）", "十位统计（30期）", "个位统计（30期）", "第四位统计（30期）", "第五位统计（30期）"}},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(kind_text(c.kind).toStdString());

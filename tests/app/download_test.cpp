@@ -172,9 +172,9 @@ TEST_F(DownloadTest, UpdateAllRunsThreeDownloadsEachWithItsOwnBox) {
         texts << call.text;
     }
     texts.sort();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("成功更新 3 条3D数据记录！"),
-                                  QStringLiteral("成功更新 4 条P3数据记录！"),
-                                  QStringLiteral("成功更新 5 条P5数据记录！")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("成功更新 3 条3D数据记录！"), QStringLiteral("成功更新 4 条P3数据记录！"),
+                           QStringLiteral("成功更新 5 条P5数据记录！")}));
     EXPECT_TRUE(button("statistics_button")->isEnabled());
 }
 
@@ -186,7 +186,9 @@ struct FailureCase {
 };
 
 // gtest_discover_tests names each case by its printed parameter; the title keeps it short.
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.title;
+}
 
 class DownloadFailureTest : public DownloadTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -221,12 +223,12 @@ TEST_P(DownloadFailureTest, ShowsRedStatusThenErrorAndKeepsTheOldTable) {
     EXPECT_TRUE(button("validation_button")->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Responses, DownloadFailureTest,
-    ::testing::Values(FailureCase{"NotFound", 404, "<html>missing</html>", QStringLiteral("HTTP 404")},
-                      FailureCase{"HtmlPage", 200, "<html>\n<body>维护中</body>\n</html>\n",
-                                  QStringLiteral("未获取到有效数据")}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.title; });
+INSTANTIATE_TEST_SUITE_P(Responses, DownloadFailureTest,
+                         ::testing::Values(FailureCase{"NotFound", 404, "<html>missing</html>",
+                                                       QStringLiteral("HTTP 404")},
+                                           FailureCase{"HtmlPage", 200, "<html>\n<body>维护中</body>\n</html>\n",
+                                                       QStringLiteral("未获取到有效数据")}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.title; });
 
 TEST_F(DownloadTest, RefusedConnectionReportsTheClientsDescription) {
     use_server(local_url(unused_local_port()));

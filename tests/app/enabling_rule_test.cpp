@@ -33,8 +33,10 @@ TEST_F(EnablingRuleTest, FollowsTheSelectedKindOnly) {
         const char* radio;
         bool enabled;
     };
-    const Step steps[] = {{"kind_3d_radio", true}, {"kind_p5_radio", false},
-                          {"kind_p3_radio", false}, {"kind_3d_radio", true},
+    const Step steps[] = {{"kind_3d_radio", true},
+                          {"kind_p5_radio", false},
+                          {"kind_p3_radio", false},
+                          {"kind_3d_radio", true},
                           {"kind_3d_radio", true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.radio);
@@ -55,7 +57,7 @@ TEST_F(EnablingRuleTest, EachKindLooksAtItsOwnSlot) {
 
 TEST_F(EnablingRuleTest, ATableWithoutRowsIsNoData) {
     window->session().draw_slots()->publish(LotteryKind::P3,
-                                  std::make_shared<const DrawTable>(LotteryKind::P3, std::vector<DrawRow>{}));
+                                            std::make_shared<const DrawTable>(LotteryKind::P3, std::vector<DrawRow>{}));
     choose("kind_p3_radio");
     EXPECT_FALSE(analysis_enabled());
 }

@@ -17,8 +17,8 @@ class ExportWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->session().draw_slots()->publish(LotteryKind::D3,
-                                      std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 3)));
+        window->session().draw_slots()->publish(
+            LotteryKind::D3, std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 3)));
         window->session().check_data_available();
     }
 
@@ -28,9 +28,7 @@ protected:
     }
 
     QString exports_dir() const { return QDir(data_dir.path()).filePath(QStringLiteral("exports")); }
-    QStringList files_in(const QString& directory) const {
-        return QDir(directory).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList files_in(const QString& directory) const { return QDir(directory).entryList(QDir::Files, QDir::Name); }
 
     ExportFormatDialog* open_format_dialog() {
         window->statistics_panel().exports().export_results();

@@ -36,9 +36,7 @@ public:
     void error(QWidget*, const QString& title, const QString& text) override {
         record({DialogCall::Kind::Error, title, text});
     }
-    QString choose_directory(QWidget*, const QString&, const QString&) override {
-        return next(directory_answers);
-    }
+    QString choose_directory(QWidget*, const QString&, const QString&) override { return next(directory_answers); }
     QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override {
         return next(save_file_answers);
     }

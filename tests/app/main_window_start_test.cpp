@@ -2,7 +2,6 @@
 #include "support/qt_printers.h"
 #include "window_fixture.h"
 
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,7 +27,7 @@ TEST_F(StartStateTest, OnlyTheUpdateAndHistoryButtonsStartEnabled) {
     const ButtonCase cases[] = {
         {"update_3d_button", "更新3D数据", true},     {"update_p3_button", "更新P3数据", true},
         {"update_p5_button", "更新P5数据", true},     {"update_all_button", "更新全部数据", true},
-        {"statistics_button", "开始统计", false},           {"export_button", "导出结果", false},
+        {"statistics_button", "开始统计", false},     {"export_button", "导出结果", false},
         {"recommend_button", "号码推荐", false},      {"history_button", "历史记录", true},
         {"validation_button", "开始历史验证", false}, {"export_validation_button", "导出验证结果", false},
     };

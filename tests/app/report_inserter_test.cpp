@@ -19,7 +19,8 @@ protected:
     ReportInserter inserter{area.get(), nullptr, one_piece_per_step};
     int finished_count = 0;
 
-    void start(const QString& text, ReportInserter::StillWanted still_wanted = [] { return true; }) {
+    void start(
+        const QString& text, ReportInserter::StillWanted still_wanted = [] { return true; }) {
         inserter.start(text, std::move(still_wanted), [this] { ++finished_count; });
     }
     bool done() const { return !inserter.busy(); }
@@ -35,8 +36,8 @@ QString numbered_lines(int count) {
 
 TEST_F(ReportInserterTest, EveryTextArrivesWholeAfterManySteps) {
     const QString long_line = QString(50, u'长') + u'\n';
-    const QString cases[] = {numbered_lines(200), QStringLiteral("无换行结尾"), QString(),
-                             QStringLiteral("\n\n\n"), long_line + QStringLiteral("短\n") + long_line};
+    const QString cases[] = {numbered_lines(200), QStringLiteral("无换行结尾"), QString(), QStringLiteral("\n\n\n"),
+                             long_line + QStringLiteral("短\n") + long_line};
     for (const QString& text : cases) {
         SCOPED_TRACE(text.left(20).toStdString());
         area->setPlainText(QStringLiteral("旧内容"));
@@ -94,7 +95,8 @@ TEST_F(ReportInserterTest, ANewerReportGivesUpTheUnfinishedOne) {
     start(numbered_lines(200));
     ASSERT_TRUE(step_until([&] { return !area->toPlainText().isEmpty(); }));
     int second_finished = 0;
-    inserter.start(QStringLiteral("新报告\n"), [] { return true; }, [&] { ++second_finished; });
+    inserter.start(
+        QStringLiteral("新报告\n"), [] { return true; }, [&] { ++second_finished; });
     EXPECT_EQ(finished_count, 1) << "the first one is finished off at once";
     ASSERT_TRUE(step_until([&] { return done(); }));
     QTest::qWait(20);
@@ -117,7 +119,8 @@ TEST(ReportInserterLifetime, AnAreaDestroyedMidwayStopsTheInsertionQuietly) {
     auto* area = new QPlainTextEdit(owner.get());
     auto* inserter = new ReportInserter(area, owner.get(), one_piece_per_step);
     bool finished = false;
-    inserter->start(numbered_lines(200), [] { return true; }, [&] { finished = true; });
+    inserter->start(
+        numbered_lines(200), [] { return true; }, [&] { finished = true; });
     ASSERT_TRUE(step_until([&] { return !area->toPlainText().isEmpty(); }));
     owner.reset();  // the window closes: area and inserter go together
     QTest::qWait(50);

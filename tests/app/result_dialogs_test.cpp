@@ -58,8 +58,10 @@ TEST_F(ResultDialogsTest, RecommendationsExportTheFullListOrReportWhyNot) {
 }
 
 HistoryRecord record_number(int n) {
-    return {QStringLiteral("2026-12-16 10:00:%1").arg(n % 60, 2, 10, QLatin1Char('0')), QStringLiteral("3D"),
-            {30}, {{QStringLiteral("30"), QStringLiteral("370/125/846")}}};
+    return {QStringLiteral("2026-12-16 10:00:%1").arg(n % 60, 2, 10, QLatin1Char('0')),
+            QStringLiteral("3D"),
+            {30},
+            {{QStringLiteral("30"), QStringLiteral("370/125/846")}}};
 }
 
 TEST_F(ResultDialogsTest, TheViewerListsTheNewestFiftyFirstAndReportsAFailedExport) {

@@ -20,8 +20,8 @@ protected:
 
 TEST_F(SessionTest, TheEnablingRuleAsksAboutTheSelectedKindOnly) {
     QSignalSpy checked(&session, &Session::data_availability_checked);
-    session.draw_slots()->publish(LotteryKind::P3, std::make_shared<const DrawTable>(
-                                                       table_of(LotteryKind::P3, {QStringLiteral("123")})));
+    session.draw_slots()->publish(
+        LotteryKind::P3, std::make_shared<const DrawTable>(table_of(LotteryKind::P3, {QStringLiteral("123")})));
     session.check_data_available();
     session.select_kind(LotteryKind::P3);
     session.check_data_available();

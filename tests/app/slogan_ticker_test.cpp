@@ -18,9 +18,7 @@ protected:
         return QTest::qWaitFor(state, 5000);
     }
 
-    bool pending_is(TickerCall call, int delay_ms) const {
-        return strip.pending() == TickerSchedule{call, delay_ms};
-    }
+    bool pending_is(TickerCall call, int delay_ms) const { return strip.pending() == TickerSchedule{call, delay_ms}; }
 
     // Exactly one ticker timer is pending, and it runs what the state machine asked for.
     void expect_one_timer() const {

@@ -19,8 +19,8 @@ namespace {
 class StatisticsWindowTest : public WindowTest {
 protected:
     void publish_3d(int rows = 200) {
-        window->session().draw_slots()->publish(LotteryKind::D3,
-                                      std::make_shared<const DrawTable>(random_table(LotteryKind::D3, rows, 7)));
+        window->session().draw_slots()->publish(
+            LotteryKind::D3, std::make_shared<const DrawTable>(random_table(LotteryKind::D3, rows, 7)));
         window->session().check_data_available();
     }
 

@@ -34,7 +34,9 @@ public:
     }
 };
 
-const QString& slogan(int index) { return TickerState::slogans().at(index); }
+const QString& slogan(int index) {
+    return TickerState::slogans().at(index);
+}
 
 class TickerStateTest : public ::testing::Test {
 protected:
@@ -224,8 +226,8 @@ TEST_F(TickerStateTest, FailuresAreReportedAndRetriedAfterOneSecond) {
     EXPECT_EQ(state.scroll_advertisement(&canvas), (TickerSchedule{TickerCall::Step, 1000}));
     EXPECT_FALSE(state.is_scrolling);
     EXPECT_EQ(state.switch_advertisement(&canvas), (TickerSchedule{TickerCall::Step, 1000}));
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("广告词滚动错误: font gone"),
-                                  QStringLiteral("切换广告词错误: font gone")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("广告词滚动错误: font gone"), QStringLiteral("切换广告词错误: font gone")}));
 }
 
 TEST_F(TickerStateTest, NoStripEndsTheChain) {

@@ -34,9 +34,9 @@ struct Snapshot {
 };
 
 void PrintTo(const Snapshot& s, std::ostream* out) {
-    *out << '{' << s.status.toStdString() << ", " << s.colour.toStdString()
-         << ", validation_btn " << s.validation_enabled << ", export_validation_btn " << s.export_enabled
-         << ", result untouched " << s.result_untouched << '}';
+    *out << '{' << s.status.toStdString() << ", " << s.colour.toStdString() << ", validation_btn "
+         << s.validation_enabled << ", export_validation_btn " << s.export_enabled << ", result untouched "
+         << s.result_untouched << '}';
 }
 
 // Takes a snapshot before every closure posted to the application object: the steps a
@@ -130,9 +130,8 @@ protected:
     }
 
     bool run_over() const {
-        return button("validation_button")->isEnabled() &&
-               (status_text().startsWith(QStringLiteral("历史验证完成")) ||
-                status_text() == QStringLiteral("历史验证失败"));
+        return button("validation_button")->isEnabled() && (status_text().startsWith(QStringLiteral("历史验证完成")) ||
+                                                            status_text() == QStringLiteral("历史验证失败"));
     }
 
     // True between the run's first slice of report text and its last step.
@@ -150,9 +149,8 @@ protected:
     QString expected_report() const {
         const ValidationRun* run = window->session().current_validation().get();
         const QString time_line = result().section(u'\n', 1, 1);
-        return format_validation_output(run->results, run->kind, run->validation_periods,
-                                           run->validate_cold,
-                                           time_line.mid(QStringLiteral("验证时间：").size()));
+        return format_validation_output(run->results, run->kind, run->validation_periods, run->validate_cold,
+                                        time_line.mid(QStringLiteral("验证时间：").size()));
     }
 
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
@@ -218,8 +216,8 @@ TEST_F(ValidationWindowTest, WithoutRowsForTheSelectedKindTheRunAsksForAnUpdate)
         SCOPED_TRACE(c.message);
         boxes.calls.clear();
         if (c.empty_table) {
-            window->session().draw_slots()->publish(
-                c.kind, std::make_shared<const DrawTable>(c.kind, std::vector<DrawRow>{}));
+            window->session().draw_slots()->publish(c.kind,
+                                                    std::make_shared<const DrawTable>(c.kind, std::vector<DrawRow>{}));
         }
         control<QRadioButton>(c.radio)->click();
         EXPECT_FALSE(button("validation_button")->isEnabled());
@@ -281,9 +279,8 @@ TEST_F(ValidationWindowTest, ASuccessfulRunShowsItsReportAndEnablesTheExportInOr
         bool cold;
     };
     // The larger cases need many slices of report text.
-    const Case cases[] = {{LotteryKind::D3, 60, 30, false},
-                          {LotteryKind::P3, 2000, 2000, false},
-                          {LotteryKind::P5, 3000, 3000, true}};
+    const Case cases[] = {
+        {LotteryKind::D3, 60, 30, false}, {LotteryKind::P3, 2000, 2000, false}, {LotteryKind::P5, 3000, 3000, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
         // A fresh window: export disabled, area untouched.

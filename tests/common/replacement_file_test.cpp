@@ -1,8 +1,8 @@
 // Saving files whole: the temporary file beside the target, the rename over it, and what
 // a failure leaves behind (the old target, and nothing else).
 
-#include "common/compass_error.h"
 #include "common/replacement_file.h"
+#include "common/compass_error.h"
 #include "common/text_file.h"
 
 #include "support/qt_printers.h"
@@ -96,8 +96,7 @@ TEST_F(SavingWhole, TextFileFailuresNameTheirCause) {
         const char* name;
         const char* description;
     };
-    for (const Case& c : {Case{"regular/a.txt", "Not a directory"},
-                          Case{"missing/a.txt", "No such file or directory"},
+    for (const Case& c : {Case{"regular/a.txt", "Not a directory"}, Case{"missing/a.txt", "No such file or directory"},
                           Case{"folder", "Filename refers to a directory"}}) {
         for (const bool binary : {false, true}) {
             try {

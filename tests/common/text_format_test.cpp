@@ -14,16 +14,11 @@ TEST(FormatFixed, RoundsCorrectlyWithTiesToEven) {
         const char* expected;
     };
     const Case cases[] = {
-        {1.0 / 80 * 100, 1, "1.2"},   // exactly 1.25: the tie goes to the even digit
-        {3.0 / 80 * 100, 1, "3.8"},   // exactly 3.75
-        {1.0 / 8 * 100, 1, "12.5"},   // 12.5 needs no rounding
-        {1.0 / 8 * 100, 0, "12"},
-        {2.0 / 3 * 100, 1, "66.7"},
-        {100.0, 1, "100.0"},
-        {0.0, 2, "0.00"},
-        {0.125, 2, "0.12"},
-        {0.375, 2, "0.38"},
-        {2.675, 2, "2.67"},           // the double lies just below 2.675
+        {1.0 / 80 * 100, 1, "1.2"},  // exactly 1.25: the tie goes to the even digit
+        {3.0 / 80 * 100, 1, "3.8"},  // exactly 3.75
+        {1.0 / 8 * 100, 1, "12.5"},  // 12.5 needs no rounding
+        {1.0 / 8 * 100, 0, "12"},   {2.0 / 3 * 100, 1, "66.7"}, {100.0, 1, "100.0"}, {0.0, 2, "0.00"},
+        {0.125, 2, "0.12"},         {0.375, 2, "0.38"},         {2.675, 2, "2.67"},  // the double lies just below 2.675
         {1.005, 2, "1.00"},
     };
     for (const Case& c : cases)

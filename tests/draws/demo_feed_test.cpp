@@ -17,8 +17,7 @@ using Fields = std::vector<std::string_view>;
 
 // Splits on single spaces only: an empty field would reveal a doubled
 // separator, and any other whitespace stays inside a field and is caught there.
-Fields split_fields(std::string_view line)
-{
+Fields split_fields(std::string_view line) {
     Fields fields;
     std::size_t start = 0;
     for (std::size_t space = line.find(' '); space != std::string_view::npos; space = line.find(' ', start)) {
@@ -29,8 +28,7 @@ Fields split_fields(std::string_view line)
     return fields;
 }
 
-std::vector<std::string_view> split_lines(std::string_view text)
-{
+std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
@@ -40,8 +38,7 @@ std::vector<std::string_view> split_lines(std::string_view text)
     return lines;
 }
 
-bool all_digits(std::string_view text)
-{
+bool all_digits(std::string_view text) {
     if (text.empty())
         return false;
     for (char c : text)
@@ -50,8 +47,7 @@ bool all_digits(std::string_view text)
     return true;
 }
 
-int to_int(std::string_view digits)
-{
+int to_int(std::string_view digits) {
     return std::stoi(std::string(digits));
 }
 
@@ -65,8 +61,7 @@ struct KindCase {
 };
 
 // Names the kind in failure messages instead of dumping the struct's bytes.
-void PrintTo(const KindCase& c, std::ostream* out)
-{
+void PrintTo(const KindCase& c, std::ostream* out) {
     *out << c.kind;
 }
 
@@ -78,16 +73,14 @@ const KindCase kind_cases[] = {
 
 class DemoFeedTest : public testing::TestWithParam<KindCase> {};
 
-TEST_P(DemoFeedTest, SameSeedSameTextOtherSeedOtherText)
-{
+TEST_P(DemoFeedTest, SameSeedSameTextOtherSeedOtherText) {
     const KindCase& c = GetParam();
     const std::string feed = demo::make_feed(c.kind);
     EXPECT_EQ(feed, demo::make_feed(c.kind, 2004));
     EXPECT_NE(feed, demo::make_feed(c.kind, 2005));
 }
 
-TEST_P(DemoFeedTest, LinesHaveTheKindsFieldsAndSingleDigits)
-{
+TEST_P(DemoFeedTest, LinesHaveTheKindsFieldsAndSingleDigits) {
     const KindCase& c = GetParam();
     const std::string feed = demo::make_feed(c.kind);
     ASSERT_FALSE(feed.empty());
@@ -109,8 +102,7 @@ TEST_P(DemoFeedTest, LinesHaveTheKindsFieldsAndSingleDigits)
 
 // Issues count up from 001 within each year of the draw date, dates rise
 // strictly, and the history ends on the last demo draw day.
-TEST_P(DemoFeedTest, IssuesAscendAsYearAndSequence)
-{
+TEST_P(DemoFeedTest, IssuesAscendAsYearAndSequence) {
     const KindCase& c = GetParam();
     const std::string feed = demo::make_feed(c.kind);
     const auto lines = split_lines(feed);
@@ -125,8 +117,8 @@ TEST_P(DemoFeedTest, IssuesAscendAsYearAndSequence)
         const std::string_view issue = fields[0];
         const std::string_view date = fields[1];
         ASSERT_TRUE(issue.size() == 7 && all_digits(issue)) << line;
-        ASSERT_TRUE(date.size() == 10 && date[4] == '-' && date[7] == '-' && all_digits(date.substr(0, 4))
-                    && all_digits(date.substr(5, 2)) && all_digits(date.substr(8, 2)))
+        ASSERT_TRUE(date.size() == 10 && date[4] == '-' && date[7] == '-' && all_digits(date.substr(0, 4)) &&
+                    all_digits(date.substr(5, 2)) && all_digits(date.substr(8, 2)))
             << line;
         ASSERT_EQ(issue.substr(0, 4), date.substr(0, 4)) << line;
         ASSERT_GT(date, previous_date) << line;
@@ -141,8 +133,7 @@ TEST_P(DemoFeedTest, IssuesAscendAsYearAndSequence)
     EXPECT_EQ(previous_date, "2026-12-14");
 }
 
-TEST_P(DemoFeedTest, KnowsItsPath)
-{
+TEST_P(DemoFeedTest, KnowsItsPath) {
     EXPECT_EQ(demo::feed_path(GetParam().kind), GetParam().path);
 }
 
@@ -152,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DemoFeedTest, testing::ValuesIn(kind_cases),
                          });
 
 // In the real games P5's first three digits are that day's P3 draw.
-TEST(DemoFeed, P5StartsWithTheP3Draw)
-{
+TEST(DemoFeed, P5StartsWithTheP3Draw) {
     const auto p3 = demo::make_feed("P3", 7);
     const auto p5 = demo::make_feed("P5", 7);
     const auto p3_lines = split_lines(p3);
@@ -166,8 +156,7 @@ TEST(DemoFeed, P5StartsWithTheP3Draw)
     }
 }
 
-TEST(DemoFeed, UnknownKindIsRefused)
-{
+TEST(DemoFeed, UnknownKindIsRefused) {
     EXPECT_THROW(demo::make_feed("3d"), std::invalid_argument);
     EXPECT_THROW(demo::feed_path("P4"), std::invalid_argument);
 }

@@ -1,5 +1,5 @@
-#include "common/compass_error.h"
 #include "draws/draw_download.h"
+#include "common/compass_error.h"
 #include "support/draw_fixture.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
@@ -104,8 +104,7 @@ TEST_F(DrawDownloadTest, ReportsWhatTheServerAnswered) {
         Outcome expected;
     } cases[] = {
         {"/ok", LotteryKind::D3, {200, d3_feed}, std::size_t{3}},
-        {"/html", LotteryKind::D3,
-         {200, "<!DOCTYPE html>\n<html>\n<body>维护中</body>\n</html>\n"}, no_rows},
+        {"/html", LotteryKind::D3, {200, "<!DOCTYPE html>\n<html>\n<body>维护中</body>\n</html>\n"}, no_rows},
         {"/empty", LotteryKind::D3, {200, ""}, no_rows},
         {"/junk", LotteryKind::D3, {200, std::string("\x00\x01\xff\xfe junk\n\x7f??", 13)}, no_rows},
         {"/missing", LotteryKind::P5, {404, "<html>Not Found</html>"}, QStringLiteral("HTTP 404")},
@@ -115,8 +114,7 @@ TEST_F(DrawDownloadTest, ReportsWhatTheServerAnswered) {
         // A byte-order mark must not cost the first line.
         {"/bom", LotteryKind::D3, {200, "\xEF\xBB\xBF" + d3_feed}, std::size_t{3}},
         {"/moved", LotteryKind::D3, {302, "", "/ok/3d_asc.txt"}, std::size_t{3}},
-        {"/moved-to-nothing", LotteryKind::D3, {301, "", "/nowhere/3d_asc.txt"},
-         QStringLiteral("HTTP 404")},
+        {"/moved-to-nothing", LotteryKind::D3, {301, "", "/nowhere/3d_asc.txt"}, QStringLiteral("HTTP 404")},
     };
     std::map<std::string, Reply> replies;
     for (const auto& c : cases)
@@ -130,14 +128,13 @@ TEST_F(DrawDownloadTest, ReportsWhatTheServerAnswered) {
 }
 
 TEST_F(DrawDownloadTest, ParsesAroundBytesThatAreNotUtf8) {
-    const std::string feed =
-        feed_of(LotteryKind::D3, {2024001}) +
-        // A digit made unreadable: the row stays, the cell is missing.
-        "2024002 2024-01-02 4 \xff 6 1 2 3 4 5 6 7 8 9 10 11 12\n" +
-        // A date with a broken character: kept as text, U+FFFD in its place.
-        "2024003 2024-01-\xe4\xb8 7 8 9 1 2 3 4 5 6 7 8 9 10 11 12\n" +
-        // An issue made unreadable: the line is skipped.
-        "20240\xc3\x28 2024-01-04 1 2 3 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    const std::string feed = feed_of(LotteryKind::D3, {2024001}) +
+                             // A digit made unreadable: the row stays, the cell is missing.
+                             "2024002 2024-01-02 4 \xff 6 1 2 3 4 5 6 7 8 9 10 11 12\n" +
+                             // A date with a broken character: kept as text, U+FFFD in its place.
+                             "2024003 2024-01-\xe4\xb8 7 8 9 1 2 3 4 5 6 7 8 9 10 11 12\n" +
+                             // An issue made unreadable: the line is skipped.
+                             "20240\xc3\x28 2024-01-04 1 2 3 1 2 3 4 5 6 7 8 9 10 11 12\n";
     const FeedServer server({{"/3d_asc.txt", {200, feed}}});
 
     const DrawTablePtr table = download_draw_table(server.settings(), LotteryKind::D3);
@@ -171,9 +168,7 @@ TEST_F(DrawDownloadTest, RunsDownloadsSideBySide) {
     std::vector<Outcome> outcomes(6);
     std::vector<std::thread> workers;
     for (std::size_t i = 0; i < outcomes.size(); ++i)
-        workers.emplace_back([&, i] {
-            outcomes[i] = download(server.settings(), all_lottery_kinds[i % 3]);
-        });
+        workers.emplace_back([&, i] { outcomes[i] = download(server.settings(), all_lottery_kinds[i % 3]); });
     for (std::thread& worker : workers)
         worker.join();
     for (std::size_t i = 0; i < outcomes.size(); ++i)
@@ -189,11 +184,9 @@ TEST(DownloadMessagesTest, NameTheKindAndTheOutcome) {
         {download_succeeded_status(LotteryKind::P3, 7356), "P3数据更新成功，共7356条记录"},
         {download_succeeded_message(LotteryKind::P5, 1), "成功更新 1 条P5数据记录！"},
         {download_failed_status(LotteryKind::P5), "P5数据更新失败"},
-        {download_failed_message(LotteryKind::P5, QStringLiteral("HTTP 404")),
-         "更新P5数据失败：\nHTTP 404"},
+        {download_failed_message(LotteryKind::P5, QStringLiteral("HTTP 404")), "更新P5数据失败：\nHTTP 404"},
         // A description is shown as it is, even one that looks like a placeholder.
-        {download_failed_message(LotteryKind::D3, QStringLiteral("100%1 %2")),
-         "更新3D数据失败：\n100%1 %2"},
+        {download_failed_message(LotteryKind::D3, QStringLiteral("100%1 %2")), "更新3D数据失败：\n100%1 %2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));

@@ -1,5 +1,5 @@
-#include "common/compass_error.h"
 #include "draws/http_fetch.h"
+#include "common/compass_error.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 
@@ -116,15 +116,12 @@ protected:
         http.Get("/target", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("arrived", "text/plain");
         });
-        http.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/target", 301);
-        });
-        http.Get("/moved-twice", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/moved", 302);
-        });
-        http.Get("/loop", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/loop", 302);
-        });
+        http.Get("/moved",
+                 [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/target", 301); });
+        http.Get("/moved-twice",
+                 [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/moved", 302); });
+        http.Get("/loop",
+                 [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop", 302); });
         http.Get("/to-ftp", [](const httplib::Request&, httplib::Response& response) {
             // curl would follow an ftp redirect by default; nothing listens there, so only the
             // protocol rule gives this failure its wording.
@@ -149,8 +146,7 @@ TEST_F(RedirectTest, GivesUpOnARedirectLoop) {
 }
 
 TEST_F(RedirectTest, RefusesARedirectToAnotherProtocol) {
-    EXPECT_THAT(failure_of(url(server.base_url(), "/to-ftp")).toStdString(),
-                HasSubstr("Protocol \"ftp\""));
+    EXPECT_THAT(failure_of(url(server.base_url(), "/to-ftp")).toStdString(), HasSubstr("Protocol \"ftp\""));
 }
 
 // Each failure carries curl's own description; the check is on the part that names the
@@ -165,12 +161,9 @@ TEST_F(HttpFetchTest, ReportsNetworkFailuresInCurlsWords) {
     } cases[] = {
         {"nothing listens", QString::fromStdString(test::local_url(test::unused_local_port())),
          HasSubstr("Couldn't connect to server")},
-        {"connection never completes", QString::fromStdString(full.base_url()),
-         ContainsRegex("[Tt]imeout")},
-        {"server never answers", QString::fromStdString(silent.base_url()),
-         HasSubstr("Operation too slow")},
-        {"scheme other than http", QStringLiteral("ftp://127.0.0.1/3d_asc.txt"),
-         HasSubstr("Protocol \"ftp\"")},
+        {"connection never completes", QString::fromStdString(full.base_url()), ContainsRegex("[Tt]imeout")},
+        {"server never answers", QString::fromStdString(silent.base_url()), HasSubstr("Operation too slow")},
+        {"scheme other than http", QStringLiteral("ftp://127.0.0.1/3d_asc.txt"), HasSubstr("Protocol \"ftp\"")},
         {"malformed address", QStringLiteral("http://"), HasSubstr("URL")},
     };
     for (const auto& c : cases) {
@@ -188,12 +181,12 @@ TEST_F(HttpFetchTest, RefusesABodyOverTheLimit) {
         });
         // The length shows only as the chunks arrive.
         http.Get("/chunked", [&](const httplib::Request&, httplib::Response& response) {
-            response.set_chunked_content_provider(
-                "application/octet-stream", [&](std::size_t, httplib::DataSink& sink) {
-                    sink.write(big.data(), big.size());
-                    sink.done();
-                    return true;
-                });
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [&](std::size_t, httplib::DataSink& sink) {
+                                                      sink.write(big.data(), big.size());
+                                                      sink.done();
+                                                      return true;
+                                                  });
         });
         // Small on the wire, large once decoded.
         http.Get("/compressed", [&](const httplib::Request&, httplib::Response& response) {

@@ -1,6 +1,6 @@
+#include "export/csv_export.h"
 #include "common/compass_error.h"
 #include "common/decimal_format.h"
-#include "export/csv_export.h"
 #include "export/export_fixture.h"
 
 #include "support/draw_fixture.h"
@@ -89,21 +89,23 @@ TEST(StatisticsCsv, FivePositionRunOverFourPeriodsInAscendingOrder) {
     // The first digit row of 30 and the last row of 1000 against the run's own figures.
     const PeriodResult& thirty = *run.period_results.by_period().front();
     const DigitStat& first = thirty.positions.front().all_stats.front();
-    EXPECT_EQ(QString::fromUtf8(lines[1]), QStringLiteral("30,百位,%1,%2,%3,热码")
-                                               .arg(first.code)
-                                               .arg(first.count)
-                                               .arg(format_fixed(first.frequency, 2)));
+    EXPECT_EQ(
+        QString::fromUtf8(lines[1]),
+        QStringLiteral("30,百位,%1,%2,%3,热码").arg(first.code).arg(first.count).arg(format_fixed(first.frequency, 2)));
     const PeriodResult& thousand = *run.period_results.by_period().back();
     const DigitStat& last = thousand.positions.back().all_stats.back();
-    EXPECT_TRUE(QString::fromUtf8(lines[200]).startsWith(
-        QStringLiteral("1000,第五位,%1,%2,%3,").arg(last.code).arg(last.count).arg(format_fixed(last.frequency, 2))));
+    EXPECT_TRUE(QString::fromUtf8(lines[200])
+                    .startsWith(QStringLiteral("1000,第五位,%1,%2,%3,")
+                                    .arg(last.code)
+                                    .arg(last.count)
+                                    .arg(format_fixed(last.frequency, 2))));
 }
 
 TEST(StatisticsCsv, DigitsBothHotAndColdAreTypedHot) {
     // Every digit once at every position: 0, 1, 2 are the hot codes and the cold codes.
-    const StatisticsRun run = run_over(
-        table_of(LotteryKind::D3, {"000", "111", "222", "333", "444", "555", "666", "777", "888", "999"}),
-        LotteryKind::D3, {30});
+    const StatisticsRun run =
+        run_over(table_of(LotteryKind::D3, {"000", "111", "222", "333", "444", "555", "666", "777", "888", "999"}),
+                 LotteryKind::D3, {30});
     const QList<QByteArray> lines = csv_lines(statistics_csv(run));
     EXPECT_EQ(lines[1], QByteArray("30,百位,0,1,10.00,热码"));
     EXPECT_EQ(lines[3], QByteArray("30,百位,2,1,10.00,热码"));

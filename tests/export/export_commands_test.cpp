@@ -1,6 +1,6 @@
+#include "export/export_commands.h"
 #include "common/compass_error.h"
 #include "export/csv_export.h"
-#include "export/export_commands.h"
 #include "export/export_fixture.h"
 
 #include "support/draw_fixture.h"
@@ -20,14 +20,15 @@ const QString txt_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_
 const QString csv_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.csv");
 const QString xlsx_name = QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.xlsx");
 
-Clock fixed_clock() { return [] { return test::fixed_time(); }; }
+Clock fixed_clock() {
+    return [] { return test::fixed_time(); };
+}
 
 class ExportCommands : public ::testing::Test {
 protected:
     ExportCommands()
         : run_(test::run_over(test::random_table(LotteryKind::D3, 150, 2), LotteryKind::D3, {100, 30})),
-          source_{&run_, report},
-          data_dir_(root_.filePath(QStringLiteral("data"))),
+          source_{&run_, report}, data_dir_(root_.filePath(QStringLiteral("data"))),
           exports_(QDir(data_dir_).filePath(QStringLiteral("exports"))) {}
 
     QString in_exports(const QString& name) const { return QDir(exports_).filePath(name); }
@@ -113,8 +114,8 @@ TEST_F(ExportCommands, ExportsDirectoryThatCannotBeMadeStopsBeforeWriting) {
 TEST_F(ExportCommands, MultiFormatExportListsTheFilesAndTheirPlace) {
     const QString target = root_.filePath(QStringLiteral("picked"));
     QDir().mkpath(target);
-    const ExportOutcome outcome = export_results(
-        source_, chosen_export_formats(true, true, true), target, fixed_clock());
+    const ExportOutcome outcome =
+        export_results(source_, chosen_export_formats(true, true, true), target, fixed_clock());
     EXPECT_EQ(outcome.messages,
               UserMessages{info_message(QStringLiteral("导出成功"),
                                         QStringLiteral("成功导出 3 个文件：\n\n%1\n%2\n%3\n\n保存位置：%4")
@@ -126,32 +127,33 @@ TEST_F(ExportCommands, MultiFormatExportListsTheFilesAndTheirPlace) {
 TEST_F(ExportCommands, MultiFormatExportGoesOnAfterAFailedFormat) {
     const QString target = root_.filePath(QStringLiteral("picked"));
     QDir().mkpath(QDir(target).filePath(csv_name));  // the CSV cannot be written
-    const ExportOutcome outcome = export_results(
-        source_, chosen_export_formats(true, true, true), target, fixed_clock());
+    const ExportOutcome outcome =
+        export_results(source_, chosen_export_formats(true, true, true), target, fixed_clock());
     ASSERT_EQ(outcome.messages.size(), 1u);
     const UserMessage& box = outcome.messages[0];
     EXPECT_EQ(box.kind, UserMessage::Kind::Info);
     EXPECT_EQ(box.title, "导出成功");
-    const QString head = QStringLiteral("成功导出 2 个文件：\n\n%1\n%2\n\n保存位置：%3\n\n部分格式导出失败：\nCSV格式：")
-                             .arg(txt_name, xlsx_name, target);
+    const QString head =
+        QStringLiteral("成功导出 2 个文件：\n\n%1\n%2\n\n保存位置：%3\n\n部分格式导出失败：\nCSV格式：")
+            .arg(txt_name, xlsx_name, target);
     EXPECT_TRUE(box.text.startsWith(head)) << box.text.toStdString();
     EXPECT_GT(box.text.size(), head.size());
     EXPECT_FALSE(box.text.mid(head.size()).contains(u'\n'));
-    EXPECT_EQ(outcome.written_paths,
-              (QStringList{QDir(target).filePath(txt_name), QDir(target).filePath(xlsx_name)}));
+    EXPECT_EQ(outcome.written_paths, (QStringList{QDir(target).filePath(txt_name), QDir(target).filePath(xlsx_name)}));
     EXPECT_TRUE(test::file_bytes(QDir(target).filePath(xlsx_name)).startsWith("PK"));
 }
 
 TEST_F(ExportCommands, MultiFormatExportWhereNothingCanBeWritten) {
     test::make_regular_file(root_.filePath(QStringLiteral("file")));
     const QString target = root_.filePath(QStringLiteral("file/below"));
-    const ExportOutcome outcome = export_results(
-        source_, chosen_export_formats(true, true, true), target, fixed_clock());
+    const ExportOutcome outcome =
+        export_results(source_, chosen_export_formats(true, true, true), target, fixed_clock());
     ASSERT_EQ(outcome.messages.size(), 2u);
     // The workbook's own box comes as it fails, then the summary of the other formats.
     EXPECT_EQ(outcome.messages[0],
-              error_message(QStringLiteral("错误"),
-                            QStringLiteral("保存Excel文件失败：Error creating output xlsx file. Usually a permissions error.")));
+              error_message(
+                  QStringLiteral("错误"),
+                  QStringLiteral("保存Excel文件失败：Error creating output xlsx file. Usually a permissions error.")));
     EXPECT_EQ(outcome.messages[1].kind, UserMessage::Kind::Error);
     EXPECT_EQ(outcome.messages[1].title, "导出失败");
     const QStringList lines = outcome.messages[1].text.split(u'\n');
@@ -164,8 +166,8 @@ TEST_F(ExportCommands, MultiFormatExportWhereNothingCanBeWritten) {
 
 TEST_F(ExportCommands, OnlyAnUnsavedWorkbookGivesOnlyItsBox) {
     test::make_regular_file(root_.filePath(QStringLiteral("file")));
-    const ExportOutcome outcome = export_results(
-        source_, chosen_export_formats(false, false, true), root_.filePath(QStringLiteral("file/below")), fixed_clock());
+    const ExportOutcome outcome = export_results(source_, chosen_export_formats(false, false, true),
+                                                 root_.filePath(QStringLiteral("file/below")), fixed_clock());
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_TRUE(outcome.messages[0].text.startsWith(QStringLiteral("保存Excel文件失败：")));
 }
@@ -173,8 +175,8 @@ TEST_F(ExportCommands, OnlyAnUnsavedWorkbookGivesOnlyItsBox) {
 TEST_F(ExportCommands, EachFormatIsNamedJustBeforeItIsWritten) {
     QDateTime now = test::fixed_time();
     const Clock ticking = [&now] { return now = now.addSecs(1); };
-    const ExportOutcome outcome = export_results(
-        source_, chosen_export_formats(true, false, true), root_.path(), ticking);
+    const ExportOutcome outcome =
+        export_results(source_, chosen_export_formats(true, false, true), root_.path(), ticking);
     EXPECT_EQ(outcome.written_paths,
               (QStringList{root_.filePath(QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090704.txt")),
                            root_.filePath(QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090705.xlsx"))}));
@@ -195,7 +197,8 @@ TEST(ExportFormats, TickedFormatsComeInFixedOrder) {
     StatisticsRun run;
     EXPECT_EQ(export_results({&run, {}}, {}, QStringLiteral("/nowhere")).messages,
               UserMessages{no_export_format_warning()});
-    EXPECT_EQ(no_export_format_warning(), warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种导出格式！")));
+    EXPECT_EQ(no_export_format_warning(),
+              warning_message(QStringLiteral("警告"), QStringLiteral("请至少选择一种导出格式！")));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "common/compass_error.h"
 #include "export/export_filename.h"
+#include "common/compass_error.h"
 #include "export/export_fixture.h"
 #include "export/exports_directory.h"
 
@@ -32,17 +32,28 @@ TEST_P(GenerateExportFilename, NamesTheRunWithTheGivenTime) {
     EXPECT_EQ(generate_export_filename(&run, c.format, test::fixed_time()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, GenerateExportFilename,
-    ::testing::Values(
-        NameCase{"ThreeCodes", LotteryKind::D3, {30, 100}, false, ExportFormat::Txt,
-                 QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.txt")},
-        NameCase{"FourCodesCustomInNumericPlace", LotteryKind::P5, {30, 100, 50}, true, ExportFormat::Xlsx,
-                 QStringLiteral("数位罗盘4码_P5_30_50_100期_20240305_090703.xlsx")},
-        // Sorted as numbers, not as text (which would put 1000 before 300).
-        NameCase{"PeriodsSortedAsNumbers", LotteryKind::P3, {300, 1000, 50}, false, ExportFormat::Csv,
-                 QStringLiteral("数位罗盘3码_P3_50_300_1000期_20240305_090703.csv")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, GenerateExportFilename,
+                         ::testing::Values(NameCase{"ThreeCodes",
+                                                    LotteryKind::D3,
+                                                    {30, 100},
+                                                    false,
+                                                    ExportFormat::Txt,
+                                                    QStringLiteral("数位罗盘3码_3D_30_100期_20240305_090703.txt")},
+                                           NameCase{"FourCodesCustomInNumericPlace",
+                                                    LotteryKind::P5,
+                                                    {30, 100, 50},
+                                                    true,
+                                                    ExportFormat::Xlsx,
+                                                    QStringLiteral("数位罗盘4码_P5_30_50_100期_20240305_090703.xlsx")},
+                                           // Sorted as numbers, not as text (which would put 1000 before 300).
+                                           NameCase{
+                                               "PeriodsSortedAsNumbers",
+                                               LotteryKind::P3,
+                                               {300, 1000, 50},
+                                               false,
+                                               ExportFormat::Csv,
+                                               QStringLiteral("数位罗盘3码_P3_50_300_1000期_20240305_090703.csv")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GenerateExportFilenameClock, NoRunGivesNoName) {
     EXPECT_FALSE(generate_export_filename(nullptr, ExportFormat::Txt, test::fixed_time()));

@@ -7,8 +7,7 @@
 
 namespace dc::test {
 
-StatisticsRun run_over(const DrawTable& table, LotteryKind kind, const std::vector<int>& periods,
-                       bool four_codes) {
+StatisticsRun run_over(const DrawTable& table, LotteryKind kind, const std::vector<int>& periods, bool four_codes) {
     StatisticsRequest request;
     request.kind = kind;
     request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
@@ -34,7 +33,9 @@ StatisticsRun run_over(const DrawTable& table, LotteryKind kind, const std::vect
     return *outcome.run;
 }
 
-QDateTime fixed_time() { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
+QDateTime fixed_time() {
+    return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3));
+}
 
 QByteArray file_bytes(const QString& path) {
     QFile file(path);

@@ -1,5 +1,5 @@
-#include "export/export_fixture.h"
 #include "export/statistics_workbook.h"
+#include "export/export_fixture.h"
 #include "export/workbook_dump.h"
 
 #include "support/draw_fixture.h"
@@ -16,7 +16,8 @@ using test::run_over;
 using test::SheetDump;
 using test::table_of;
 
-const QString title_style = QStringLiteral("font=微软雅黑/14/bold/FFFFFFFF fill=solid:FF366092 border=- align=center/center/-");
+const QString title_style =
+    QStringLiteral("font=微软雅黑/14/bold/FFFFFFFF fill=solid:FF366092 border=- align=center/center/-");
 const QString header_style =
     QStringLiteral("font=微软雅黑/11/bold/- fill=solid:FFD9E1F2 border=thin,thin,thin,thin align=center/center/-");
 
@@ -41,7 +42,8 @@ protected:
 
 TEST_F(StatisticsWorkbook, SummarySheetOfAThreeDigitRun) {
     // Window of three draws: hundreds 3,3,5; tens 7,7,2; units 0,1,5.
-    const auto sheets = write_and_read(run_over(table_of(LotteryKind::D3, {"370", "371", "525"}), LotteryKind::D3, {30}));
+    const auto sheets =
+        write_and_read(run_over(table_of(LotteryKind::D3, {"370", "371", "525"}), LotteryKind::D3, {30}));
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0].name, "汇总表");
     EXPECT_EQ(sheets[1].name, "详细统计");
@@ -77,7 +79,8 @@ TEST_F(StatisticsWorkbook, SummarySheetOfAThreeDigitRun) {
 }
 
 TEST_F(StatisticsWorkbook, DetailRowsCarryTypeFillAndRemark) {
-    const auto sheets = write_and_read(run_over(table_of(LotteryKind::D3, {"370", "371", "525"}), LotteryKind::D3, {30}));
+    const auto sheets =
+        write_and_read(run_over(table_of(LotteryKind::D3, {"370", "371", "525"}), LotteryKind::D3, {30}));
     const SheetDump& d = sheets.at(1);
     EXPECT_EQ(d.max_row, 32);
     EXPECT_EQ(d.text("A1"), "3D数据详细统计表");
@@ -162,17 +165,17 @@ TEST_F(StatisticsWorkbook, FivePositionsWidenTheTablesButNotTheTitles) {
 }
 
 TEST_F(StatisticsWorkbook, FourCodeModeListsFourHotCodes) {
-    const auto sheets = write_and_read(
-        run_over(table_of(LotteryKind::D3, {"370", "371", "525", "149"}), LotteryKind::D3, {30}, true));
+    const auto sheets =
+        write_and_read(run_over(table_of(LotteryKind::D3, {"370", "371", "525", "149"}), LotteryKind::D3, {30}, true));
     const SheetDump& s = sheets.at(0);
     EXPECT_EQ(s.text("A1"), "3D数据统计结果 - 4码热码模式");
     EXPECT_EQ(s.text("C4"), "3(2次,50.0%) 1(1次,25.0%) 5(1次,25.0%) 3(2次,50.0%)");
 }
 
 TEST_F(StatisticsWorkbook, DigitsBothHotAndColdAreShownHot) {
-    const auto sheets = write_and_read(run_over(
-        table_of(LotteryKind::D3, {"000", "111", "222", "333", "444", "555", "666", "777", "888", "999"}),
-        LotteryKind::D3, {30}));
+    const auto sheets = write_and_read(
+        run_over(table_of(LotteryKind::D3, {"000", "111", "222", "333", "444", "555", "666", "777", "888", "999"}),
+                 LotteryKind::D3, {30}));
     const SheetDump& d = sheets.at(1);
     for (const char* row : {"3", "4", "5"}) {
         EXPECT_EQ(d.text(QStringLiteral("F") + row), "热码");

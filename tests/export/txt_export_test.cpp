@@ -1,6 +1,6 @@
+#include "export/txt_export.h"
 #include "common/compass_error.h"
 #include "export/export_fixture.h"
-#include "export/txt_export.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,15 +23,14 @@ TEST_P(ExportToTxt, WritesTheAreaTextAndTheAreasOwnClosingLineBreak) {
     EXPECT_EQ(test::file_bytes(path), test::with_platform_line_ends(GetParam().file));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ExportToTxt,
-    ::testing::Values(
-        // A report ends with a line break, so its file ends with two.
-        TxtCase{"Report", QStringLiteral("【3D数据统计结果】\n复试组合：370/125/846\n"),
-                "【3D数据统计结果】\n复试组合：370/125/846\n\n"},
-        TxtCase{"EmptyArea", QString(), "\n"},
-        TxtCase{"TypedTextWithoutClosingBreak", QStringLiteral("手写 note"), "手写 note\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ExportToTxt,
+                         ::testing::Values(
+                             // A report ends with a line break, so its file ends with two.
+                             TxtCase{"Report", QStringLiteral("【3D数据统计结果】\n复试组合：370/125/846\n"),
+                                     "【3D数据统计结果】\n复试组合：370/125/846\n\n"},
+                             TxtCase{"EmptyArea", QString(), "\n"},
+                             TxtCase{"TypedTextWithoutClosingBreak", QStringLiteral("手写 note"), "手写 note\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportToTxtFailure, UnwritablePathThrowsWithTheSystemsDescription) {
     QTemporaryDir dir;

@@ -15,12 +15,13 @@ QString SheetDump::style(const QString& cell) const {
     return cells.value(cell).toObject().value(QStringLiteral("style")).toString();
 }
 
-double SheetDump::width(const QString& column) const { return widths.value(column).toDouble(-1); }
+double SheetDump::width(const QString& column) const {
+    return widths.value(column).toDouble(-1);
+}
 
 std::vector<SheetDump> read_workbook(const QString& path) {
     QProcess python;
-    python.start(QStringLiteral(SYSTEM_PYTHON3),
-                 {QStringLiteral(TEST_SCRIPTS_DIR "/export_workbook_dump.py"), path});
+    python.start(QStringLiteral(SYSTEM_PYTHON3), {QStringLiteral(TEST_SCRIPTS_DIR "/export_workbook_dump.py"), path});
     if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         throw std::runtime_error("openpyxl could not read " + path.toStdString() + ": " +
                                  python.readAllStandardError().toStdString());

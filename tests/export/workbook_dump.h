@@ -12,10 +12,10 @@ struct SheetDump {
     QString name;
     int max_row = 0;
     int max_column = 0;
-    QStringList merged;  // ranges such as "A3:A32", sorted as text
-    QJsonObject widths;  // column letter -> width
-    QJsonObject heights; // row number -> height
-    QJsonObject cells;   // "A1" -> {value, style}
+    QStringList merged;   // ranges such as "A3:A32", sorted as text
+    QJsonObject widths;   // column letter -> width
+    QJsonObject heights;  // row number -> height
+    QJsonObject cells;    // "A1" -> {value, style}
 
     QJsonValue value(const QString& cell) const;
     QString text(const QString& cell) const { return value(cell).toString(); }

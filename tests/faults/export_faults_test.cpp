@@ -33,8 +33,8 @@ class ExportFaultTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->session().draw_slots()->publish(LotteryKind::D3,
-                                      std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 5)));
+        window->session().draw_slots()->publish(
+            LotteryKind::D3, std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 5)));
         window->session().check_data_available();
         window->statistics_panel().calculate_results();
         ASSERT_NE(window->session().current_run().get(), nullptr);
@@ -82,7 +82,9 @@ struct ExportCommand {
     bool opens_picker;
 };
 
-void PrintTo(const ExportCommand& command, std::ostream* out) { *out << command.name; }
+void PrintTo(const ExportCommand& command, std::ostream* out) {
+    *out << command.name;
+}
 
 class ExportsPathTakenByAFile : public ExportFaultTest, public ::testing::WithParamInterface<ExportCommand> {};
 
@@ -115,12 +117,11 @@ TEST_P(ExportsPathTakenByAFile, ShowsTheReasonKeepsEverythingAndWorksOnceRepaire
     EXPECT_FALSE(QDir(exports_dir()).entryList(QDir::Files).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, ExportsPathTakenByAFile,
-    ::testing::Values(ExportCommand{"quick", &ExportFaultTest::run_quick_export, false},
-                      ExportCommand{"csv", &ExportFaultTest::run_csv_export, false},
-                      ExportCommand{"multi", &ExportFaultTest::run_multi_format_export, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, ExportsPathTakenByAFile,
+                         ::testing::Values(ExportCommand{"quick", &ExportFaultTest::run_quick_export, false},
+                                           ExportCommand{"csv", &ExportFaultTest::run_csv_export, false},
+                                           ExportCommand{"multi", &ExportFaultTest::run_multi_format_export, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A chosen directory that takes no files: each format fails on its own, the workbook
 // with its own box, and the files already in the directory stay as they were.

@@ -14,9 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -124,8 +124,8 @@ std::optional<std::int64_t> last_of_consecutive(const std::vector<HistoryRecord>
     const std::int64_t first = records.front().timestamp.toLongLong();
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].timestamp.toLongLong() != first + static_cast<std::int64_t>(i)) {
-            ADD_FAILURE() << "record " << i << " is number " << records[i].timestamp.toStdString()
-                          << ", expected " << first + static_cast<std::int64_t>(i);
+            ADD_FAILURE() << "record " << i << " is number " << records[i].timestamp.toStdString() << ", expected "
+                          << first + static_cast<std::int64_t>(i);
         }
     }
     return first + static_cast<std::int64_t>(records.size()) - 1;
@@ -162,8 +162,8 @@ TEST(HistoryFileKill, EveryKillLeavesTheOldOrTheNewFileAndTheNextLoadReadsIt) {
     }
 
     // A save after all those kills still works on the file they left.
-    const HistoryRecord after{QString::number(next), QStringLiteral("P5"), {30},
-                              {{QStringLiteral("30"), QStringLiteral("1/2/3/4/5")}}};
+    const HistoryRecord after{
+        QString::number(next), QStringLiteral("P5"), {30}, {{QStringLiteral("30"), QStringLiteral("1/2/3/4/5")}}};
     ASSERT_EQ(append_to_history_file(path, after), std::nullopt);
     EXPECT_EQ(load_history_file(path).records.back(), after);
     // A kill between the two steps of a commit (the finished temporary file gets its
@@ -179,9 +179,10 @@ TEST(HistoryFileKill, EveryKillLeavesTheOldOrTheNewFileAndTheNextLoadReadsIt) {
         EXPECT_TRUE(temporary.match(name).hasMatch()) << name.toStdString();
         EXPECT_FALSE(load_history_file(dir.filePath(name)).error) << name.toStdString();
     }
-    std::printf("%d kills, %lld saves in all; %d kills fell between a save's commit and its report; "
-                "%d left a whole temporary file behind\n",
-                kills, static_cast<long long>(next), landed_unreported, leftovers);
+    std::printf(
+        "%d kills, %lld saves in all; %d kills fell between a save's commit and its report; "
+        "%d left a whole temporary file behind\n",
+        kills, static_cast<long long>(next), landed_unreported, leftovers);
 }
 
 }  // namespace

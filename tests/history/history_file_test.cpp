@@ -85,10 +85,10 @@ TEST_F(HistoryFile, MissingFileIsAnEmptyHistory) {
 
 TEST_F(HistoryFile, UnusableFileIsReportedAndNeverOverwritten) {
     const QByteArray cases[] = {
-        "",                                    // empty
-        "[\n  {\n    \"timestamp\": \"2026",   // truncated
-        "{\"timestamp\": \"x\"}",              // not an array
-        "[\"\xff\xfe\"]",                      // not UTF-8
+        "",                                   // empty
+        "[\n  {\n    \"timestamp\": \"2026",  // truncated
+        "{\"timestamp\": \"x\"}",             // not an array
+        "[\"\xff\xfe\"]",                     // not UTF-8
         "garbage",
         // Nested far deeper than any record: writing it back would exhaust the stack.
         QByteArray(100000, '[') + QByteArray(100000, ']'),

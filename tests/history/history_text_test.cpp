@@ -42,9 +42,11 @@ TEST(HistoryExport, WritesEveryRecordNewestFirst) {
     const QString dashes(70, u'-');
     const QString expected = "历史统计记录\n" + QString(70, u'=') + "\n\n" +
                              "时间：2026-01-02 00:00:00\n数据类型：3D\n统计期数：100\n复试组合：\n"
-                             "  100期：370/125/846\n\n" + dashes + "\n\n" +
+                             "  100期：370/125/846\n\n" +
+                             dashes + "\n\n" +
                              "时间：2026-01-01 00:00:00\n数据类型：P3\n统计期数：30, 50\n复试组合：\n"
-                             "  30期：111/222/333\n  50期：444/555/666\n\n" + dashes + "\n\n";
+                             "  30期：111/222/333\n  50期：444/555/666\n\n" +
+                             dashes + "\n\n";
     EXPECT_EQ(history_export_text({older, newer}), expected);
 }
 

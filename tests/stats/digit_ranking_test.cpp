@@ -13,7 +13,9 @@ QStringList codes_and_counts(const std::vector<DigitStat>& stats) {
     return out;
 }
 
-QStringList split_codes(const char* text) { return QString(text).split(u' ', Qt::SkipEmptyParts); }
+QStringList split_codes(const char* text) {
+    return QString(text).split(u' ', Qt::SkipEmptyParts);
+}
 
 // The tally of a list of code texts, one per counted draw.
 CodeTally tally_of(const QStringList& codes) {
@@ -28,7 +30,7 @@ struct RankingCase {
     const char* hot3;
     const char* hot4;
     const char* cold;
-    const char* all;    // codes only, in order
+    const char* all;  // codes only, in order
 };
 
 class Ranking : public ::testing::TestWithParam<RankingCase> {};
@@ -49,17 +51,13 @@ TEST_P(Ranking, MatchesWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, Ranking,
     ::testing::Values(
-        RankingCase{"3 7 3 1 7 3 0 9 7 5", "3:3 7:3 0:1", "3:3 7:3 0:1 1:1", "2:0 4:0 6:0",
-                    "3 7 0 1 5 9 2 4 6 8"},
+        RankingCase{"3 7 3 1 7 3 0 9 7 5", "3:3 7:3 0:1", "3:3 7:3 0:1 1:1", "2:0 4:0 6:0", "3 7 0 1 5 9 2 4 6 8"},
         RankingCase{"5 5 2", "5:2 2:1 5:2", "5:2 2:1 5:2 5:2", "0:0 1:0 3:0", "5 2 0 1 3 4 6 7 8 9"},
         RankingCase{"4 4 4 4", "4:4 4:4 4:4", "4:4 4:4 4:4 4:4", "0:0 1:0 2:0", "4 0 1 2 3 5 6 7 8 9"},
-        RankingCase{"9 8 7 6 5 4 3 2 1 0", "0:1 1:1 2:1", "0:1 1:1 2:1 3:1", "0:1 1:1 2:1",
-                    "0 1 2 3 4 5 6 7 8 9"},
-        RankingCase{"8 7 6 5 4 3 2 1", "1:1 2:1 3:1", "1:1 2:1 3:1 4:1", "0:0 9:0 1:1",
-                    "1 2 3 4 5 6 7 8 0 9"},
+        RankingCase{"9 8 7 6 5 4 3 2 1 0", "0:1 1:1 2:1", "0:1 1:1 2:1 3:1", "0:1 1:1 2:1", "0 1 2 3 4 5 6 7 8 9"},
+        RankingCase{"8 7 6 5 4 3 2 1", "1:1 2:1 3:1", "1:1 2:1 3:1 4:1", "0:0 9:0 1:1", "1 2 3 4 5 6 7 8 0 9"},
         // A code outside 0-9 counts and can be hot, but is never cold or in the table.
-        RankingCase{"12 12 3", "12:2 3:1 12:2", "12:2 3:1 12:2 12:2", "0:0 1:0 2:0",
-                    "3 0 1 2 4 5 6 7 8 9"},
+        RankingCase{"12 12 3", "12:2 3:1 12:2", "12:2 3:1 12:2 12:2", "0:0 1:0 2:0", "3 0 1 2 4 5 6 7 8 9"},
         // Ties go to the smaller value, never to the order of the list.
         RankingCase{"9 9 2 2 5", "2:2 9:2 5:1", "2:2 9:2 5:1 2:2", "0:0 1:0 3:0", "2 9 5 0 1 3 4 6 7 8"}));
 

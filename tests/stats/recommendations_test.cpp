@@ -35,8 +35,9 @@ TEST(Recommendations, TicketsInCountingOrder) {
     EXPECT_TRUE(rec.text.startsWith("【号码推荐 - 3D数据 30期 - 3码热码】\n" + QString(60, u'=') +
                                     "\n\n策略1：全热码组合（推荐，基于3码热码）\n" + QString(60, u'-') +
                                     "\n共27注\n\n  1. 318\n  2. 314\n"));
-    EXPECT_TRUE(rec.text.endsWith(" 27. 056\n\n" + QString(60, u'=') +
-                                  "\n说明：\n- 以上组合基于热码统计生成\n- 建议结合其他分析方法综合判断\n- 请理性购彩，量力而行\n"));
+    EXPECT_TRUE(rec.text.endsWith(
+        " 27. 056\n\n" + QString(60, u'=') +
+        "\n说明：\n- 以上组合基于热码统计生成\n- 建议结合其他分析方法综合判断\n- 请理性购彩，量力而行\n"));
     EXPECT_FALSE(rec.text.contains("还有"));
 }
 

@@ -1,6 +1,6 @@
+#include "stats/statistics_report.h"
 #include "stats/digit_class.h"
 #include "stats/period_statistics.h"
-#include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
 
 #include "support/draw_fixture.h"
@@ -32,25 +32,25 @@ protected:
 };
 
 TEST_F(StatisticsReport, DefaultSectionsExactText) {
-    const QString expected = QStringList{
-        "【3D数据统计结果】- 3码热码模式",
-        "统计时间：2026-12-15 10:00:00",
-        equals70,
-        "",
-        "",
-        "【10期内统计 - 3码热码】",
-        dashes70,
-        "复试组合：370/555/012",
-        "",
-        "百位热码：3(3次,30.0%) 7(3次,30.0%) 0(1次,10.0%)",
-        "十位热码：5(10次,100.0%) 5(10次,100.0%) 5(10次,100.0%)",
-        "个位热码：0(1次,10.0%) 1(1次,10.0%) 2(1次,10.0%)",
-        "",
-        "",
-        equals70,
-        "说明：格式为 百位热码/十位热码/个位热码",
-        "每个位置显示出现次数最多的3个码",
-        ""}.join(u'\n');
+    const QString expected = QStringList{"【3D数据统计结果】- 3码热码模式",
+                                         "统计时间：2026-12-15 10:00:00",
+                                         equals70,
+                                         "",
+                                         "",
+                                         "【10期内统计 - 3码热码】",
+                                         dashes70,
+                                         "复试组合：370/555/012",
+                                         "",
+                                         "百位热码：3(3次,30.0%) 7(3次,30.0%) 0(1次,10.0%)",
+                                         "十位热码：5(10次,100.0%) 5(10次,100.0%) 5(10次,100.0%)",
+                                         "个位热码：0(1次,10.0%) 1(1次,10.0%) 2(1次,10.0%)",
+                                         "",
+                                         "",
+                                         equals70,
+                                         "说明：格式为 百位热码/十位热码/个位热码",
+                                         "每个位置显示出现次数最多的3个码",
+                                         ""}
+                                 .join(u'\n');
     EXPECT_EQ(report({10}, {}), expected);
 }
 
@@ -65,20 +65,19 @@ TEST_F(StatisticsReport, TableRowsAlignByCodePointsAndMarkHotBeforeCold) {
         return QString(code) + QString(6, u' ') + count + QString(10 - qstrlen(count) + 1 + 6 - qstrlen(freq), u' ') +
                freq + "%    " + mark;
     };
-    const QStringList expected{
-        "号码     出现次数       频率         标记        ",
-        QString(40, u'-'),
-        row("3", "3", "30.0", "← 热码      "),
-        row("7", "3", "30.0", "← 热码      "),
-        row("0", "1", "10.0", "← 热码      "),
-        row("1", "1", "10.0", "          "),
-        row("5", "1", "10.0", "          "),
-        row("9", "1", "10.0", "          "),
-        row("2", "0", "0.0", "← 冷码      "),
-        row("4", "0", "0.0", "← 冷码      "),
-        row("6", "0", "0.0", "← 冷码      "),
-        row("8", "0", "0.0", "          "),
-        ""};
+    const QStringList expected{"号码     出现次数       频率         标记        ",
+                               QString(40, u'-'),
+                               row("3", "3", "30.0", "← 热码      "),
+                               row("7", "3", "30.0", "← 热码      "),
+                               row("0", "1", "10.0", "← 热码      "),
+                               row("1", "1", "10.0", "          "),
+                               row("5", "1", "10.0", "          "),
+                               row("9", "1", "10.0", "          "),
+                               row("2", "0", "0.0", "← 冷码      "),
+                               row("4", "0", "0.0", "← 冷码      "),
+                               row("6", "0", "0.0", "← 冷码      "),
+                               row("8", "0", "0.0", "          "),
+                               ""};
     EXPECT_EQ(lines.mid(start + 1, expected.size()), expected);
     EXPECT_EQ(lines[start + 2 + 1], "3      3            30.0%    ← 热码      ");
     EXPECT_EQ(lines[start + 2 + 10], "8      0             0.0%              ");
@@ -100,11 +99,11 @@ TEST_F(StatisticsReport, TrendSectionWithStableCodes) {
     options.show_details = false;
     options.show_trend = true;
     const QString text = report({10, 5}, options);
-    EXPECT_TRUE(text.contains(QStringList{"", "", equals70, "【趋势对比分析】", equals70, "", "百位热码趋势：", dashes70,
-                                          "稳定热码（在所有期数中都出现）：3, 7",
-                                          "  5期：3(40.0%) 7(40.0%) 1(20.0%)",
-                                          "  10期：3(30.0%) 7(30.0%) 0(10.0%)", "", "十位热码趋势："}
-                                  .join(u'\n')));
+    EXPECT_TRUE(
+        text.contains(QStringList{"", "", equals70, "【趋势对比分析】", equals70, "", "百位热码趋势：", dashes70,
+                                  "稳定热码（在所有期数中都出现）：3, 7", "  5期：3(40.0%) 7(40.0%) 1(20.0%)",
+                                  "  10期：3(30.0%) 7(30.0%) 0(10.0%)", "", "十位热码趋势："}
+                          .join(u'\n')));
     // Periods show smallest first whatever the insertion order.
     EXPECT_LT(text.indexOf("【5期内统计"), text.indexOf("【10期内统计"));
 }
@@ -120,8 +119,9 @@ TEST_F(StatisticsReport, FourCodeModeAndShortTable) {
     options.show_details = false;
     const QString text = report({30}, options, true);
     EXPECT_TRUE(text.startsWith("【3D数据统计结果】- 4码热码模式\n"));
-    EXPECT_TRUE(text.contains("\n【30期内统计（实际10期） - 4码热码】\n" + dashes70 +
-                              "\n复试组合：3701/5555/0123\n说明：每个位置显示出现次数最多的4个码，覆盖范围更广，便于后期筛选\n\n\n"));
+    EXPECT_TRUE(text.contains(
+        "\n【30期内统计（实际10期） - 4码热码】\n" + dashes70 +
+        "\n复试组合：3701/5555/0123\n说明：每个位置显示出现次数最多的4个码，覆盖范围更广，便于后期筛选\n\n\n"));
     EXPECT_TRUE(text.endsWith("每个位置显示出现次数最多的4个码（4码模式，覆盖范围更广）\n"));
 }
 

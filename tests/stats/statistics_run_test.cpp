@@ -1,5 +1,5 @@
-#include "stats/period_statistics.h"
 #include "stats/statistics_run.h"
+#include "stats/period_statistics.h"
 
 #include "support/draw_fixture.h"
 

@@ -32,7 +32,9 @@ int bind_loopback(int& port) {
 
 }  // namespace
 
-std::string local_url(int port) { return "http://127.0.0.1:" + std::to_string(port); }
+std::string local_url(int port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
 
 LocalHttpServer::LocalHttpServer(const std::function<void(httplib::Server&)>& routes) {
     routes(server_);
@@ -51,7 +53,9 @@ LocalHttpServer::~LocalHttpServer() {
     thread_.join();
 }
 
-std::string LocalHttpServer::base_url() const { return local_url(port_); }
+std::string LocalHttpServer::base_url() const {
+    return local_url(port_);
+}
 
 SilentListener::SilentListener() {
     fd_ = bind_loopback(port_);
@@ -61,9 +65,13 @@ SilentListener::SilentListener() {
     }
 }
 
-SilentListener::~SilentListener() { ::close(fd_); }
+SilentListener::~SilentListener() {
+    ::close(fd_);
+}
 
-std::string SilentListener::base_url() const { return local_url(port_); }
+std::string SilentListener::base_url() const {
+    return local_url(port_);
+}
 
 FullListener::FullListener() {
     fd_ = bind_loopback(port_);
@@ -89,7 +97,9 @@ FullListener::~FullListener() {
     ::close(fd_);
 }
 
-std::string FullListener::base_url() const { return local_url(port_); }
+std::string FullListener::base_url() const {
+    return local_url(port_);
+}
 
 int unused_local_port() {
     int port = 0;

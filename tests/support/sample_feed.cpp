@@ -2,8 +2,7 @@
 
 namespace dc::test {
 
-QString feed_line(LotteryKind kind, const QString& issue, const QStringList& digits,
-                  const QString& separator) {
+QString feed_line(LotteryKind kind, const QString& issue, const QStringList& digits, const QString& separator) {
     const QStringList default_digits{"1", "2", "3", "4", "5"};
     QStringList fields{issue, QStringLiteral("2024-01-01")};
     for (int i = 0; i < position_count(kind); ++i)

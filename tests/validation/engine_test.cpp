@@ -167,8 +167,8 @@ TEST_P(EngineAgreement, EqualsThePlainRecount) {
         shape.missing_from = static_cast<int>(periods);
         const DrawTable table = test::random_validation_table(shape, random);
         const bool cold = t % 4 != 1;
-        SCOPED_TRACE(testing::Message() << "table " << t << ", rows " << shape.rows << ", periods "
-                                        << periods << ", cold " << cold);
+        SCOPED_TRACE(testing::Message() << "table " << t << ", rows " << shape.rows << ", periods " << periods
+                                        << ", cold " << cold);
 
         const auto plain = test::plain_validation(table, c.kind, periods, cold);
         ASSERT_TRUE(std::holds_alternative<PlainReport>(plain));

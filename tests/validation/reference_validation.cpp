@@ -79,8 +79,7 @@ PlainDraw examine(const DrawTable& table, std::size_t i, int positions, bool col
 }  // namespace
 
 std::variant<PlainReport, PlainFailure> plain_validation(const DrawTable& table, LotteryKind kind,
-                                                         std::int64_t validation_periods,
-                                                         bool validate_cold) {
+                                                         std::int64_t validation_periods, bool validate_cold) {
     const int positions = position_count(kind);
     const std::size_t rows = table.row_count();
     const std::size_t examined = std::min<std::size_t>(std::max<std::int64_t>(validation_periods, 0), rows);

@@ -49,8 +49,7 @@ struct PlainFailure {
 };
 
 std::variant<PlainReport, PlainFailure> plain_validation(const DrawTable& table, LotteryKind kind,
-                                                         std::int64_t validation_periods,
-                                                         bool validate_cold);
+                                                         std::int64_t validation_periods, bool validate_cold);
 
 void PrintTo(const PlainDraw& draw, std::ostream* out);
 

@@ -18,9 +18,8 @@
 namespace dc::test {
 
 inline DrawTable hand_worked_table(LotteryKind kind) {
-    const std::vector<std::vector<int>> digits{{5, 2, 3}, {5, 2, 3}, {3, 0, 9}, {5, 2, 8},
-                                               {1, 4, 6}, {3, 2, 8}, {8, 0, 6}, {1, 4, 9},
-                                               {0, 2, 6}, {9, 0, 8}, {2, 4, 6}, {7, 1, 3}};
+    const std::vector<std::vector<int>> digits{{5, 2, 3}, {5, 2, 3}, {3, 0, 9}, {5, 2, 8}, {1, 4, 6}, {3, 2, 8},
+                                               {8, 0, 6}, {1, 4, 9}, {0, 2, 6}, {9, 0, 8}, {2, 4, 6}, {7, 1, 3}};
     std::vector<DigitFields> rows = digits_rows(digits);
     if (kind == LotteryKind::P5)
         for (std::size_t r = 0; r < rows.size(); ++r)

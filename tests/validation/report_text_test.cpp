@@ -14,8 +14,8 @@ const QString stamp = QStringLiteral("2024-05-06 07:08:09");
 
 QString text_of(LotteryKind kind, std::int64_t periods, bool cold) {
     const DrawTable table = test::hand_worked_table(kind);
-    return format_validation_output(perform_historical_validation(table, kind, periods, cold), kind,
-                                    periods, cold, stamp);
+    return format_validation_output(perform_historical_validation(table, kind, periods, cold), kind, periods, cold,
+                                    stamp);
 }
 
 const QString equals(80, u'=');
@@ -32,54 +32,70 @@ TEST(ValidationReportText, ThreeDigitKindWithCold) {
         "    3码冷码：580/102/398  ✓ 命中\n"
         "    4码热码：3158/0241/6893  ✓ 命中\n"
         "    4码冷码：5809/1024/3986  ✓ 命中\n");
-    const QString expected =
-        QStringLiteral("【3D历史验证结果】\n"
-                       "验证时间：2024-05-06 07:08:09\n"
-                       "验证期数：3期（从最新期开始往前验证）\n"
-                       "验证模式：热码 + 冷码\n") +
-        equals + QStringLiteral("\n\n【逐期验证结果】\n") + dashes + QStringLiteral("\n"
-        "\n"
-        "期号：2024012  开奖号码：523\n"
-        "  基于30期热码/冷码：\n") + newest_block + QStringLiteral(
-        "  基于100期热码/冷码：\n") + newest_block + QStringLiteral(
-        "  基于300期热码/冷码：\n") + newest_block + QStringLiteral(
-        "\n"
-        "期号：2024011  开奖号码：523\n"
-        "  基于30期热码/冷码：\n") + second_block + QStringLiteral(
-        "  基于100期热码/冷码：\n") + second_block + QStringLiteral(
-        "  基于300期热码/冷码：\n") + second_block + QStringLiteral(
-        "\n"
-        "期号：2024010  开奖号码：309\n"
-        "\n") + equals + QStringLiteral("\n"
-        "【统计汇总】\n") + dashes + QStringLiteral("\n"
-        "\n"
-        "3码热码命中统计：\n"
-        "  30期：命中1期 / 总计2期 = 50.00%\n"
-        "  100期：命中1期 / 总计2期 = 50.00%\n"
-        "  300期：命中1期 / 总计2期 = 50.00%\n"
-        "\n"
-        "4码热码命中统计：\n"
-        "  30期：命中2期 / 总计2期 = 100.00%\n"
-        "  100期：命中2期 / 总计2期 = 100.00%\n"
-        "  300期：命中2期 / 总计2期 = 100.00%\n"
-        "\n") + dashes + QStringLiteral("\n"
-        "\n"
-        "3码冷码命中统计：\n"
-        "  30期：命中1期 / 总计2期 = 50.00%\n"
-        "  100期：命中1期 / 总计2期 = 50.00%\n"
-        "  300期：命中1期 / 总计2期 = 50.00%\n"
-        "\n"
-        "4码冷码命中统计：\n"
-        "  30期：命中1期 / 总计2期 = 50.00%\n"
-        "  100期：命中1期 / 总计2期 = 50.00%\n"
-        "  300期：命中1期 / 总计2期 = 50.00%\n"
-        "\n") + equals + QStringLiteral("\n"
-        "说明：\n"
-        "- 验证从最新期开始往前验证指定期数\n"
-        "- 每期计算该期之前30期、100期、300期的热码（3码和4码）\n"
-        "- 每期计算该期之前30期、100期、300期的冷码（3码和4码）\n"
-        "- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n"
-        "- 命中率 = 命中期数 / 总验证期数\n");
+    const QString expected = QStringLiteral(
+                                 "【3D历史验证结果】\n"
+                                 "验证时间：2024-05-06 07:08:09\n"
+                                 "验证期数：3期（从最新期开始往前验证）\n"
+                                 "验证模式：热码 + 冷码\n") +
+                             equals + QStringLiteral("\n\n【逐期验证结果】\n") + dashes +
+                             QStringLiteral(
+                                 "\n"
+                                 "\n"
+                                 "期号：2024012  开奖号码：523\n"
+                                 "  基于30期热码/冷码：\n") +
+                             newest_block + QStringLiteral("  基于100期热码/冷码：\n") + newest_block +
+                             QStringLiteral("  基于300期热码/冷码：\n") + newest_block +
+                             QStringLiteral(
+                                 "\n"
+                                 "期号：2024011  开奖号码：523\n"
+                                 "  基于30期热码/冷码：\n") +
+                             second_block + QStringLiteral("  基于100期热码/冷码：\n") + second_block +
+                             QStringLiteral("  基于300期热码/冷码：\n") + second_block +
+                             QStringLiteral(
+                                 "\n"
+                                 "期号：2024010  开奖号码：309\n"
+                                 "\n") +
+                             equals +
+                             QStringLiteral(
+                                 "\n"
+                                 "【统计汇总】\n") +
+                             dashes +
+                             QStringLiteral(
+                                 "\n"
+                                 "\n"
+                                 "3码热码命中统计：\n"
+                                 "  30期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  100期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  300期：命中1期 / 总计2期 = 50.00%\n"
+                                 "\n"
+                                 "4码热码命中统计：\n"
+                                 "  30期：命中2期 / 总计2期 = 100.00%\n"
+                                 "  100期：命中2期 / 总计2期 = 100.00%\n"
+                                 "  300期：命中2期 / 总计2期 = 100.00%\n"
+                                 "\n") +
+                             dashes +
+                             QStringLiteral(
+                                 "\n"
+                                 "\n"
+                                 "3码冷码命中统计：\n"
+                                 "  30期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  100期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  300期：命中1期 / 总计2期 = 50.00%\n"
+                                 "\n"
+                                 "4码冷码命中统计：\n"
+                                 "  30期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  100期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  300期：命中1期 / 总计2期 = 50.00%\n"
+                                 "\n") +
+                             equals +
+                             QStringLiteral(
+                                 "\n"
+                                 "说明：\n"
+                                 "- 验证从最新期开始往前验证指定期数\n"
+                                 "- 每期计算该期之前30期、100期、300期的热码（3码和4码）\n"
+                                 "- 每期计算该期之前30期、100期、300期的冷码（3码和4码）\n"
+                                 "- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n"
+                                 "- 命中率 = 命中期数 / 总验证期数\n");
     EXPECT_EQ(text_of(LotteryKind::D3, 3, true).toStdString(), expected.toStdString());
 }
 
@@ -92,49 +108,62 @@ TEST(ValidationReportText, P5WithoutCold) {
     const QString second_block = QStringLiteral(
         "    3码热码：315/024/689  ✗ 未命中\n"
         "    4码热码：3158/0241/6893  ✓ 命中\n");
-    const QString expected =
-        QStringLiteral("【P5历史验证结果】\n"
-                       "验证时间：2024-05-06 07:08:09\n"
-                       "验证期数：12期（从最新期开始往前验证）\n"
-                       "验证模式：热码\n") +
-        equals + QStringLiteral("\n\n【逐期验证结果】\n") + dashes + QStringLiteral("\n"
-        "\n"
-        "期号：2024012  开奖号码：523\n"
-        "  基于30期热码：\n") + newest_block + QStringLiteral(
-        "  基于100期热码：\n") + newest_block + QStringLiteral(
-        "  基于300期热码：\n") + newest_block + QStringLiteral(
-        "\n"
-        "期号：2024011  开奖号码：523\n"
-        "  基于30期热码：\n") + second_block + QStringLiteral(
-        "  基于100期热码：\n") + second_block + QStringLiteral(
-        "  基于300期热码：\n") + second_block + QStringLiteral(
-        "\n期号：2024010  开奖号码：309\n"
-        "\n期号：2024009  开奖号码：528\n"
-        "\n期号：2024008  开奖号码：146\n"
-        "\n期号：2024007  开奖号码：328\n"
-        "\n期号：2024006  开奖号码：806\n"
-        "\n期号：2024005  开奖号码：149\n"
-        "\n期号：2024004  开奖号码：026\n"
-        "\n期号：2024003  开奖号码：908\n"
-        "\n期号：2024002  开奖号码：246\n"
-        "\n") + equals + QStringLiteral("\n"
-        "【统计汇总】\n") + dashes + QStringLiteral("\n"
-        "\n"
-        "3码热码命中统计：\n"
-        "  30期：命中0期 / 总计2期 = 0.00%\n"
-        "  100期：命中0期 / 总计2期 = 0.00%\n"
-        "  300期：命中0期 / 总计2期 = 0.00%\n"
-        "\n"
-        "4码热码命中统计：\n"
-        "  30期：命中1期 / 总计2期 = 50.00%\n"
-        "  100期：命中1期 / 总计2期 = 50.00%\n"
-        "  300期：命中1期 / 总计2期 = 50.00%\n"
-        "\n") + equals + QStringLiteral("\n"
-        "说明：\n"
-        "- 验证从最新期开始往前验证指定期数\n"
-        "- 每期计算该期之前30期、100期、300期的热码（3码和4码）\n"
-        "- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n"
-        "- 命中率 = 命中期数 / 总验证期数\n");
+    const QString expected = QStringLiteral(
+                                 "【P5历史验证结果】\n"
+                                 "验证时间：2024-05-06 07:08:09\n"
+                                 "验证期数：12期（从最新期开始往前验证）\n"
+                                 "验证模式：热码\n") +
+                             equals + QStringLiteral("\n\n【逐期验证结果】\n") + dashes +
+                             QStringLiteral(
+                                 "\n"
+                                 "\n"
+                                 "期号：2024012  开奖号码：523\n"
+                                 "  基于30期热码：\n") +
+                             newest_block + QStringLiteral("  基于100期热码：\n") + newest_block +
+                             QStringLiteral("  基于300期热码：\n") + newest_block +
+                             QStringLiteral(
+                                 "\n"
+                                 "期号：2024011  开奖号码：523\n"
+                                 "  基于30期热码：\n") +
+                             second_block + QStringLiteral("  基于100期热码：\n") + second_block +
+                             QStringLiteral("  基于300期热码：\n") + second_block +
+                             QStringLiteral(
+                                 "\n期号：2024010  开奖号码：309\n"
+                                 "\n期号：2024009  开奖号码：528\n"
+                                 "\n期号：2024008  开奖号码：146\n"
+                                 "\n期号：2024007  开奖号码：328\n"
+                                 "\n期号：2024006  开奖号码：806\n"
+                                 "\n期号：2024005  开奖号码：149\n"
+                                 "\n期号：2024004  开奖号码：026\n"
+                                 "\n期号：2024003  开奖号码：908\n"
+                                 "\n期号：2024002  开奖号码：246\n"
+                                 "\n") +
+                             equals +
+                             QStringLiteral(
+                                 "\n"
+                                 "【统计汇总】\n") +
+                             dashes +
+                             QStringLiteral(
+                                 "\n"
+                                 "\n"
+                                 "3码热码命中统计：\n"
+                                 "  30期：命中0期 / 总计2期 = 0.00%\n"
+                                 "  100期：命中0期 / 总计2期 = 0.00%\n"
+                                 "  300期：命中0期 / 总计2期 = 0.00%\n"
+                                 "\n"
+                                 "4码热码命中统计：\n"
+                                 "  30期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  100期：命中1期 / 总计2期 = 50.00%\n"
+                                 "  300期：命中1期 / 总计2期 = 50.00%\n"
+                                 "\n") +
+                             equals +
+                             QStringLiteral(
+                                 "\n"
+                                 "说明：\n"
+                                 "- 验证从最新期开始往前验证指定期数\n"
+                                 "- 每期计算该期之前30期、100期、300期的热码（3码和4码）\n"
+                                 "- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n"
+                                 "- 命中率 = 命中期数 / 总验证期数\n");
     EXPECT_EQ(text_of(LotteryKind::P5, 12, false).toStdString(), expected.toStdString());
 }
 
@@ -164,9 +193,10 @@ TEST(ValidationReportText, EmptySelectionLeavesAnEmptySegment) {
     draw.validations.set_selection(SelectionKind::Hot, 0, 2, DigitSelection{{0}, 1});
     report.results.push_back(draw);
     const QString text = format_validation_output(report, LotteryKind::D3, 1, false, stamp);
-    EXPECT_TRUE(text.contains(QStringLiteral("\n期号：7  开奖号码：000\n  基于30期热码：\n"
-                                             "    3码热码：123//0  ✗ 未命中\n"
-                                             "    4码热码：1234//0  ✗ 未命中\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\n期号：7  开奖号码：000\n  基于30期热码：\n"
+                                     "    3码热码：123//0  ✗ 未命中\n"
+                                     "    4码热码：1234//0  ✗ 未命中\n")));
 }
 
 struct RateCase {
@@ -175,9 +205,9 @@ struct RateCase {
 };
 
 TEST(ValidationReportText, RatesRoundToTwoDecimalsTiesToEven) {
-    for (const RateCase& c : {RateCase{1, 3, "33.33"}, RateCase{2, 3, "66.67"}, RateCase{0, 0, "0.00"},
-                              RateCase{3, 3, "100.00"}, RateCase{1, 32, "3.12"}, RateCase{3, 32, "9.38"},
-                              RateCase{1, 80, "1.25"}})
+    for (const RateCase& c :
+         {RateCase{1, 3, "33.33"}, RateCase{2, 3, "66.67"}, RateCase{0, 0, "0.00"}, RateCase{3, 3, "100.00"},
+          RateCase{1, 32, "3.12"}, RateCase{3, 32, "9.38"}, RateCase{1, 80, "1.25"}})
         EXPECT_EQ((HitCount{c.total, c.hit}.rate_text()), QString::fromLatin1(c.text)) << c.hit << "/" << c.total;
 }
 

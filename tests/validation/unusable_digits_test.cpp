@@ -31,8 +31,10 @@ TEST(ValidationEngine, FailsWhereThePlainBackTestStops) {
             for (int p = 0; p < position_count(kind); ++p) {
                 const int roll = std::uniform_int_distribution<int>(0, 199)(random);
                 // P5's text positions cannot be missing; anything not whole stops the run.
-                fields.append(roll == 0 ? QStringLiteral("-") : roll == 1 ? QStringLiteral("1e300") : roll == 2 ? QStringLiteral("x")
-                                                                                                : QString::number(roll % 3));
+                fields.append(roll == 0   ? QStringLiteral("-")
+                              : roll == 1 ? QStringLiteral("1e300")
+                              : roll == 2 ? QStringLiteral("x")
+                                          : QString::number(roll % 3));
             }
             digits.push_back(fields);
         }
@@ -50,7 +52,8 @@ TEST(ValidationEngine, FailsWhereThePlainBackTestStops) {
             perform_historical_validation(table, kind, periods, true);
             ADD_FAILURE() << "no failure";
         } catch (const CompassError& error) {
-            const QString named = QStringLiteral("第%1期%2").arg(where.issue).arg(digit_positions(kind)[where.position]);
+            const QString named =
+                QStringLiteral("第%1期%2").arg(where.issue).arg(digit_positions(kind)[where.position]);
             EXPECT_TRUE(error.description().contains(named)) << error.description().toStdString();
         }
     }
@@ -66,8 +69,8 @@ struct FailureCase {
 };
 
 std::vector<test::DigitFields> with_history(LotteryKind kind, std::vector<test::DigitFields> head, int total) {
-    const test::DigitFields plain = kind == LotteryKind::P5 ? test::DigitFields{"1", "2", "3", "4", "5"}
-                                                            : test::DigitFields{"1", "2", "3"};
+    const test::DigitFields plain =
+        kind == LotteryKind::P5 ? test::DigitFields{"1", "2", "3", "4", "5"} : test::DigitFields{"1", "2", "3"};
     while (static_cast<int>(head.size()) < total)
         head.push_back(plain);
     return head;
@@ -96,23 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ExaminedMissing", LotteryKind::D3,
                     with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "-", "3"}}, 20), 5,
                     QStringLiteral("第2024099期十位的开奖号码缺失")},
-        FailureCase{"ExaminedP5Text", LotteryKind::P5,
-                    with_history(LotteryKind::P5, {{"1", "2", "3", "x", "5"}}, 20), 5,
-                    QStringLiteral("第2024100期第四位的开奖号码“x”不是可用的整数")},
+        FailureCase{"ExaminedP5Text", LotteryKind::P5, with_history(LotteryKind::P5, {{"1", "2", "3", "x", "5"}}, 20),
+                    5, QStringLiteral("第2024100期第四位的开奖号码“x”不是可用的整数")},
         // The oldest draw is read too, although it is then left out.
         FailureCase{"OldestExaminedMissing", LotteryKind::D3,
                     with_history(LotteryKind::D3, {{"1", "2", "3"}, {"-", "2", "3"}}, 2), 2,
                     QStringLiteral("第2024099期百位的开奖号码缺失")},
         FailureCase{"WindowMissingIsSkipped", LotteryKind::D3,
-                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "2", "3"}, {"1", "-", "3"}}, 20),
-                    2, ""},
-        FailureCase{"WindowNotWhole", LotteryKind::P5,
-                    with_history(LotteryKind::P5, {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "5"},
-                                                   {"1", "2", "3", "4", "5.5"}}, 20),
-                    2, QStringLiteral("第2024098期第五位的开奖号码“5.5”不是可用的整数")},
+                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "2", "3"}, {"1", "-", "3"}}, 20), 2, ""},
+        FailureCase{
+            "WindowNotWhole", LotteryKind::P5,
+            with_history(LotteryKind::P5,
+                         {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "5.5"}}, 20),
+            2, QStringLiteral("第2024098期第五位的开奖号码“5.5”不是可用的整数")},
         FailureCase{"AbsurdNumberInWindow", LotteryKind::D3,
-                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "2", "3"}, {"1e300", "2", "3"}}, 20),
-                    1, QStringLiteral("第2024098期百位的开奖号码“1e300”不是可用的整数")},
+                    with_history(LotteryKind::D3, {{"1", "2", "3"}, {"1", "2", "3"}, {"1e300", "2", "3"}}, 20), 1,
+                    QStringLiteral("第2024098期百位的开奖号码“1e300”不是可用的整数")},
         // Beyond every window of the examined draws: never read.
         FailureCase{"BeyondTheWindows", LotteryKind::P5,
                     [] {
@@ -123,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     5, ""},
         // Draws with fewer than ten earlier draws gather no window.
         FailureCase{"BehindAnUncountedDraw", LotteryKind::P5,
-                    with_history(LotteryKind::P5, {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "x"}}, 2),
-                    1, ""}),
+                    with_history(LotteryKind::P5, {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "x"}}, 2), 1, ""}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

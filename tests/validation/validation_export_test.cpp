@@ -36,8 +36,7 @@ TEST(ValidationExportPaths, DefaultFileNameCarriesKindPeriodsAndClickTime) {
     ValidationRun run;
     run.kind = LotteryKind::D3;
     run.validation_periods = 300;
-    EXPECT_EQ(validation_export_file_name(run, click).toStdString(),
-              "历史验证结果_3D_300期_20240305_040709.xlsx");
+    EXPECT_EQ(validation_export_file_name(run, click).toStdString(), "历史验证结果_3D_300期_20240305_040709.xlsx");
 }
 
 TEST_F(ValidationExport, SuggestionLiesInTheExportsDirectoryCreatedWithItsParents) {
@@ -63,11 +62,12 @@ TEST_F(ValidationExport, WritesTheChosenFileWithTheWorkbookExtensionWhenNoneIsGi
         const char* chosen;
         const char* written;
     };
-    for (const Case& c : {Case{"验证.xlsx", "验证.xlsx"}, Case{"无后缀", "无后缀.xlsx"}, Case{"其他.dat", "其他.dat"}}) {
+    for (const Case& c :
+         {Case{"验证.xlsx", "验证.xlsx"}, Case{"无后缀", "无后缀.xlsx"}, Case{"其他.dat", "其他.dat"}}) {
         const QString written = path(QString::fromUtf8(c.written));
         const ExportOutcome outcome = export_validation_workbook(run, path(QString::fromUtf8(c.chosen)));
-        EXPECT_EQ(outcome.messages, UserMessages{info_message(QStringLiteral("成功"),
-                                                              QStringLiteral("验证结果已导出到：\n") + written)})
+        EXPECT_EQ(outcome.messages,
+                  UserMessages{info_message(QStringLiteral("成功"), QStringLiteral("验证结果已导出到：\n") + written)})
             << c.chosen;
         EXPECT_EQ(outcome.written_paths, QStringList{written}) << c.chosen;
         EXPECT_EQ(head_of(written), "PK") << c.chosen;

@@ -4,14 +4,12 @@
 
 namespace dc::test {
 
-DrawTable table_from_digits(LotteryKind kind, const std::vector<DigitFields>& newest_first,
-                            std::int64_t newest_issue) {
+DrawTable table_from_digits(LotteryKind kind, const std::vector<DigitFields>& newest_first, std::int64_t newest_issue) {
     const int fields = field_count(kind);
     QString feed;
     // Oldest first, as the draw server sends it.
     for (std::size_t k = newest_first.size(); k-- > 0;) {
-        QStringList line{QString::number(newest_issue - static_cast<std::int64_t>(k)),
-                         QStringLiteral("2024-01-01")};
+        QStringList line{QString::number(newest_issue - static_cast<std::int64_t>(k)), QStringLiteral("2024-01-01")};
         line += newest_first[k];
         while (line.size() < fields)
             line.append(QStringLiteral("0"));

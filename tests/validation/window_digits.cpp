@@ -15,8 +15,7 @@ struct Tally {
 std::vector<Tally> tally(const QStringList& values) {
     std::vector<Tally> tallies;
     for (const QString& value : values) {
-        auto found = std::find_if(tallies.begin(), tallies.end(),
-                                  [&](const Tally& t) { return t.digit == value; });
+        auto found = std::find_if(tallies.begin(), tallies.end(), [&](const Tally& t) { return t.digit == value; });
         if (found == tallies.end())
             tallies.push_back({value, 1});
         else

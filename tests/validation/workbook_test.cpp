@@ -20,15 +20,17 @@ namespace {
 
 using test::hand_worked_run;
 
-QString quoted(const QString& text) { return u'\'' + text + u'\''; }
+QString quoted(const QString& text) {
+    return u'\'' + text + u'\'';
+}
 
 // The workbook as openpyxl reads it: {"sheets": [...]}, see dump_validation_workbook.py.
 QJsonArray read_back(const QString& path) {
     const QString json = path + QStringLiteral(".json");
-    const QString command = QStringLiteral("%1 %2 %3 %4")
-                                .arg(quoted(QStringLiteral(SYSTEM_PYTHON3)),
-                                     quoted(QStringLiteral(TEST_SCRIPTS_DIR "/dump_validation_workbook.py")),
-                                     quoted(path), quoted(json));
+    const QString command =
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(quoted(QStringLiteral(SYSTEM_PYTHON3)),
+                 quoted(QStringLiteral(TEST_SCRIPTS_DIR "/dump_validation_workbook.py")), quoted(path), quoted(json));
     EXPECT_EQ(std::system(command.toLocal8Bit().constData()), 0) << command.toStdString();
     QFile file(json);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -106,8 +108,8 @@ TEST_F(ValidationWorkbook, WithColdDigits) {
     EXPECT_EQ(detail.text("A2"), QStringLiteral("验证时间：2024-05-06 07:08:09"));
     EXPECT_TRUE(detail.fill("A2").isEmpty());
     EXPECT_EQ(detail.row_texts(3, 'A', 'N'),
-              (QStringList{"期号", "开奖号码", "分析期数", "码数", "百位热码", "十位热码", "个位热码",
-                           "热码组合", "热码命中", "百位冷码", "十位冷码", "个位冷码", "冷码组合", "冷码命中"}));
+              (QStringList{"期号", "开奖号码", "分析期数", "码数", "百位热码", "十位热码", "个位热码", "热码组合",
+                           "热码命中", "百位冷码", "十位冷码", "个位冷码", "冷码组合", "冷码命中"}));
     for (QChar c : QStringLiteral("AINM"))
         expect_header_style(detail, c + QStringLiteral("3"));
     // Two counted draws × three periods × two modes.
@@ -118,15 +120,13 @@ TEST_F(ValidationWorkbook, WithColdDigits) {
 
     EXPECT_EQ(detail.value("A4").toDouble(), 2024012);
     EXPECT_EQ(detail.cell("A4")["type"].toString(), "n");
-    EXPECT_EQ(detail.row_texts(4, 'B', 'N'),
-              (QStringList{"523", "30期", "3码", "531", "204", "683", "531/204/683", "命中", "809", "104",
-                           "398", "809/104/398", "未命中"}));
+    EXPECT_EQ(detail.row_texts(4, 'B', 'N'), (QStringList{"523", "30期", "3码", "531", "204", "683", "531/204/683",
+                                                          "命中", "809", "104", "398", "809/104/398", "未命中"}));
     EXPECT_EQ(detail.row_texts(9, 'C', 'I'),
               (QStringList{"300期", "4码", "5318", "2041", "6839", "5318/2041/6839", "命中"}));
     EXPECT_EQ(detail.value("A10").toDouble(), 2024011);
     EXPECT_EQ(detail.row_texts(10, 'E', 'N'),
-              (QStringList{"315", "024", "689", "315/024/689", "未命中", "580", "102", "398", "580/102/398",
-                           "命中"}));
+              (QStringList{"315", "024", "689", "315/024/689", "未命中", "580", "102", "398", "580/102/398", "命中"}));
     // Fills: hot columns by the hot verdict, cold columns by the cold verdict.
     for (QChar c : QStringLiteral("ABCDEFGHI")) {
         EXPECT_EQ(detail.fill(c + QStringLiteral("4")), "FFC6EFCE");
@@ -172,9 +172,8 @@ TEST_F(ValidationWorkbook, WithoutColdDigitsP5ShowsThreePositions) {
     const Sheet detail{sheets[0].toObject()};
     EXPECT_EQ(detail.merged(), (QStringList{"A1:J1", "A2:J2"}));
     EXPECT_EQ(detail.text("A1"), QStringLiteral("P5历史验证结果"));
-    EXPECT_EQ(detail.row_texts(3, 'A', 'I'),
-              (QStringList{"期号", "开奖号码", "分析期数", "码数", "百位热码", "十位热码", "个位热码",
-                           "热码组合", "是否命中"}));
+    EXPECT_EQ(detail.row_texts(3, 'A', 'I'), (QStringList{"期号", "开奖号码", "分析期数", "码数", "百位热码",
+                                                          "十位热码", "个位热码", "热码组合", "是否命中"}));
     EXPECT_FALSE(detail.data["cells"].toObject().contains("J3"));
     EXPECT_FALSE(detail.data["cells"].toObject().contains("J4"));
     EXPECT_EQ(detail.data["max_row"].toInt(), 15);

@@ -18,19 +18,19 @@
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QScrollBar>
-#include <QWheelEvent>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <clocale>
 #include <cstdio>
 
@@ -133,8 +133,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     publish_demo_tables(window);
-    window.session().set_status(QStringLiteral("3D数据更新成功，共%1条记录").arg(window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count()),
-                      dc::StatusColour::Green);
+    window.session().set_status(QStringLiteral("3D数据更新成功，共%1条记录")
+                                    .arg(window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count()),
+                                dc::StatusColour::Green);
     QTest::qWait(300);
     bool ok = save(window.grab(), out, "main_window.png");
 
