@@ -1,0 +1,130 @@
+#include "validation/chance_table.h"
+
+#include "common/compass_error.h"
+#include "common/decimal_format.h"
+#include "common/text_file.h"
+#include "export/exports_directory.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace dc {
+
+namespace {
+
+// Below this a p-value shows as "<0.0001"; under 0.05 a difference counts as significant.
+constexpr double smallest_shown_p = 0.0001;
+constexpr double significance_level = 0.05;
+
+QString percent(double value) {
+    return format_fixed(value, 2) + QLatin1Char('%');
+}
+
+QString p_value_text(double p) {
+    return p < smallest_shown_p ? QStringLiteral("<0.0001") : format_fixed(p, 4);
+}
+
+QString conclusion(const ChanceRow& row) {
+    const auto hits = static_cast<double>(row.hits);
+    if (row.p_value < significance_level && hits > row.expected_hits)
+        return QStringLiteral("显著高于随机");
+    if (row.p_value < significance_level && hits < row.expected_hits)
+        return QStringLiteral("显著低于随机");
+    return QStringLiteral("与随机无显著差异");
+}
+
+// CSV fields are quoted only when they hold a separator, a quote or a line break.
+QString csv_field(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QByteArray csv_line(const QStringList& cells) {
+    QStringList fields;
+    for (const QString& cell : cells)
+        fields << csv_field(cell);
+    return fields.join(u',').toUtf8() + "\r\n";
+}
+
+}  // namespace
+
+QString chance_heading(const ChanceComparison& comparison) {
+    return QStringLiteral("%1\u3000验证%2期，计入统计%3期")
+        .arg(kind_text(comparison.kind))
+        .arg(comparison.validation_periods)
+        .arg(comparison.counted);
+}
+
+const QStringList& chance_table_header() {
+    static const QStringList header{
+        QStringLiteral("窗口"),         QStringLiteral("选号"),           QStringLiteral("计入期数"),
+        QStringLiteral("命中次数"),     QStringLiteral("命中率"),         QStringLiteral("随机期望命中率"),
+        QStringLiteral("期望命中次数"), QStringLiteral("实际/期望"),      QStringLiteral("p值"),
+        QStringLiteral("结论")};
+    return header;
+}
+
+QString selection_name(SelectionKind selection, CodeMode mode) {
+    return (selection == SelectionKind::Hot ? QStringLiteral("热码") : QStringLiteral("冷码")) + code_mode_text(mode);
+}
+
+QStringList chance_table_cells(const ChanceRow& row) {
+    const QString ratio = row.expected_hits == 0.0
+                              ? QStringLiteral("—")
+                              : format_fixed(static_cast<double>(row.hits) / row.expected_hits, 2);
+    return {QStringLiteral("%1期").arg(row.window),
+            selection_name(row.selection, row.code_mode),
+            QString::number(row.counted),
+            QString::number(row.hits),
+            percent(row.hit_rate()),
+            percent(row.expected_rate()),
+            format_fixed(row.expected_hits, 2),
+            ratio,
+            p_value_text(row.p_value),
+            conclusion(row)};
+}
+
+QString chance_note() {
+    return QStringLiteral(
+        "说明：随机对照是每位独立、均匀出现的号码，即每期从0-9中随机选出与该方法同样多的号码；"
+        "“随机期望命中率”是这样随机选号的平均命中率。p值来自随机选号命中次数的精确分布"
+        "（泊松二项分布），表示随机选号得到与实际命中次数至少同样极端结果的概率；"
+        "p值小于0.05才标为“显著”。开奖是随机的：表中有多行，即使方法毫无作用，"
+        "也可能有一行碰巧显著，不能据此认为方法有效。");
+}
+
+QByteArray chance_comparison_csv(const ChanceComparison& comparison) {
+    QByteArray bytes = csv_line(chance_table_header());
+    for (const ChanceRow& row : comparison.rows)
+        bytes += csv_line(chance_table_cells(row));
+    return bytes;
+}
+
+QString chance_export_file_name(const ChanceComparison& comparison, const QDateTime& time) {
+    return QStringLiteral("回测对比_%1_%2期_%3.csv")
+        .arg(kind_text(comparison.kind))
+        .arg(comparison.validation_periods)
+        .arg(time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+}
+
+QString suggested_chance_export_path(const ChanceComparison& comparison, const QString& data_dir,
+                                     const Clock& clock) {
+    const QDateTime time = clock();
+    return QDir(ensure_exports_directory(data_dir)).filePath(chance_export_file_name(comparison, time));
+}
+
+ExportOutcome export_chance_comparison(const ChanceComparison& comparison, const QString& chosen_path) {
+    const QString path = QFileInfo(chosen_path).suffix().isEmpty() ? chosen_path + QStringLiteral(".csv") : chosen_path;
+    try {
+        write_binary_file(path, chance_comparison_csv(comparison));
+    } catch (const std::exception&) {
+        return {{error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + current_failure_description())},
+                {}};
+    }
+    return {{info_message(QStringLiteral("成功"), QStringLiteral("对比结果已导出到：\n") + path)}, {path}};
+}
+
+}  // namespace dc
