@@ -1,9 +1,11 @@
 // The back-test over the whole P5 history, every draw examined, cold digits on: the
-// engine (goal under 20 ms), its report text (under 150 ms) and its workbook (under 2 s).
+// engine (goal under 20 ms), its report text (under 150 ms), its workbook (under 2 s) and
+// its comparison with chance.
 
 #include "common/clock.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
+#include "validation/chance_comparison.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
 #include "validation/validation_workbook.h"
@@ -70,3 +72,14 @@ void validation_workbook_whole_p5_history(benchmark::State& state) {
 BENCHMARK(validation_workbook_whole_p5_history)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// Every window and selection of that run beside chance, exact p-values included
+// (goal under 30 ms).
+void chance_comparison_whole_p5_history(benchmark::State& state) {
+    const dc::ValidationRun& run = whole_history_run();
+    for (auto _ : state) {
+        const dc::ChanceComparison comparison = dc::compare_with_chance(run);
+        benchmark::DoNotOptimize(comparison.rows.data());
+    }
+}
+BENCHMARK(chance_comparison_whole_p5_history)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/backtest_analysis_tab.h"
 #include "app/page_wheel_scroller.h"
 #include "app/result_notebook.h"
 #include "app/session.h"
@@ -68,6 +69,7 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     column->addWidget(statistics);
     column->addWidget(validation);
     column->addWidget(results, 1);
+    results->add_tab(new BacktestAnalysisTab(*app_session, dialogs), QStringLiteral("回测分析"));
     page->setWidget(content);
     return page;
 }

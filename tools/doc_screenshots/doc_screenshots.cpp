@@ -6,6 +6,7 @@
 
 #include "app/app_fonts.h"
 #include "app/app_settings.h"
+#include "app/backtest_analysis_tab.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
 #include "app/dialogs.h"
@@ -17,11 +18,13 @@
 #include "app/validation_panel.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
+#include "validation/chance_table.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +95,32 @@ QPixmap third_chart_by_wheel(dc::MainWindow& window) {
     return window.grab();
 }
 
+// A back-test of the whole P5 history with cold codes, then the tab "回测分析" whole;
+// its table also goes to standard output.
+QPixmap backtest_analysis_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
+    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::P5)->row_count();
+    window.findChild<QLineEdit*>(QStringLiteral("validation_period_entry"))->setText(QString::number(rows));
+    window.findChild<QCheckBox*>(QStringLiteral("validate_cold_check"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("validation_button"))->click();
+    QTest::qWaitFor([&] { return window.session().current_validation() != nullptr &&
+                                 window.findChild<QPushButton*>(QStringLiteral("validation_button"))->isEnabled(); },
+                    60000);
+    auto* tab = window.findChild<dc::BacktestAnalysisTab*>();
+    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
+    QTest::qWait(300);
+    if (const dc::ChanceComparison* comparison = tab->comparison()) {
+        std::printf("%s\n%s\n", qUtf8Printable(dc::chance_heading(*comparison)),
+                    qUtf8Printable(dc::chance_table_header().join(QStringLiteral(" | "))));
+        for (const dc::ChanceRow& row : comparison->rows)
+            std::printf("%s\n", qUtf8Printable(dc::chance_table_cells(row).join(QStringLiteral(" | "))));
+    }
+    QWidget* content = tab->widget();
+    content->resize(760, content->sizeHint().height());
+    QTest::qWait(300);
+    return content->grab();
+}
+
 QPixmap message_box_picture() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("成功"), QStringLiteral("成功更新 8223 条3D数据记录！"),
                     QMessageBox::Ok);
@@ -146,6 +175,7 @@ int main(int argc, char* argv[]) {
     ok = save(charts_of(window, "kind_3d_radio"), out, "charts_3d.png") && ok;
     ok = save(charts_of(window, "kind_p5_radio"), out, "charts_p5.png") && ok;
     ok = save(third_chart_by_wheel(window), out, "charts_wheel_p5.png") && ok;
+    ok = save(backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
     ok = save(message_box_picture(), out, "message_box.png") && ok;
     ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
     return ok ? 0 : 1;

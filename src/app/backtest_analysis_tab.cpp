@@ -1,0 +1,126 @@
+#include "app/backtest_analysis_tab.h"
+
+#include "app/app_fonts.h"
+#include "app/chance_chart.h"
+#include "app/dialogs.h"
+#include "app/page_wheel_scroller.h"
+#include "app/session.h"
+#include "app/show_message.h"
+#include "app/widget_helpers.h"
+#include "common/compass_error.h"
+#include "validation/chance_table.h"
+#include "validation/validation_run.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace dc {
+
+namespace {
+
+constexpr int tab_margin = 8;
+constexpr int row_gap = 6;
+
+QTableView* make_table(QStandardItemModel* model) {
+    auto* table = new QTableView;
+    table->setObjectName(QStringLiteral("comparison_table"));
+    table->setAccessibleName(QStringLiteral("回测与随机对比"));
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+}  // namespace
+
+BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWidget* parent)
+    : QScrollArea(parent), session(session), dialogs(dialogs) {
+    setObjectName(QStringLiteral("backtest_analysis_tab"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setProperty(scrolls_before_page, true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(tab_margin, tab_margin, tab_margin, tab_margin);
+    column->setSpacing(row_gap);
+
+    heading_label = new QLabel(QStringLiteral("完成历史验证后，这里将其命中率与随机选号对比"));
+    heading_label->setObjectName(QStringLiteral("comparison_heading"));
+    heading_label->setFont(yahei_font(10, true));
+    column->addWidget(heading_label);
+
+    comparison_model = new QStandardItemModel(0, chance_table_header().size(), this);
+    comparison_model->setHorizontalHeaderLabels(chance_table_header());
+    comparison_table = make_table(comparison_model);
+    column->addWidget(comparison_table);
+
+    auto* note = new QLabel(chance_note());
+    note->setObjectName(QStringLiteral("comparison_note"));
+    note->setWordWrap(true);
+    note->setFont(yahei_font(8));
+    column->addWidget(note);
+
+    chance_chart = new ChanceChart;
+    column->addWidget(chance_chart, 1);
+
+    export_button = make_button(QStringLiteral("导出对比CSV"), QStringLiteral("export_comparison_button"));
+    export_button->setEnabled(false);
+    connect(export_button, &QPushButton::clicked, this, &BacktestAnalysisTab::export_comparison);
+    column->addWidget(make_row({export_button}, true));
+    setWidget(content);
+
+    connect(&session, &Session::validation_run_changed, this, &BacktestAnalysisTab::show_current_run);
+}
+
+BacktestAnalysisTab::~BacktestAnalysisTab() = default;
+
+void BacktestAnalysisTab::show_current_run() {
+    const auto run = session.current_validation();
+    if (!run)
+        return;
+    shown = std::make_shared<const ChanceComparison>(compare_with_chance(*run));
+    heading_label->setText(chance_heading(*shown));
+    comparison_model->setRowCount(0);
+    for (const ChanceRow& row : shown->rows) {
+        QList<QStandardItem*> items;
+        for (const QString& cell : chance_table_cells(row)) {
+            auto* item = new QStandardItem(cell);
+            item->setTextAlignment(Qt::AlignCenter);
+            items << item;
+        }
+        comparison_model->appendRow(items);
+    }
+    chance_chart->show_comparison(*shown);
+    export_button->setEnabled(true);
+}
+
+void BacktestAnalysisTab::export_comparison() {
+    // The comparison on show when the button was pressed, whatever finishes meanwhile.
+    const std::shared_ptr<const ChanceComparison> comparison = shown;
+    if (!comparison)
+        return;
+    QString suggested;
+    try {
+        suggested = suggested_chance_export_path(*comparison, session.data_dir());
+    } catch (const CompassError& error) {
+        dialogs.error(window(), QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
+        return;
+    }
+    const QString chosen = dialogs.choose_save_file(window(), QStringLiteral("导出对比CSV"), suggested,
+                                                    QStringLiteral("CSV文件 (*.csv);;所有文件 (*.*)"));
+    if (chosen.isEmpty())
+        return;
+    show_messages(dialogs, window(), export_chance_comparison(*comparison, chosen).messages);
+}
+
+}  // namespace dc

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QScrollArea>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace dc {
+
+class ChanceChart;
+class Dialogs;
+class Session;
+struct ChanceComparison;
+
+// "回测分析": after every successful back-test, each window and selection beside a random
+// pick of the same size, with the exact test, a plain-language note, the moving hit rate
+// beside chance, and the CSV export of the table. The tab scrolls on its own, so its
+// content never makes the notebook (and the result area beside it) taller.
+class BacktestAnalysisTab : public QScrollArea {
+    Q_OBJECT
+
+public:
+    BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~BacktestAnalysisTab() override;
+
+    // "导出对比CSV": the table as a CSV file where the user picks.
+    void export_comparison();
+
+    const ChanceComparison* comparison() const { return shown.get(); }
+
+private:
+    void show_current_run();
+
+    Session& session;
+    Dialogs& dialogs;
+    std::shared_ptr<const ChanceComparison> shown;
+    QLabel* heading_label = nullptr;
+    QTableView* comparison_table = nullptr;
+    QStandardItemModel* comparison_model = nullptr;
+    ChanceChart* chance_chart = nullptr;
+    QPushButton* export_button = nullptr;
+};
+
+}  // namespace dc
