@@ -1,12 +1,10 @@
 #include "validation/chance_table.h"
 
-#include "common/compass_error.h"
 #include "common/decimal_format.h"
-#include "common/text_file.h"
+#include "export/chosen_csv_export.h"
 #include "export/exports_directory.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace dc {
 
@@ -117,14 +115,7 @@ QString suggested_chance_export_path(const ChanceComparison& comparison, const Q
 }
 
 ExportOutcome export_chance_comparison(const ChanceComparison& comparison, const QString& chosen_path) {
-    const QString path = QFileInfo(chosen_path).suffix().isEmpty() ? chosen_path + QStringLiteral(".csv") : chosen_path;
-    try {
-        write_binary_file(path, chance_comparison_csv(comparison));
-    } catch (const std::exception&) {
-        return {{error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + current_failure_description())},
-                {}};
-    }
-    return {{info_message(QStringLiteral("成功"), QStringLiteral("对比结果已导出到：\n") + path)}, {path}};
+    return export_chosen_csv(chance_comparison_csv(comparison), chosen_path, QStringLiteral("对比结果已导出到：\n"));
 }
 
 }  // namespace dc

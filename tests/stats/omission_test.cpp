@@ -1,0 +1,120 @@
+#include "draws/feed_parser.h"
+#include "stats/omission.h"
+#include "stats/omission_table.h"
+#include "stats/statistics_run.h"
+#include "support/draw_fixture.h"
+#include "support/sample_feed.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace dc {
+namespace {
+
+// A table from its draws' digit fields, oldest first ("-" is no number at all).
+DrawTable table_oldest_first(LotteryKind kind, const std::vector<QStringList>& rows) {
+    QString feed;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        feed += test::feed_line(kind, 2026001 + static_cast<std::int64_t>(i), rows[i]) + u'\n';
+    return parse_feed(feed, kind);
+}
+
+using Digits = std::array<std::int64_t, digits_per_position>;
+
+// 百位: 1 1 4 1 4; 十位: 9 - 2 5 2 (9 only in the oldest draw); 个位: 3 10 -1 3 3 (10 and -1
+// are no digit). Worked by hand for a range of the newest two draws.
+TEST(Omission, RunningValuesOfASmallTableWorkedByHand) {
+    const DrawTable table = table_oldest_first(LotteryKind::D3, {{"1", "9", "3"},
+                                                                 {"1", "-", "10"},
+                                                                 {"4", "2", "-1"},
+                                                                 {"1", "5", "3"},
+                                                                 {"4", "2", "3"}});
+    const OmissionView view = compute_omission(table, 2);
+    ASSERT_EQ(view.positions.size(), 3u);
+    ASSERT_EQ(view.range_rows(), 2u);
+
+    const PositionOmission& hundreds = view.positions[0];
+    EXPECT_EQ(hundreds.appearances, (Digits{0, 1, 0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(hundreds.current, (Digits{5, 1, 5, 5, 0, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(hundreds.range_max, (Digits{5, 1, 5, 5, 1, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(hundreds.history_max, (Digits{5, 1, 5, 5, 2, 5, 5, 5, 5, 5}));
+
+    const PositionOmission& tens = view.positions[1];
+    EXPECT_EQ(tens.appearances, (Digits{0, 0, 1, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(tens.current, (Digits{5, 5, 0, 5, 5, 1, 5, 5, 5, 4}));
+    EXPECT_EQ(tens.range_max, (Digits{5, 5, 1, 5, 5, 1, 5, 5, 5, 4}));
+    EXPECT_EQ(tens.history_max, (Digits{5, 5, 2, 5, 5, 3, 5, 5, 5, 4}));
+
+    const PositionOmission& units = view.positions[2];
+    EXPECT_EQ(units.appearances[3], 2);
+    EXPECT_EQ(units.current[3], 0);
+    EXPECT_EQ(units.range_max[3], 0);
+    EXPECT_EQ(units.history_max[3], 2) << "10 and -1 are no digit: 3 stays away for two draws";
+
+    // The trend's rows are the range, oldest first.
+    EXPECT_EQ(view.trend[0].issue, 2026004);
+    EXPECT_EQ(view.trend[1].issue, 2026005);
+    EXPECT_EQ(trend_table_cells(view, 0).mid(0, 2), (QStringList{"2026004", "153"}));
+    const TrendRow& newest = view.trend[1];
+    EXPECT_EQ(trend_cell_text(newest, 0, 4), QStringLiteral("4")) << "the drawn digit shows itself";
+    EXPECT_EQ(trend_cell_text(newest, 0, 1), QStringLiteral("1"));
+    EXPECT_EQ(trend_cell_text(newest, 1, 9), QStringLiteral("4"));
+    EXPECT_EQ(trend_cell_text(newest, 0, 0), QStringLiteral("5"));
+}
+
+TEST(Omission, MissingDigitsShowAsDashesAndP5TextDigitsCount) {
+    const DrawTable table = table_oldest_first(LotteryKind::P5, {{"1", "2", "3", "4", "5"}, {"1", "-", "3", "7", "x"}});
+    const OmissionView view = compute_omission(table, 10);
+    ASSERT_EQ(view.range_rows(), 2u) << "a range larger than the table is the whole table";
+    EXPECT_EQ(view.trend[1].drawn_text(5), QStringLiteral("1-37-"));
+    EXPECT_EQ(view.positions[3].current[7], 0) << "the fourth position's text digit fell";
+    EXPECT_EQ(view.positions[4].current[5], 1) << "a fifth position that is no number leaves 5 away";
+    EXPECT_EQ(view.positions[4].appearances[5], 1);
+}
+
+TEST(Omission, TheRangeOfARunIsItsSmallestPeriod) {
+    const DrawTable table = test::random_table(LotteryKind::D3, 50, 3);
+    StatisticsRequest request;
+    request.custom_period = true;
+    request.custom_period_text = QStringLiteral("40");
+    const StatisticsRun run = *run_statistics(&table, request).run;
+    EXPECT_EQ(omission_range(run), 30u);
+
+    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
+    request.custom_period_text = QStringLiteral("80");
+    EXPECT_EQ(omission_range(*run_statistics(&table, request).run), 50u) << "the draws the period took";
+}
+
+TEST(Omission, HeadersAndTheCsvOfOneDraw) {
+    const DrawTable table = table_oldest_first(LotteryKind::D3, {{"1", "2", "3"}});
+    const OmissionView view = compute_omission(table, 1);
+    EXPECT_EQ(omission_heading(view), QStringLiteral("3D\u3000最近1期"));
+    const QStringList trend_header = trend_table_header(LotteryKind::D3);
+    ASSERT_EQ(trend_header.size(), 32);
+    EXPECT_EQ(trend_header[2], QStringLiteral("百位0"));
+    EXPECT_EQ(trend_header[31], QStringLiteral("个位9"));
+
+    QByteArray expected = "位置,号码,出现次数,当前遗漏,本期段最大遗漏,历史最大遗漏\r\n";
+    QByteArray trend = "2026001,123";
+    const char* positions[] = {"百位", "十位", "个位"};
+    for (int p = 0; p < 3; ++p) {
+        for (int d = 0; d < 10; ++d) {
+            const bool fell = d == p + 1;
+            expected += QByteArray(positions[p]) + ',' + QByteArray::number(d) + (fell ? ",1,0,0,0\r\n" : ",0,1,1,1\r\n");
+            trend += ',' + QByteArray::number(fell ? d : 1);
+        }
+    }
+    expected += "\r\n" + trend_header.join(u',').toUtf8() + "\r\n" + trend + "\r\n";
+    EXPECT_EQ(omission_csv(view), expected);
+
+    EXPECT_EQ(omission_export_file_name(view, QDateTime(QDate(2026, 12, 16), QTime(10, 0, 1))),
+              QStringLiteral("遗漏走势_3D_1期_20261216_100001.csv"));
+    QTemporaryDir dir;
+    const ExportOutcome written = export_omission(view, dir.filePath(QStringLiteral("遗漏")));
+    ASSERT_EQ(written.written_paths.size(), 1);
+    EXPECT_TRUE(written.written_paths[0].endsWith(QStringLiteral("遗漏.csv")));
+}
+
+}  // namespace
+}  // namespace dc
