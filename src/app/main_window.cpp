@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/backtest_analysis_tab.h"
+#include "app/omission_tab.h"
 #include "app/page_wheel_scroller.h"
 #include "app/result_notebook.h"
 #include "app/session.h"
@@ -70,6 +71,7 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     column->addWidget(validation);
     column->addWidget(results, 1);
     results->add_tab(new BacktestAnalysisTab(*app_session, dialogs), QStringLiteral("回测分析"));
+    results->add_tab(new OmissionTab(*app_session, dialogs), QStringLiteral("遗漏走势"));
     page->setWidget(content);
     return page;
 }

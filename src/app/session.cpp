@@ -38,8 +38,9 @@ void Session::set_status(const QString& text, StatusColour status_colour) {
     Q_EMIT status_changed(status, colour);
 }
 
-void Session::set_current_run(std::shared_ptr<const StatisticsRun> run) {
+void Session::set_current_run(std::shared_ptr<const StatisticsRun> run, DrawTablePtr table) {
     statistics_run = std::move(run);
+    statistics_table = std::move(table);
     Q_EMIT statistics_run_changed();
 }
 

@@ -52,7 +52,9 @@ public:
 
     // Absent until the first successful run, then replaced whole by each later one.
     const std::shared_ptr<const StatisticsRun>& current_run() const { return statistics_run; }
-    void set_current_run(std::shared_ptr<const StatisticsRun> run);
+    // The table the current run was computed from, for views that read the draws themselves.
+    const DrawTablePtr& current_run_table() const { return statistics_table; }
+    void set_current_run(std::shared_ptr<const StatisticsRun> run, DrawTablePtr table = nullptr);
 
     // Held by shared pointer so an export waiting in its file picker keeps the run it
     // named, even when a back-test finishing meanwhile makes another one current.
@@ -81,6 +83,7 @@ private:
     QString status;
     StatusColour colour = StatusColour::Gray;
     std::shared_ptr<const StatisticsRun> statistics_run;
+    DrawTablePtr statistics_table;
     std::shared_ptr<const ValidationRun> validation_run;
     std::vector<HistoryRecord> history_records;
 };

@@ -48,7 +48,7 @@ void StatisticsPanel::calculate_results() {
     if (!outcome.run) {
         return;
     }
-    session.set_current_run(std::make_shared<const StatisticsRun>(std::move(*outcome.run)));
+    session.set_current_run(std::make_shared<const StatisticsRun>(std::move(*outcome.run)), table);
     const StatisticsRun& run = *session.current_run();
     session.save_to_history(run);
     export_button->setEnabled(true);

@@ -120,10 +120,11 @@ TEST_F(StartStateTest, ResultNotebookHasTheResultAreaAndTheChartTab) {
     auto* notebook = control<QTabWidget>("result_tabs");
     auto* result = control<QPlainTextEdit>("result_area");
     ASSERT_TRUE(notebook && result);
-    ASSERT_EQ(notebook->count(), 3);
+    ASSERT_EQ(notebook->count(), 4);
     EXPECT_EQ(notebook->tabText(0), QStringLiteral("统计结果"));
     EXPECT_EQ(notebook->tabText(1), QStringLiteral("图表分析"));
     EXPECT_EQ(notebook->tabText(2), QStringLiteral("回测分析"));
+    EXPECT_EQ(notebook->tabText(3), QStringLiteral("遗漏走势"));
     EXPECT_EQ(notebook->widget(0), result);
     EXPECT_EQ(notebook->widget(1), control<QWidget>("charts_page"));
 

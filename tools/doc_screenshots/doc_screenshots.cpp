@@ -11,6 +11,7 @@
 #include "app/compass_application.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/omission_tab.h"
 #include "app/result_notebook.h"
 #include "app/session.h"
 #include "app/statistics_exports.h"
@@ -121,6 +122,23 @@ QPixmap backtest_analysis_of(dc::MainWindow& window) {
     return content->grab();
 }
 
+// A P5 run over the newest 100 draws, then the tab "遗漏走势" in a taller window.
+QPixmap omission_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
+    for (const char* period : {"period_30_check", "period_300_check", "period_1000_check"})
+        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
+    window.findChild<QCheckBox*>(QStringLiteral("period_100_check"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    window.resize(1180, 1000);
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("result_tabs"));
+    tabs->setCurrentWidget(window.findChild<dc::OmissionTab*>());
+    auto* page = window.findChild<QScrollArea*>(QStringLiteral("page"));
+    QTest::qWait(300);
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    QTest::qWait(300);
+    return window.findChild<QWidget*>(QStringLiteral("result_group"))->grab();
+}
+
 QPixmap message_box_picture() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("成功"), QStringLiteral("成功更新 8223 条3D数据记录！"),
                     QMessageBox::Ok);
@@ -176,6 +194,7 @@ int main(int argc, char* argv[]) {
     ok = save(charts_of(window, "kind_p5_radio"), out, "charts_p5.png") && ok;
     ok = save(third_chart_by_wheel(window), out, "charts_wheel_p5.png") && ok;
     ok = save(backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
+    ok = save(omission_of(window), out, "omission.png") && ok;
     ok = save(message_box_picture(), out, "message_box.png") && ok;
     ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
     return ok ? 0 : 1;

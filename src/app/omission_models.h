@@ -1,0 +1,52 @@
+#pragma once
+
+#include "stats/omission.h"
+
+#include <QAbstractTableModel>
+#include <memory>
+
+namespace dc {
+
+// "遗漏统计": one row per position and digit, "当前遗漏" shaded from white toward deep red
+// as it nears the digit's longest omission in the whole table.
+class OmissionTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void show_view(std::shared_ptr<const OmissionView> view);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::shared_ptr<const OmissionView> shown;
+};
+
+// "号码走势": one row per draw of the range, oldest at the top; per position ten columns,
+// the drawn digit on the position's colour and every other digit's running omission.
+class TrendTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void show_view(std::shared_ptr<const OmissionView> view);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The colour a position's drawn digits stand on.
+    static QColor position_colour(int position);
+
+private:
+    std::shared_ptr<const OmissionView> shown;
+    QStringList header;
+};
+
+}  // namespace dc

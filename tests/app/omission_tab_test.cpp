@@ -1,0 +1,100 @@
+#include "app/omission_tab.h"
+#include "stats/omission_table.h"
+#include "support/draw_fixture.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace dc::test {
+namespace {
+
+class OmissionTabTest : public WindowTest {
+protected:
+    void run_statistics(LotteryKind kind, int rows) {
+        table = std::make_shared<const DrawTable>(random_table(kind, rows, 9));
+        window->session().draw_slots()->publish(kind, table);
+        control<QRadioButton>(kind == LotteryKind::P5 ? "kind_p5_radio" : "kind_3d_radio")->click();
+        control<QPushButton>("statistics_button")->click();
+    }
+
+    QTableView* omission() const { return control<QTableView>("omission_table"); }
+    QTableView* trend() const { return control<QTableView>("trend_table"); }
+
+    std::shared_ptr<const DrawTable> table;
+};
+
+TEST_F(OmissionTabTest, EachRunRefillsBothTablesWithoutBringingTheTabToTheFront) {
+    ASSERT_FALSE(control<QCheckBox>("show_table_check")->isChecked()) << "the tab does not wait for the charts";
+    run_statistics(LotteryKind::P5, 1200);
+    EXPECT_EQ(control<QTabWidget>("result_tabs")->currentIndex(), 0);
+    EXPECT_EQ(control<QTabWidget>("result_tabs")->tabText(3), QStringLiteral("遗漏走势"));
+    EXPECT_EQ(control<QLabel>("omission_heading")->text(), QStringLiteral("P5\u3000最近30期"));
+
+    const OmissionView expected = compute_omission(*table, 30);
+    const QAbstractItemModel* omissions = omission()->model();
+    EXPECT_EQ(omission()->accessibleName(), QStringLiteral("遗漏统计"));
+    ASSERT_EQ(omissions->rowCount(), 50);
+    ASSERT_EQ(omissions->columnCount(), 6);
+    EXPECT_EQ(omissions->headerData(3, Qt::Horizontal).toString(), QStringLiteral("当前遗漏"));
+    EXPECT_EQ(omissions->index(49, 0).data().toString(), QStringLiteral("第五位"));
+    EXPECT_EQ(omissions->index(49, 5).data().toString(), QString::number(expected.positions[4].history_max[9]));
+
+    const QAbstractItemModel* trends = trend()->model();
+    EXPECT_EQ(trend()->accessibleName(), QStringLiteral("号码走势"));
+    ASSERT_EQ(trends->rowCount(), 30);
+    ASSERT_EQ(trends->columnCount(), 52);
+    EXPECT_EQ(trends->headerData(2, Qt::Horizontal).toString(), QStringLiteral("百位0"));
+    EXPECT_EQ(trends->headerData(51, Qt::Horizontal).toString(), QStringLiteral("第五位9"));
+    // Oldest at the top, newest at the bottom.
+    EXPECT_EQ(trends->index(29, 0).data().toString(), QString::number(table->row(0).issue()));
+    EXPECT_EQ(trends->index(0, 0).data().toString(), QString::number(table->row(29).issue()));
+    for (int c = 0; c < 52; ++c)
+        EXPECT_EQ(trends->index(29, c).data().toString(), trend_table_cells(expected, 29)[c]);
+    const int drawn = table->row(0).digit(0).value;
+    EXPECT_TRUE(trends->index(29, 2 + drawn).data(Qt::BackgroundRole).isValid()) << "the drawn digit is marked";
+
+    // A later run over a kind with fewer positions replaces both.
+    control<QCheckBox>("period_30_check")->setChecked(false);
+    run_statistics(LotteryKind::D3, 500);
+    EXPECT_EQ(control<QLabel>("omission_heading")->text(), QStringLiteral("3D\u3000最近100期"));
+    EXPECT_EQ(omission()->model()->rowCount(), 30);
+    EXPECT_EQ(trend()->model()->columnCount(), 32);
+}
+
+TEST_F(OmissionTabTest, TheTrendOpensAtTheNewestDraw) {
+    control<QCheckBox>("period_30_check")->setChecked(false);
+    control<QCheckBox>("period_100_check")->setChecked(false);
+    control<QCheckBox>("period_300_check")->setChecked(false);
+    window->resize(800, 800);
+    window->show();
+    control<QTabWidget>("result_tabs")->setCurrentIndex(3);
+    run_statistics(LotteryKind::P5, 1500);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(trend()->model()->rowCount(), 1000);
+    EXPECT_EQ(trend()->verticalScrollBar()->value(), trend()->verticalScrollBar()->maximum());
+}
+
+TEST_F(OmissionTabTest, TheCsvExportWritesBothTables) {
+    auto* export_button = control<QPushButton>("export_omission_button");
+    EXPECT_FALSE(export_button->isEnabled());
+    run_statistics(LotteryKind::D3, 200);
+    const QString target = QDir(data_dir.path()).filePath(QStringLiteral("遗漏.csv"));
+    dialogs.save_file_answers.push_back(target);
+    export_button->click();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("成功"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), omission_csv(*window->findChild<OmissionTab*>()->view()));
+}
+
+}  // namespace
+}  // namespace dc::test
