@@ -2,12 +2,11 @@
 
 #include "app/app_fonts.h"
 #include "app/chance_chart.h"
+#include "app/csv_export_flow.h"
 #include "app/dialogs.h"
 #include "app/page_wheel_scroller.h"
 #include "app/session.h"
-#include "app/show_message.h"
 #include "app/widget_helpers.h"
-#include "common/compass_error.h"
 #include "validation/chance_table.h"
 #include "validation/validation_run.h"
 
@@ -109,18 +108,10 @@ void BacktestAnalysisTab::export_comparison() {
     const std::shared_ptr<const ChanceComparison> comparison = shown;
     if (!comparison)
         return;
-    QString suggested;
-    try {
-        suggested = suggested_chance_export_path(*comparison, session.data_dir());
-    } catch (const CompassError& error) {
-        dialogs.error(window(), QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
-        return;
-    }
-    const QString chosen = dialogs.choose_save_file(window(), QStringLiteral("导出对比CSV"), suggested,
-                                                    QStringLiteral("CSV文件 (*.csv);;所有文件 (*.*)"));
-    if (chosen.isEmpty())
-        return;
-    show_messages(dialogs, window(), export_chance_comparison(*comparison, chosen).messages);
+    export_csv_with_picker(
+        dialogs, window(), QStringLiteral("导出对比CSV"),
+        [&] { return suggested_chance_export_path(*comparison, session.data_dir()); },
+        [&](const QString& chosen) { return export_chance_comparison(*comparison, chosen); });
 }
 
 }  // namespace dc

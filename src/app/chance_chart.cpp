@@ -81,8 +81,8 @@ void ChanceChart::show_comparison(const ChanceComparison& comparison) {
                     QToolTip::hideText();
                     return;
                 }
-                const auto index = static_cast<std::size_t>(std::clamp<qint64>(qRound64(at.x()), 0,
-                                                                               static_cast<qint64>(points.size()) - 1));
+                const auto index = static_cast<std::size_t>(
+                    std::clamp<qint64>(qRound64(at.x()), 0, static_cast<qint64>(points.size()) - 1));
                 const MovingRatePoint& point = points[index];
                 QToolTip::showText(QCursor::pos(), QStringLiteral("%1\n期号：%2\n命中率：%3%\n随机期望：%4%")
                                                        .arg(line->name())

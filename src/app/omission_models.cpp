@@ -15,7 +15,8 @@ constexpr int trend_lead_columns = 2;  // 期号, 开奖号码
 
 // White at no omission, deep red once the omission reaches the longest one on record.
 QColor heat(std::int64_t value, std::int64_t longest) {
-    const double share = longest <= 0 ? 0.0 : std::clamp(static_cast<double>(value) / static_cast<double>(longest), 0.0, 1.0);
+    const double share =
+        longest <= 0 ? 0.0 : std::clamp(static_cast<double>(value) / static_cast<double>(longest), 0.0, 1.0);
     const QColor deep_red(0x99, 0x00, 0x00);
     auto mix = [share](int from, int to) { return static_cast<int>(from + (to - from) * share + 0.5); };
     return QColor(mix(255, deep_red.red()), mix(255, deep_red.green()), mix(255, deep_red.blue()));
@@ -95,8 +96,7 @@ QVariant TrendTableModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (column < trend_lead_columns) {
         if (role == Qt::DisplayRole)
-            return column == 0 ? QString::number(row.issue)
-                               : row.drawn_text(static_cast<int>(shown->positions.size()));
+            return column == 0 ? QString::number(row.issue) : row.drawn_text(static_cast<int>(shown->positions.size()));
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
     }
     const int position = (column - trend_lead_columns) / digits_per_position;

@@ -1,13 +1,12 @@
 #include "app/omission_tab.h"
 
 #include "app/app_fonts.h"
+#include "app/csv_export_flow.h"
 #include "app/dialogs.h"
 #include "app/omission_models.h"
 #include "app/page_wheel_scroller.h"
 #include "app/session.h"
-#include "app/show_message.h"
 #include "app/widget_helpers.h"
-#include "common/compass_error.h"
 #include "stats/omission_table.h"
 
 #include <QHeaderView>
@@ -121,18 +120,10 @@ void OmissionTab::export_omission_csv() {
     const std::shared_ptr<const OmissionView> view = shown;
     if (!view)
         return;
-    QString suggested;
-    try {
-        suggested = suggested_omission_export_path(*view, session.data_dir());
-    } catch (const CompassError& error) {
-        dialogs.error(window(), QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
-        return;
-    }
-    const QString chosen = dialogs.choose_save_file(window(), QStringLiteral("导出遗漏CSV"), suggested,
-                                                    QStringLiteral("CSV文件 (*.csv);;所有文件 (*.*)"));
-    if (chosen.isEmpty())
-        return;
-    show_messages(dialogs, window(), export_omission(*view, chosen).messages);
+    export_csv_with_picker(
+        dialogs, window(), QStringLiteral("导出遗漏CSV"),
+        [&] { return suggested_omission_export_path(*view, session.data_dir()); },
+        [&](const QString& chosen) { return export_omission(*view, chosen); });
 }
 
 }  // namespace dc

@@ -2,6 +2,7 @@
 
 #include "common/decimal_format.h"
 #include "common/text_file.h"
+#include "export/csv_line.h"
 #include "stats/digit_class.h"
 
 #include <QStringList>
@@ -9,22 +10,8 @@
 namespace dc {
 namespace {
 
-// Quotes a field only when a reader would otherwise split it.
-QString csv_field(const QString& field) {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r'))
-        return field;
-    QString quoted = field;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 void append_row(QString& csv, const QStringList& fields) {
-    QStringList cells;
-    cells.reserve(fields.size());
-    for (const QString& field : fields)
-        cells.push_back(csv_field(field));
-    csv += cells.join(u',');
-    csv += QStringLiteral("\r\n");
+    csv += csv_line(fields);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ namespace {
 // The digit that fell at `position` of `row`, or -1.
 std::int8_t drawn_digit(const DrawRow& row, int position) {
     const DigitCell& cell = row.digit(position);
-    return cell.has_value() && cell.value >= 0 && cell.value < digits_per_position ? static_cast<std::int8_t>(cell.value)
-                                                                                    : std::int8_t{-1};
+    return cell.has_value() && cell.value >= 0 && cell.value < digits_per_position
+               ? static_cast<std::int8_t>(cell.value)
+               : std::int8_t{-1};
 }
 
 }  // namespace
@@ -20,8 +21,7 @@ std::int8_t drawn_digit(const DrawRow& row, int position) {
 QString TrendRow::drawn_text(int positions) const {
     QString text;
     for (int p = 0; p < positions; ++p)
-        text += drawn[static_cast<std::size_t>(p)] < 0 ? QChar(u'-')
-                                                       : QChar(u'0' + drawn[static_cast<std::size_t>(p)]);
+        text += drawn[static_cast<std::size_t>(p)] < 0 ? QChar(u'-') : QChar(u'0' + drawn[static_cast<std::size_t>(p)]);
     return text;
 }
 

@@ -1,40 +1,29 @@
 #include "stats/omission_table.h"
 
 #include "export/chosen_csv_export.h"
+#include "export/csv_line.h"
 #include "export/exports_directory.h"
 
 #include <QDir>
 
 namespace dc {
 
-namespace {
-
-QByteArray csv_line(const QStringList& cells) {
-    // No cell of these tables holds a comma, a quote or a line break.
-    return cells.join(u',').toUtf8() + "\r\n";
-}
-
-}  // namespace
-
 QString omission_heading(const OmissionView& view) {
     return QStringLiteral("%1\u3000最近%2期").arg(kind_text(view.kind)).arg(view.range_rows());
 }
 
 const QStringList& omission_table_header() {
-    static const QStringList header{QStringLiteral("位置"),     QStringLiteral("号码"),
-                                    QStringLiteral("出现次数"), QStringLiteral("当前遗漏"),
+    static const QStringList header{QStringLiteral("位置"),           QStringLiteral("号码"),
+                                    QStringLiteral("出现次数"),       QStringLiteral("当前遗漏"),
                                     QStringLiteral("本期段最大遗漏"), QStringLiteral("历史最大遗漏")};
     return header;
 }
 
 QStringList omission_table_cells(const OmissionView& view, int position, int digit) {
     const PositionOmission& stats = view.positions.at(static_cast<std::size_t>(position));
-    return {digit_positions(view.kind)[position],
-            QString::number(digit),
-            QString::number(stats.appearances[digit]),
-            QString::number(stats.current[digit]),
-            QString::number(stats.range_max[digit]),
-            QString::number(stats.history_max[digit])};
+    return {digit_positions(view.kind)[position],      QString::number(digit),
+            QString::number(stats.appearances[digit]), QString::number(stats.current[digit]),
+            QString::number(stats.range_max[digit]),   QString::number(stats.history_max[digit])};
 }
 
 QStringList trend_table_header(LotteryKind kind) {
@@ -61,14 +50,14 @@ QStringList trend_table_cells(const OmissionView& view, std::size_t index) {
 }
 
 QByteArray omission_csv(const OmissionView& view) {
-    QByteArray bytes = csv_line(omission_table_header());
+    QByteArray bytes = csv_line(omission_table_header()).toUtf8();
     for (int p = 0; p < static_cast<int>(view.positions.size()); ++p)
         for (int d = 0; d < digits_per_position; ++d)
-            bytes += csv_line(omission_table_cells(view, p, d));
+            bytes += csv_line(omission_table_cells(view, p, d)).toUtf8();
     bytes += "\r\n";
-    bytes += csv_line(trend_table_header(view.kind));
+    bytes += csv_line(trend_table_header(view.kind)).toUtf8();
     for (std::size_t r = 0; r < view.trend.size(); ++r)
-        bytes += csv_line(trend_table_cells(view, r));
+        bytes += csv_line(trend_table_cells(view, r)).toUtf8();
     return bytes;
 }
 

@@ -43,8 +43,7 @@ ChanceRow compare_row(const std::vector<DrawValidation>& results, int window_ind
     return row;
 }
 
-std::vector<MovingRatePoint> moving_rates(const std::vector<DrawValidation>& results, int window_index,
-                                          int positions) {
+std::vector<MovingRatePoint> moving_rates(const std::vector<DrawValidation>& results, int window_index, int positions) {
     struct Counted {
         std::int64_t issue;
         bool hit;
@@ -54,9 +53,9 @@ std::vector<MovingRatePoint> moving_rates(const std::vector<DrawValidation>& res
     for (auto draw = results.rbegin(); draw != results.rend(); ++draw) {
         if (draw->validations.empty())
             continue;
-        oldest_first.push_back({draw->issue, draw->validations.hit(SelectionKind::Hot, window_index, CodeMode::Three),
-                                chance_of_selection(draw->validations, SelectionKind::Hot, window_index,
-                                                    CodeMode::Three, positions)});
+        oldest_first.push_back(
+            {draw->issue, draw->validations.hit(SelectionKind::Hot, window_index, CodeMode::Three),
+             chance_of_selection(draw->validations, SelectionKind::Hot, window_index, CodeMode::Three, positions)});
     }
     // With fewer counted draws than the moving window, the window is all of them.
     const std::size_t span = std::min<std::size_t>(moving_window, oldest_first.size());
@@ -89,14 +88,15 @@ double ChanceRow::expected_rate() const {
     return counted == 0 ? 0.0 : expected_hits / static_cast<double>(counted) * 100.0;
 }
 
-double chance_of_selection(const DrawValidations& validations, SelectionKind selection, int window_index,
-                           CodeMode mode, int positions) {
+double chance_of_selection(const DrawValidations& validations, SelectionKind selection, int window_index, CodeMode mode,
+                           int positions) {
     double chance = 1.0;
     for (int p = 0; p < positions; ++p) {
         const DigitSelection chosen = validations.selection(selection, window_index, mode, p);
         int digits = 0;
         for (int i = 0; i < chosen.size; ++i)
-            digits += chosen.digits[static_cast<std::size_t>(i)] >= 0 && chosen.digits[static_cast<std::size_t>(i)] <= 9;
+            digits +=
+                chosen.digits[static_cast<std::size_t>(i)] >= 0 && chosen.digits[static_cast<std::size_t>(i)] <= 9;
         chance *= digits / 10.0;
     }
     return chance;

@@ -51,7 +51,7 @@ ChanceComparison compare_with_chance(const ValidationRun& run);
 
 // e(i) of one draw: 1.0 multiplied by (digits 0-9 among the selection) / 10.0 at each
 // position of the kind, in position order.
-double chance_of_selection(const DrawValidations& validations, SelectionKind selection, int window_index,
-                           CodeMode mode, int positions);
+double chance_of_selection(const DrawValidations& validations, SelectionKind selection, int window_index, CodeMode mode,
+                           int positions);
 
 }  // namespace dc

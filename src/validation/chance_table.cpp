@@ -2,6 +2,7 @@
 
 #include "common/decimal_format.h"
 #include "export/chosen_csv_export.h"
+#include "export/csv_line.h"
 #include "export/exports_directory.h"
 
 #include <QDir>
@@ -31,22 +32,6 @@ QString conclusion(const ChanceRow& row) {
     return QStringLiteral("与随机无显著差异");
 }
 
-// CSV fields are quoted only when they hold a separator, a quote or a line break.
-QString csv_field(const QString& text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QByteArray csv_line(const QStringList& cells) {
-    QStringList fields;
-    for (const QString& cell : cells)
-        fields << csv_field(cell);
-    return fields.join(u',').toUtf8() + "\r\n";
-}
-
 }  // namespace
 
 QString chance_heading(const ChanceComparison& comparison) {
@@ -57,11 +42,11 @@ QString chance_heading(const ChanceComparison& comparison) {
 }
 
 const QStringList& chance_table_header() {
-    static const QStringList header{
-        QStringLiteral("窗口"),         QStringLiteral("选号"),           QStringLiteral("计入期数"),
-        QStringLiteral("命中次数"),     QStringLiteral("命中率"),         QStringLiteral("随机期望命中率"),
-        QStringLiteral("期望命中次数"), QStringLiteral("实际/期望"),      QStringLiteral("p值"),
-        QStringLiteral("结论")};
+    static const QStringList header{QStringLiteral("窗口"),         QStringLiteral("选号"),
+                                    QStringLiteral("计入期数"),     QStringLiteral("命中次数"),
+                                    QStringLiteral("命中率"),       QStringLiteral("随机期望命中率"),
+                                    QStringLiteral("期望命中次数"), QStringLiteral("实际/期望"),
+                                    QStringLiteral("p值"),          QStringLiteral("结论")};
     return header;
 }
 
@@ -70,9 +55,8 @@ QString selection_name(SelectionKind selection, CodeMode mode) {
 }
 
 QStringList chance_table_cells(const ChanceRow& row) {
-    const QString ratio = row.expected_hits == 0.0
-                              ? QStringLiteral("—")
-                              : format_fixed(static_cast<double>(row.hits) / row.expected_hits, 2);
+    const QString ratio = row.expected_hits == 0.0 ? QStringLiteral("—")
+                                                   : format_fixed(static_cast<double>(row.hits) / row.expected_hits, 2);
     return {QStringLiteral("%1期").arg(row.window),
             selection_name(row.selection, row.code_mode),
             QString::number(row.counted),
@@ -95,9 +79,9 @@ QString chance_note() {
 }
 
 QByteArray chance_comparison_csv(const ChanceComparison& comparison) {
-    QByteArray bytes = csv_line(chance_table_header());
+    QByteArray bytes = csv_line(chance_table_header()).toUtf8();
     for (const ChanceRow& row : comparison.rows)
-        bytes += csv_line(chance_table_cells(row));
+        bytes += csv_line(chance_table_cells(row)).toUtf8();
     return bytes;
 }
 
@@ -108,8 +92,7 @@ QString chance_export_file_name(const ChanceComparison& comparison, const QDateT
         .arg(time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
 }
 
-QString suggested_chance_export_path(const ChanceComparison& comparison, const QString& data_dir,
-                                     const Clock& clock) {
+QString suggested_chance_export_path(const ChanceComparison& comparison, const QString& data_dir, const Clock& clock) {
     const QDateTime time = clock();
     return QDir(ensure_exports_directory(data_dir)).filePath(chance_export_file_name(comparison, time));
 }

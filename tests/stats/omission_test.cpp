@@ -1,5 +1,5 @@
-#include "draws/feed_parser.h"
 #include "stats/omission.h"
+#include "draws/feed_parser.h"
 #include "stats/omission_table.h"
 #include "stats/statistics_run.h"
 #include "support/draw_fixture.h"
@@ -25,11 +25,8 @@ using Digits = std::array<std::int64_t, digits_per_position>;
 // 百位: 1 1 4 1 4; 十位: 9 - 2 5 2 (9 only in the oldest draw); 个位: 3 10 -1 3 3 (10 and -1
 // are no digit). Worked by hand for a range of the newest two draws.
 TEST(Omission, RunningValuesOfASmallTableWorkedByHand) {
-    const DrawTable table = table_oldest_first(LotteryKind::D3, {{"1", "9", "3"},
-                                                                 {"1", "-", "10"},
-                                                                 {"4", "2", "-1"},
-                                                                 {"1", "5", "3"},
-                                                                 {"4", "2", "3"}});
+    const DrawTable table = table_oldest_first(
+        LotteryKind::D3, {{"1", "9", "3"}, {"1", "-", "10"}, {"4", "2", "-1"}, {"1", "5", "3"}, {"4", "2", "3"}});
     const OmissionView view = compute_omission(table, 2);
     ASSERT_EQ(view.positions.size(), 3u);
     ASSERT_EQ(view.range_rows(), 2u);
@@ -101,7 +98,8 @@ TEST(Omission, HeadersAndTheCsvOfOneDraw) {
     for (int p = 0; p < 3; ++p) {
         for (int d = 0; d < 10; ++d) {
             const bool fell = d == p + 1;
-            expected += QByteArray(positions[p]) + ',' + QByteArray::number(d) + (fell ? ",1,0,0,0\r\n" : ",0,1,1,1\r\n");
+            expected +=
+                QByteArray(positions[p]) + ',' + QByteArray::number(d) + (fell ? ",1,0,0,0\r\n" : ",0,1,1,1\r\n");
             trend += ',' + QByteArray::number(fell ? d : 1);
         }
     }

@@ -1,5 +1,5 @@
-#include "support/draw_fixture.h"
 #include "validation/chance_comparison.h"
+#include "support/draw_fixture.h"
 #include "validation/chance_table.h"
 #include "validation/poisson_binomial.h"
 #include "validation/validation_run.h"
@@ -68,12 +68,12 @@ TEST(ChanceOfSelection, CountsOnlyTheDigitsZeroToNineThatWereSelected) {
         double four_codes_chance;
     };
     const Case cases[] = {
-        {"full", {selection_of({1, 2, 3, 4}), selection_of({5, 6, 7, 8}), selection_of({0, 9, 8, 7})}, 0.027,
-         0.064},
-        {"short", {selection_of({1, 2}), selection_of({5}), selection_of({0, 9, 8})}, 0.2 * 0.1 * 0.3,
-         0.2 * 0.1 * 0.3},
-        {"not digits", {selection_of({10, 2, -1, 3}), selection_of({5, 6, 7}), selection_of({0, 9, 8, 7})},
-         0.1 * 0.3 * 0.3, 0.2 * 0.3 * 0.4},
+        {"full", {selection_of({1, 2, 3, 4}), selection_of({5, 6, 7, 8}), selection_of({0, 9, 8, 7})}, 0.027, 0.064},
+        {"short", {selection_of({1, 2}), selection_of({5}), selection_of({0, 9, 8})}, 0.2 * 0.1 * 0.3, 0.2 * 0.1 * 0.3},
+        {"not digits",
+         {selection_of({10, 2, -1, 3}), selection_of({5, 6, 7}), selection_of({0, 9, 8, 7})},
+         0.1 * 0.3 * 0.3,
+         0.2 * 0.3 * 0.4},
         {"empty position", {selection_of({1, 2, 3, 4}), DigitSelection{}, selection_of({0, 9, 8, 7})}, 0.0, 0.0},
     };
     for (const Case& c : cases) {
@@ -107,10 +107,9 @@ TEST(ChanceComparison, RowsOfASmallTableWorkedByHand) {
         const ChanceRow& row = comparison.rows[r];
         SCOPED_TRACE(r);
         // P(two hits) = 0.001²; the chance of a result at least as extreme is 1e-6, doubled.
-        EXPECT_EQ(chance_table_cells(row),
-                  (QStringList{QStringLiteral("%1期").arg(std::array{30, 100, 300}[r / 4]),
-                               QString::fromUtf8(names[r % 4]), "2", "2", "100.00%", "0.10%", "0.00", "1000.00",
-                               "<0.0001", "显著高于随机"}));
+        EXPECT_EQ(chance_table_cells(row), (QStringList{QStringLiteral("%1期").arg(std::array{30, 100, 300}[r / 4]),
+                                                        QString::fromUtf8(names[r % 4]), "2", "2", "100.00%", "0.10%",
+                                                        "0.00", "1000.00", "<0.0001", "显著高于随机"}));
         EXPECT_NEAR(row.p_value, 2e-6, 1e-15);
     }
 }
@@ -120,8 +119,8 @@ TEST(ChanceComparison, WithoutCountedDrawsEveryRowSaysNothingIsKnown) {
     const ChanceComparison comparison = compare_with_chance(run_on(table, LotteryKind::P5, 8, false));
     ASSERT_EQ(comparison.rows.size(), 6u) << "without cold codes: 热码3码 and 热码4码 per window";
     for (const ChanceRow& row : comparison.rows)
-        EXPECT_EQ(chance_table_cells(row).mid(2), (QStringList{"0", "0", "0.00%", "0.00%", "0.00", "—", "1.0000",
-                                                               "与随机无显著差异"}));
+        EXPECT_EQ(chance_table_cells(row).mid(2),
+                  (QStringList{"0", "0", "0.00%", "0.00%", "0.00", "—", "1.0000", "与随机无显著差异"}));
 }
 
 // The hits and counts are the run's own statistics, for every window and selection.
@@ -156,7 +155,8 @@ TEST(ChanceComparison, CsvHoldsTheHeaderAndEveryRowWithCrLf) {
     QByteArray expected = "窗口,选号,计入期数,命中次数,命中率,随机期望命中率,期望命中次数,实际/期望,p值,结论\r\n";
     for (const char* window : {"30期", "100期", "300期"})
         for (const char* mode : {"3码", "4码"})
-            expected += QByteArray(window) + ",热码" + mode + ",2,2,100.00%,0.10%,0.00,1000.00,<0.0001,显著高于随机\r\n";
+            expected +=
+                QByteArray(window) + ",热码" + mode + ",2,2,100.00%,0.10%,0.00,1000.00,<0.0001,显著高于随机\r\n";
     EXPECT_EQ(chance_comparison_csv(comparison), expected);
 
     EXPECT_EQ(chance_export_file_name(comparison, QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7))),
@@ -166,7 +166,8 @@ TEST(ChanceComparison, CsvHoldsTheHeaderAndEveryRowWithCrLf) {
     ASSERT_EQ(written.written_paths.size(), 1);
     EXPECT_TRUE(written.written_paths[0].endsWith(QStringLiteral("对比.csv")));
     EXPECT_EQ(written.messages[0].title, QStringLiteral("成功"));
-    const ExportOutcome failed = export_chance_comparison(comparison, dir.filePath(QStringLiteral("无此目录/对比.csv")));
+    const ExportOutcome failed =
+        export_chance_comparison(comparison, dir.filePath(QStringLiteral("无此目录/对比.csv")));
     ASSERT_EQ(failed.messages.size(), 1);
     EXPECT_EQ(failed.messages[0].title, QStringLiteral("错误"));
     EXPECT_TRUE(failed.messages[0].text.startsWith(QStringLiteral("导出失败：\n")));
