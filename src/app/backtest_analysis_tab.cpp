@@ -8,7 +8,6 @@
 #include "app/session.h"
 #include "app/widget_helpers.h"
 #include "validation/chance_table.h"
-#include "validation/validation_run.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -83,11 +82,15 @@ BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWi
 
 BacktestAnalysisTab::~BacktestAnalysisTab() = default;
 
+const ChanceComparison* BacktestAnalysisTab::comparison() const {
+    return session.current_comparison().get();
+}
+
 void BacktestAnalysisTab::show_current_run() {
-    const auto run = session.current_validation();
-    if (!run)
+    // Computed with the run on the back-test's worker; nothing to do without it.
+    const std::shared_ptr<const ChanceComparison>& shown = session.current_comparison();
+    if (!shown)
         return;
-    shown = std::make_shared<const ChanceComparison>(compare_with_chance(*run));
     heading_label->setText(chance_heading(*shown));
     comparison_model->setRowCount(0);
     for (const ChanceRow& row : shown->rows) {
@@ -105,7 +108,7 @@ void BacktestAnalysisTab::show_current_run() {
 
 void BacktestAnalysisTab::export_comparison() {
     // The comparison on show when the button was pressed, whatever finishes meanwhile.
-    const std::shared_ptr<const ChanceComparison> comparison = shown;
+    const std::shared_ptr<const ChanceComparison> comparison = session.current_comparison();
     if (!comparison)
         return;
     export_csv_with_picker(

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QScrollArea>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -29,14 +28,13 @@ public:
     // "导出对比CSV": the table as a CSV file where the user picks.
     void export_comparison();
 
-    const ChanceComparison* comparison() const { return shown.get(); }
+    const ChanceComparison* comparison() const;
 
 private:
     void show_current_run();
 
     Session& session;
     Dialogs& dialogs;
-    std::shared_ptr<const ChanceComparison> shown;
     QLabel* heading_label = nullptr;
     QTableView* comparison_table = nullptr;
     QStandardItemModel* comparison_model = nullptr;

@@ -4,6 +4,7 @@
 #include "app/show_message.h"
 #include "app/widget_helpers.h"
 #include "common/compass_error.h"
+#include "common/default_suffix.h"
 #include "common/text_file.h"
 #include "history/history_text.h"
 

@@ -27,10 +27,8 @@ public:
     ~MainWindow() override;
 
     Session& session() const { return *app_session; }
-    UpdatePanel& update_panel() const { return *updates; }
     StatisticsPanel& statistics_panel() const { return *statistics; }
     ValidationPanel& validation_panel() const { return *validation; }
-    ResultNotebook& result_notebook() const { return *results; }
 
 private:
     QScrollArea* create_page(Dialogs& dialogs);

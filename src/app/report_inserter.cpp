@@ -49,16 +49,7 @@ void ReportInserter::insert_slice(std::uint64_t generation) {
         stop();
         return;
     }
-    const bool first = offset_ == 0;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        insert_piece();
-    } while (offset_ < text_.size() && clock.elapsed() < limits_.budget.count());
-    if (first) {
-        // The text went in at the user's cursor; leave it at the top, as a text set whole.
-        area_->moveCursor(QTextCursor::Start);
-    }
+    insert_pieces(limits_.budget);
     if (offset_ < text_.size()) {
         queue_slice();
     } else {
@@ -71,15 +62,22 @@ void ReportInserter::finish_now() {
         return;
     }
     if (area_ && still_wanted_()) {
-        const bool first = offset_ == 0;
-        while (offset_ < text_.size()) {
-            insert_piece();
-        }
-        if (first) {
-            area_->moveCursor(QTextCursor::Start);
-        }
+        insert_pieces(std::nullopt);
     }
     stop();
+}
+
+void ReportInserter::insert_pieces(std::optional<std::chrono::milliseconds> budget) {
+    const bool first = offset_ == 0;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        insert_piece();
+    } while (offset_ < text_.size() && (!budget || clock.elapsed() < budget->count()));
+    if (first) {
+        // The text went in at the user's cursor; leave it at the top, as a text set whole.
+        area_->moveCursor(QTextCursor::Start);
+    }
 }
 
 void ReportInserter::insert_piece() {

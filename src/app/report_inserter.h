@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -45,6 +46,8 @@ public:
 private:
     void queue_slice();
     void insert_slice(std::uint64_t generation);
+    // Pieces until the text is in or `budget` is used (at least one piece); none: all of it.
+    void insert_pieces(std::optional<std::chrono::milliseconds> budget);
     void insert_piece();
     void stop();
 

@@ -24,9 +24,6 @@ public:
     explicit ResultNotebook(QWidget* parent = nullptr);
 
     QPlainTextEdit* report_area() const { return result_area; }
-    QTabWidget* tabs() const { return result_tabs; }
-    // The tab "图表分析"; its charts appear with the first run that draws them.
-    QWidget* charts_page() const { return charts_tab_page; }
 
     void add_tab(QWidget* tab, const QString& title);
     void show_first_tab();

@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "history/history_file.h"
+#include "validation/chance_comparison.h"
 #include "validation/validation_run.h"
 
 #include <QDir>
@@ -44,8 +45,10 @@ void Session::set_current_run(std::shared_ptr<const StatisticsRun> run, DrawTabl
     Q_EMIT statistics_run_changed();
 }
 
-void Session::set_current_validation(std::shared_ptr<const ValidationRun> run) {
+void Session::set_current_validation(std::shared_ptr<const ValidationRun> run,
+                                     std::shared_ptr<const ChanceComparison> comparison) {
     validation_run = std::move(run);
+    chance_comparison = std::move(comparison);
     Q_EMIT validation_run_changed();
 }
 

@@ -13,6 +13,7 @@
 
 namespace dc {
 
+struct ChanceComparison;
 struct ValidationRun;
 
 // The colours of the status line.
@@ -59,7 +60,10 @@ public:
     // Held by shared pointer so an export waiting in its file picker keeps the run it
     // named, even when a back-test finishing meanwhile makes another one current.
     const std::shared_ptr<const ValidationRun>& current_validation() const { return validation_run; }
-    void set_current_validation(std::shared_ptr<const ValidationRun> run);
+    // The current back-test beside chance, computed with it off the GUI thread.
+    const std::shared_ptr<const ChanceComparison>& current_comparison() const { return chance_comparison; }
+    void set_current_validation(std::shared_ptr<const ValidationRun> run,
+                                std::shared_ptr<const ChanceComparison> comparison = nullptr);
 
     // The history as loaded at start; later saves go to the file only.
     const std::vector<HistoryRecord>& loaded_history() const { return history_records; }
@@ -85,6 +89,7 @@ private:
     std::shared_ptr<const StatisticsRun> statistics_run;
     DrawTablePtr statistics_table;
     std::shared_ptr<const ValidationRun> validation_run;
+    std::shared_ptr<const ChanceComparison> chance_comparison;
     std::vector<HistoryRecord> history_records;
 };
 

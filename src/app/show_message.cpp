@@ -2,8 +2,6 @@
 
 #include "app/dialogs.h"
 
-#include <QFileInfo>
-
 namespace dc {
 
 void show_message(Dialogs& dialogs, QWidget* parent, const UserMessage& message) {
@@ -17,10 +15,6 @@ void show_message(Dialogs& dialogs, QWidget* parent, const UserMessage& message)
 void show_messages(Dialogs& dialogs, QWidget* parent, const UserMessages& messages) {
     for (const UserMessage& message : messages)
         show_message(dialogs, parent, message);
-}
-
-QString with_default_suffix(const QString& path, const QString& suffix) {
-    return QFileInfo(path).suffix().isEmpty() ? path + suffix : path;
 }
 
 }  // namespace dc

@@ -5,6 +5,7 @@
 #include "app/validation_panel.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
+#include "validation/chance_comparison.h"
 #include "validation/validation_export.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_request.h"
@@ -21,10 +22,12 @@ namespace dc {
 
 namespace {
 
-// What one back-test hands back to the window: the run and its report, or the failure.
+// What one back-test hands back to the window: the run, its report and its comparison
+// with chance, or the failure. All of it is made on the worker.
 struct BacktestResult {
     std::shared_ptr<const ValidationRun> run;
     QString report_text;
+    std::shared_ptr<const ChanceComparison> comparison;
     QString failure;
 };
 
@@ -32,9 +35,11 @@ BacktestResult run_backtest(const DrawTable& table, LotteryKind kind, std::int64
                             bool validate_cold) {
     try {
         ValidationOutcome outcome = run_historical_validation(table, kind, validation_periods, validate_cold);
-        return {std::make_shared<const ValidationRun>(std::move(outcome.run)), std::move(outcome.report_text), {}};
+        auto run = std::make_shared<const ValidationRun>(std::move(outcome.run));
+        auto comparison = std::make_shared<const ChanceComparison>(compare_with_chance(*run));
+        return {std::move(run), std::move(outcome.report_text), std::move(comparison), {}};
     } catch (...) {
-        return {nullptr, {}, current_failure_description()};
+        return {nullptr, {}, nullptr, current_failure_description()};
     }
 }
 
@@ -73,17 +78,18 @@ void ValidationPanel::start_backtest(DrawTablePtr table, LotteryKind kind, std::
                       this,
                       [this](const BacktestResult& result) {
                           if (result.run) {
-                              show_outcome(result.run, result.report_text);
+                              show_outcome(result.run, result.comparison, result.report_text);
                           } else {
                               show_failure(result.failure);
                           }
                       });
 }
 
-void ValidationPanel::show_outcome(std::shared_ptr<const ValidationRun> run, QString report_text) {
+void ValidationPanel::show_outcome(std::shared_ptr<const ValidationRun> run,
+                                   std::shared_ptr<const ChanceComparison> comparison, QString report_text) {
     // Current before any control changes, so an export never meets the old run beside
     // the new report.
-    session.set_current_validation(std::move(run));
+    session.set_current_validation(std::move(run), std::move(comparison));
     const std::int64_t validation_periods = session.current_validation()->validation_periods;
     results.insert_report(std::move(report_text), [this, validation_periods] { finish_display(validation_periods); });
 }

@@ -15,6 +15,7 @@ namespace dc {
 class Dialogs;
 class ResultNotebook;
 class Session;
+struct ChanceComparison;
 struct ValidationRun;
 
 // "历史验证功能": the number of draws to validate, the cold-code option, and the commands
@@ -33,7 +34,8 @@ public:
 
 private:
     void start_backtest(DrawTablePtr table, LotteryKind kind, std::int64_t validation_periods, bool validate_cold);
-    void show_outcome(std::shared_ptr<const ValidationRun> run, QString report_text);
+    void show_outcome(std::shared_ptr<const ValidationRun> run, std::shared_ptr<const ChanceComparison> comparison,
+                      QString report_text);
     void show_failure(const QString& description);
     void finish_display(std::int64_t validation_periods);
 

@@ -1,14 +1,13 @@
 #include "export/chosen_csv_export.h"
 
 #include "common/compass_error.h"
+#include "common/default_suffix.h"
 #include "common/text_file.h"
-
-#include <QFileInfo>
 
 namespace dc {
 
 ExportOutcome export_chosen_csv(const QByteArray& csv, const QString& chosen_path, const QString& written_text) {
-    const QString path = QFileInfo(chosen_path).suffix().isEmpty() ? chosen_path + QStringLiteral(".csv") : chosen_path;
+    const QString path = with_default_suffix(chosen_path, QStringLiteral(".csv"));
     try {
         write_binary_file(path, csv);
     } catch (const std::exception&) {

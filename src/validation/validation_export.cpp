@@ -1,23 +1,15 @@
 #include "validation/validation_export.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <exception>
 
 #include "common/compass_error.h"
+#include "common/default_suffix.h"
 #include "export/exports_directory.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_workbook.h"
 
 namespace dc {
-namespace {
-
-// The picker's filter suggests the extension but does not add it to a typed name.
-QString with_workbook_suffix(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".xlsx") : path;
-}
-
-}  // namespace
 
 QString validation_export_file_name(const ValidationRun& run, const QDateTime& click_time) {
     return QStringLiteral("历史验证结果_%1_%2期_%3.xlsx")
@@ -32,7 +24,7 @@ QString suggested_validation_export_path(const ValidationRun& run, const QString
 }
 
 ExportOutcome export_validation_workbook(const ValidationRun& run, const QString& chosen_path) {
-    const QString path = with_workbook_suffix(chosen_path);
+    const QString path = with_default_suffix(chosen_path, QStringLiteral(".xlsx"));
     try {
         write_validation_workbook(run, path);
     } catch (const std::exception&) {
