@@ -13,6 +13,8 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji python3 python3-openpyxl
   # The end-to-end and fault scripts drive the real window on a private desktop.
   xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
+  # The Debian package: cpack's dependency list and the checks of the menu entry and metadata.
+  dpkg-dev desktop-file-utils appstream
   # The fuzz targets: libFuzzer comes with clang's runtime libraries.
   clang libclang-rt-14-dev
 )
