@@ -1,0 +1,226 @@
+"""The Debian package made from the built tree, and the desktop files it carries.
+
+  * the menu entry and the AppStream metadata pass their validators without a remark,
+    and name each other, the icon, the executables and the project's version alike;
+  * cpack, run on its own configuration into a temporary directory, makes
+    digit-compass_<version>_amd64.deb holding exactly the executables and the three
+    desktop files;
+  * its Depends line names the declared runtime packages and the package behind every
+    shared library the executables load, and no executable keeps a search path into
+    the build tree.
+
+    package_test.py --packaging-dir DIR --cpack-config FILE --build-dir DIR
+                    --version X.Y --executables NAME... --depends PACKAGE...
+"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+APP_ID = "io.github.digit_compass"
+PACKAGE_NAME = "digit-compass"
+TOOLS = ("desktop-file-validate", "appstreamcli", "cpack", "dpkg-deb", "dpkg-shlibdeps", "dpkg", "ldd", "readelf")
+ARGS = None
+
+
+def parse_args():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--packaging-dir", required=True)
+    parser.add_argument("--cpack-config", required=True)
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--executables", nargs="+", required=True)
+    parser.add_argument("--depends", nargs="+", required=True)
+    return parser.parse_known_args()
+
+
+def run(command):
+    result = subprocess.run(command, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise AssertionError(f"{' '.join(command)} failed with status {result.returncode}:\n"
+                             f"{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def source_file(suffix):
+    return os.path.join(ARGS.packaging_dir, APP_ID + suffix)
+
+
+def read_desktop_entry(path):
+    entry = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            key, sep, value = line.rstrip("\n").partition("=")
+            if sep and not line.startswith("#"):
+                entry[key] = value
+    return entry
+
+
+def depends_names(depends_line):
+    """Package names of a Depends field, alternatives included, versions dropped."""
+    names = set()
+    for clause in depends_line.split(","):
+        for alternative in clause.split("|"):
+            names.add(re.sub(r"\s*\(.*\)", "", alternative).strip())
+    return names
+
+
+def owning_package(library_path):
+    # The dpkg database may know a library by its merged-/usr twin.
+    candidates = [library_path, os.path.realpath(library_path)]
+    for path in list(candidates):
+        if path.startswith("/usr/"):
+            candidates.append(path[len("/usr"):])
+        else:
+            candidates.append("/usr" + path)
+    for path in candidates:
+        result = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True)
+        if result.returncode == 0:
+            return result.stdout.split(":")[0]
+    raise AssertionError(f"no installed package holds {library_path}")
+
+
+def needed_libraries(executable):
+    """Each library the executable names itself, with the path the loader resolves."""
+    dynamic = run(["readelf", "-d", executable])
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", dynamic)
+    resolved = {}
+    for line in run(["ldd", executable]).splitlines():
+        match = re.match(r"\s*(\S+) => (/\S+)", line) or re.match(r"\s*(/\S+) \(", line)
+        if match:
+            name = match.group(1)
+            resolved[os.path.basename(name)] = match.group(match.lastindex)
+    missing = [name for name in needed if os.path.basename(name) not in resolved]
+    if missing:
+        raise AssertionError(f"{executable}: the loader finds no {', '.join(missing)}")
+    return {name: resolved[os.path.basename(name)] for name in needed}
+
+
+class DesktopFiles(unittest.TestCase):
+    """The files a desktop and a software centre read, as they are in the source tree."""
+
+    def test_validators_have_no_remark(self):
+        cases = [
+            ("desktop entry", ["desktop-file-validate", source_file(".desktop")]),
+            ("metadata", ["appstreamcli", "validate", "--no-net", source_file(".metainfo.xml")]),
+        ]
+        for name, command in cases:
+            with self.subTest(name):
+                output = run(command)
+                remarks = [line for line in output.splitlines() if line.strip() and not line.startswith("✔")]
+                self.assertEqual(remarks, [], output)
+
+    def test_files_name_each_other(self):
+        entry = read_desktop_entry(source_file(".desktop"))
+        metadata = ElementTree.parse(source_file(".metainfo.xml")).getroot()
+        releases = [release.get("version") for release in metadata.iter("release")]
+        provided = {binary.text for binary in metadata.iter("binary")}
+        cases = [
+            ("metadata id", metadata.findtext("id"), APP_ID),
+            ("launchable", metadata.findtext("launchable"), APP_ID + ".desktop"),
+            ("newest release", releases[0] if releases else None, ARGS.version),
+            ("menu icon", entry.get("Icon"), APP_ID),
+            ("menu command is packaged", entry.get("Exec", "").split(" ")[0] in ARGS.executables, True),
+            ("packaged executables are provided", set(ARGS.executables) <= provided, True),
+        ]
+        for name, actual, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(actual, expected)
+
+
+class Package(unittest.TestCase):
+    """The .deb that cpack makes from the built executables."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work_dir = tempfile.mkdtemp(prefix="package_test_")
+        run(["cpack", "-G", "DEB", "--config", ARGS.cpack_config, "-B", cls.work_dir])
+        debs = glob.glob(os.path.join(cls.work_dir, "*.deb"))
+        if len(debs) != 1:
+            shutil.rmtree(cls.work_dir, ignore_errors=True)
+            raise AssertionError(f"cpack made {len(debs)} packages instead of one: {debs}")
+        cls.deb = debs[0]
+        cls.root = os.path.join(cls.work_dir, "root")
+        run(["dpkg-deb", "-x", cls.deb, cls.root])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work_dir, ignore_errors=True)
+
+    def field(self, name):
+        return run(["dpkg-deb", "-f", self.deb, name]).strip()
+
+    def test_file_name(self):
+        self.assertEqual(os.path.basename(self.deb), f"{PACKAGE_NAME}_{ARGS.version}_amd64.deb")
+
+    def test_holds_exactly_the_installed_files(self):
+        listing = run(["dpkg-deb", "-c", self.deb])
+        files = sorted(line.split()[-1].removeprefix(".") for line in listing.splitlines()
+                       if not line.startswith("d"))
+        expected = sorted([f"/usr/bin/{name}" for name in ARGS.executables] + [
+            f"/usr/share/applications/{APP_ID}.desktop",
+            f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+            f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
+        ])
+        self.assertEqual(files, expected, listing)
+
+    def test_control_fields(self):
+        cases = [("Package", PACKAGE_NAME), ("Version", ARGS.version), ("Architecture", "amd64")]
+        for name, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.field(name), expected)
+
+    def test_depends_on_the_declared_runtime_packages(self):
+        depends = depends_names(self.field("Depends"))
+        for package in ARGS.depends:
+            with self.subTest(package):
+                self.assertIn(package, depends)
+
+    def test_depends_on_every_loaded_library(self):
+        depends = depends_names(self.field("Depends"))
+        for name in ARGS.executables:
+            executable = os.path.join(self.root, "usr/bin", name)
+            for library, path in needed_libraries(executable).items():
+                with self.subTest(executable=name, library=library):
+                    self.assertIn(owning_package(path), depends)
+
+    def test_packaged_command_line_tool_runs(self):
+        if "digit_compass_cli" not in ARGS.executables:
+            self.skipTest("no command-line tool in this build")
+        # A home of its own: an installed copy keeps its data there.
+        home = os.path.join(self.work_dir, "home")
+        os.makedirs(home, exist_ok=True)
+        result = subprocess.run([os.path.join(self.root, "usr/bin/digit_compass_cli"), "--version"],
+                                capture_output=True, text=True, env=dict(os.environ, HOME=home))
+        self.assertEqual((result.returncode, result.stdout), (0, f"digit_compass_cli {ARGS.version}\n"),
+                         result.stderr)
+
+    def test_executables_keep_no_build_tree_search_path(self):
+        build_dir = os.path.realpath(ARGS.build_dir)
+        for name in ARGS.executables:
+            with self.subTest(name):
+                dynamic = run(["readelf", "-d", os.path.join(self.root, "usr/bin", name)])
+                paths = re.findall(r"\((?:RPATH|RUNPATH)\)\s+Library (?:rpath|runpath): \[(.*)\]", dynamic)
+                self.assertFalse([p for p in paths if build_dir in p], dynamic)
+
+
+def main():
+    global ARGS
+    ARGS, rest = parse_args()
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        print(f"missing {', '.join(missing)}: run scripts/install_deps.sh", file=sys.stderr)
+        return 1
+    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
