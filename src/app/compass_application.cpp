@@ -6,7 +6,11 @@
 
 namespace dc {
 
-CompassApplication::CompassApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+CompassApplication::CompassApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Docks and task bars find the installed menu entry, its name and its icon, by this
+    // name; without it the window shows up as an unknown program beside its own launcher.
+    setDesktopFileName(QStringLiteral("io.github.digit_compass"));
+}
 
 bool CompassApplication::notify(QObject* receiver, QEvent* event) {
     try {
