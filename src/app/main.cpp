@@ -1,12 +1,12 @@
 #include "app/app_fonts.h"
-#include "app/app_settings.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
-#include "app/data_dir.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/startup_probe.h"
 #include "draws/http_fetch.h"
+#include "settings/app_settings.h"
+#include "settings/data_dir.h"
 
 #include <clocale>
 #include <cstdio>
@@ -21,15 +21,15 @@ int main(int argc, char* argv[]) {
     // Without the file the window still works, with Qt's English on its standard buttons.
     dc::install_chinese_translations(app);
 
-    const QString data_dir = dc::get_data_dir();
-    if (const auto failure = dc::create_directory_tree(data_dir)) {
-        std::fprintf(stderr, "无法创建数据目录 %s：%s\n", qUtf8Printable(data_dir), qUtf8Printable(*failure));
+    const dc::DataDirChoice data_dir = dc::choose_process_data_dir();
+    if (!data_dir.usable()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(data_dir.failure));
         return EXIT_FAILURE;
     }
 
     dc::install_font_fallbacks();
     dc::QtDialogs dialogs;
-    dc::MainWindow window(dc::load_app_settings(), data_dir, dialogs);
+    dc::MainWindow window(dc::load_app_settings(), data_dir.directory, dialogs);
     dc::install_startup_probe(window);
     window.show();
     const int status = app.exec();

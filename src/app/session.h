@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/app_settings.h"
 #include "draws/draw_slots.h"
 #include "draws/http_fetch.h"
 #include "history/history_record.h"
+#include "settings/app_settings.h"
 #include "stats/statistics_run.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "app/title_area.h"
 
 #include "app/app_fonts.h"
-#include "app/app_settings.h"
 #include "app/widget_helpers.h"
+#include "settings/app_settings.h"
 
 #include <QBoxLayout>
 #include <QLabel>

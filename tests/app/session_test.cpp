@@ -1,7 +1,7 @@
 #include "app/session.h"
 
-#include "app/app_settings.h"
 #include "history/history_file.h"
+#include "settings/app_settings.h"
 #include "support/draw_fixture.h"
 #include "validation/validation_run.h"
 

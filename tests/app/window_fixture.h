@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_settings.h"
 #include "app/main_window.h"
 #include "app/result_notebook.h"
 #include "app/session.h"
@@ -8,6 +7,7 @@
 #include "app/statistics_panel.h"
 #include "app/validation_panel.h"
 #include "fake_dialogs.h"
+#include "settings/app_settings.h"
 
 #include <QColor>
 #include <QLabel>

@@ -5,7 +5,6 @@
 // (scripts/screenshots.sh uses Xvfb).
 
 #include "app/app_fonts.h"
-#include "app/app_settings.h"
 #include "app/backtest_analysis_tab.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
@@ -19,6 +18,7 @@
 #include "app/validation_panel.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
+#include "settings/app_settings.h"
 #include "validation/chance_table.h"
 
 #include <QCheckBox>
