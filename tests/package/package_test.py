@@ -7,7 +7,9 @@
     desktop files;
   * its Depends line names the declared runtime packages and the package behind every
     shared library the executables load, and no executable keeps a search path into
-    the build tree.
+    the build tree;
+  * its executables run from where the package puts them, and its window, seeing the
+    metadata beside its bin directory, keeps its data under the home directory.
 
     package_test.py --packaging-dir DIR --cpack-config FILE --build-dir DIR
                     --version X.Y --executables NAME... --depends PACKAGE...
@@ -21,6 +23,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -28,6 +31,8 @@ APP_ID = "io.github.digit_compass"
 PACKAGE_NAME = "digit-compass"
 TOOLS = ("desktop-file-validate", "appstreamcli", "cpack", "dpkg-deb", "dpkg-shlibdeps", "dpkg", "ldd", "readelf")
 ARGS = None
+# Far above the second or so a start takes, for a machine busy with other tests.
+WINDOW_START_SECONDS = 60
 
 
 def parse_args():
@@ -191,16 +196,40 @@ class Package(unittest.TestCase):
                 with self.subTest(executable=name, library=library):
                     self.assertIn(owning_package(path), depends)
 
+    def private_home_environment(self, name):
+        # A home of its own: an installed copy keeps its settings and data there.
+        home = os.path.join(self.work_dir, name)
+        os.makedirs(home)
+        environment = {key: value for key, value in os.environ.items() if not key.startswith("XDG_")}
+        return home, dict(environment, HOME=home)
+
     def test_packaged_command_line_tool_runs(self):
         if "digit_compass_cli" not in ARGS.executables:
             self.skipTest("no command-line tool in this build")
-        # A home of its own: an installed copy keeps its data there.
-        home = os.path.join(self.work_dir, "home")
-        os.makedirs(home, exist_ok=True)
+        _, environment = self.private_home_environment("cli_home")
         result = subprocess.run([os.path.join(self.root, "usr/bin/digit_compass_cli"), "--version"],
-                                capture_output=True, text=True, env=dict(os.environ, HOME=home))
+                                capture_output=True, text=True, env=environment)
         self.assertEqual((result.returncode, result.stdout), (0, f"digit_compass_cli {ARGS.version}\n"),
                          result.stderr)
+
+    def test_packaged_window_keeps_its_data_in_the_home_directory(self):
+        home, environment = self.private_home_environment("window_home")
+        # Nothing listens on the discard port: the start-up downloads fail at once.
+        environment.update(QT_QPA_PLATFORM="offscreen", DIGIT_COMPASS_SERVER_URL="http://127.0.0.1:9")
+        data_dir = os.path.join(home, ".local/share/digit-compass")
+        window = subprocess.Popen([os.path.join(self.root, "usr/bin/digit_compass")], env=environment,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        try:
+            deadline = time.monotonic() + WINDOW_START_SECONDS
+            while not os.path.isdir(data_dir) and window.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.1)
+            still_running = window.poll() is None
+        finally:
+            window.kill()
+            _, errors = window.communicate()
+        self.assertTrue(still_running, f"the window ended at start with status {window.returncode}:\n{errors}")
+        self.assertTrue(os.path.isdir(data_dir), errors)
+        self.assertFalse(os.path.exists(os.path.join(self.root, "usr/bin/data")))
 
     def test_executables_keep_no_build_tree_search_path(self):
         build_dir = os.path.realpath(ARGS.build_dir)
