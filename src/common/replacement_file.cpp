@@ -1,6 +1,7 @@
 #include "common/replacement_file.h"
 
 #include "common/compass_error.h"
+#include "common/special_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,16 +65,21 @@ void flush_to_disk(const QString& path) {
 }  // namespace
 
 ReplacementFile::ReplacementFile(const QString& target)
-    : target_(end_of_links(target)), temporary_(temporary_path_for(target_)) {}
+    : target_(end_of_links(target)), in_place_(is_special_file(target_)) {
+    temporary_ = in_place_ ? target_ : temporary_path_for(target_);
+}
 
 ReplacementFile::~ReplacementFile() {
-    if (!committed_) {
+    // Removing a device that was written in place would take it from every other program.
+    if (!committed_ && !in_place_) {
         std::error_code ignored;
         std::filesystem::remove(filesystem_path(temporary_), ignored);
     }
 }
 
 void ReplacementFile::commit() {
+    if (in_place_)
+        return;
     flush_to_disk(temporary_);
     // A replaced file keeps its permissions; a new one has those of any new file.
     if (QFileInfo::exists(target_))

@@ -12,7 +12,8 @@ namespace dc {
 // on one file system) and renamed over the target by commit(). Until then the target
 // stays exactly as it was, and a temporary file left by any failure is removed with this
 // object. A target that is a symbolic link is replaced at the end of the link, so the
-// link stays.
+// link stays. A target that is a device or a pipe (/dev/null) is written in place instead:
+// it is its own temporary path and commit() does nothing.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const QString& target);
@@ -31,6 +32,7 @@ public:
 private:
     QString target_;
     QString temporary_;
+    bool in_place_ = false;
     bool committed_ = false;
 };
 

@@ -13,6 +13,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dc {
 namespace {
 
@@ -86,6 +93,35 @@ TEST_F(SavingWhole, ALinkStaysAndTheFileItPointsAtIsReplaced) {
     EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
     EXPECT_EQ(read(path("real.txt")), "new");
     EXPECT_EQ(entries(), (QStringList{"link.txt", "real.txt"}));
+}
+
+// A device or a pipe (a script's /dev/null or /dev/stdout) takes the bytes in place:
+// renaming a new file over it would replace it for every other program.
+TEST_F(SavingWhole, APipeIsWrittenInPlaceAndStaysAPipe) {
+    const QString fifo = path("pipe");
+    const QByteArray fifo_name = QFile::encodeName(fifo);
+    ASSERT_EQ(::mkfifo(fifo_name.constData(), 0600), 0);
+    // Open for reading first, without waiting for a writer, so the writer's open does not
+    // block either; the few bytes wait in the pipe's buffer.
+    const int reader = ::open(fifo_name.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const bool binary : {false, true}) {
+        if (binary)
+            write_binary_file(fifo, "a\nb\n");
+        else
+            write_text_file(fifo, "a\nb\n");
+        char received[16] = {};
+        const ssize_t count = ::read(reader, received, sizeof received);
+        EXPECT_EQ(QByteArray(received, std::max<ssize_t>(count, 0)), "a\nb\n") << (binary ? "binary" : "text");
+    }
+    ::close(reader);
+    {
+        ReplacementFile replacement(fifo);
+        EXPECT_EQ(replacement.temporary_path(), fifo);
+    }  // dropped without a commit: the pipe is no temporary file to clean up
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo.toStdString()));
+    const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(everything), QStringList{"pipe"});
 }
 
 // The descriptions users have always been shown for these failures.
