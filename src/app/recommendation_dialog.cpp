@@ -4,9 +4,7 @@
 #include "app/dialogs.h"
 #include "app/show_message.h"
 #include "app/widget_helpers.h"
-#include "common/compass_error.h"
-#include "common/default_suffix.h"
-#include "common/text_file.h"
+#include "export/recommendation_export.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,19 +40,12 @@ RecommendationDialog::RecommendationDialog(Recommendation recommendation_, Dialo
 }
 
 void RecommendationDialog::export_recommendations() {
-    QString path = dialogs.choose_save_file(this, QStringLiteral("导出推荐号码"), QString(),
-                                            QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"));
+    const QString path = dialogs.choose_save_file(this, QStringLiteral("导出推荐号码"), QString(),
+                                                  QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"));
     if (path.isEmpty())
         return;
-    path = with_default_suffix(path, QStringLiteral(".txt"));
-    try {
-        write_text_file(path, recommendation_file_text(recommendation));
-    } catch (const CompassError& e) {
-        // The dialog stays open so the user can pick another place.
-        dialogs.error(this, QStringLiteral("错误"), QStringLiteral("导出推荐号码失败：\n") + e.description());
-        return;
-    }
-    dialogs.info(this, QStringLiteral("成功"), QStringLiteral("推荐号码已导出到：\n") + path);
+    // On a failure the dialog stays open so the user can pick another place.
+    show_messages(dialogs, this, dc::export_recommendations(recommendation, path).messages);
 }
 
 }  // namespace dc

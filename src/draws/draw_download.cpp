@@ -6,12 +6,19 @@
 namespace dc {
 
 DrawTablePtr download_draw_table(const DownloadSettings& settings, LotteryKind kind) {
-    const HttpResponse response = http_get(settings.base_url + feed_path(kind), settings.limits);
+    return std::make_shared<const DrawTable>(parse_feed_bytes(download_feed(settings, kind), kind));
+}
+
+QByteArray download_feed(const DownloadSettings& settings, LotteryKind kind) {
+    HttpResponse response = http_get(settings.base_url + feed_path(kind), settings.limits);
     if (response.status != 200)
         throw CompassError(QStringLiteral("HTTP %1").arg(response.status));
+    return std::move(response.body);
+}
+
+DrawTable parse_feed_bytes(const QByteArray& feed, LotteryKind kind) {
     // fromUtf8 turns every invalid sequence into U+FFFD, so decoding itself never fails.
-    const QString body = QString::fromUtf8(response.body);
-    return std::make_shared<const DrawTable>(parse_feed(body, kind));
+    return parse_feed(QString::fromUtf8(feed), kind);
 }
 
 QString download_started_status(LotteryKind kind) {

@@ -17,6 +17,15 @@ struct DownloadSettings {
 // description is "HTTP {status}", "未获取到有效数据" or the HTTP client's own message.
 DrawTablePtr download_draw_table(const DownloadSettings& settings, LotteryKind kind);
 
+// The first half of a download: the kind's feed exactly as the server sent it. Throws
+// CompassError with "HTTP {status}" for any status but 200, or the client's own message.
+QByteArray download_feed(const DownloadSettings& settings, LotteryKind kind);
+
+// The second half: a feed's bytes decoded as UTF-8 (bad bytes become U+FFFD) and parsed,
+// so a feed read from a file gives the table its download would. Throws
+// CompassError("未获取到有效数据") when no line is usable.
+DrawTable parse_feed_bytes(const QByteArray& feed, LotteryKind kind);
+
 // The texts a download shows, in the status line and in its message boxes.
 QString download_started_status(LotteryKind kind);
 QString download_succeeded_status(LotteryKind kind, std::size_t rows);

@@ -25,6 +25,13 @@ QString kind_text(LotteryKind kind) {
     return {};
 }
 
+std::optional<LotteryKind> kind_from_text(QStringView text) {
+    for (LotteryKind kind : all_lottery_kinds)
+        if (text == kind_text(kind))
+            return kind;
+    return std::nullopt;
+}
+
 QString feed_path(LotteryKind kind) {
     switch (kind) {
     case LotteryKind::D3: return QStringLiteral("/3d_asc.txt");

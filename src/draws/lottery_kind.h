@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
+#include <optional>
 
 namespace dc {
 
@@ -12,6 +14,8 @@ inline constexpr std::array<LotteryKind, 3> all_lottery_kinds{LotteryKind::D3, L
 
 // "3D", "P3" or "P5": the kind's text in records, file names and messages.
 QString kind_text(LotteryKind kind);
+// The kind whose text is exactly `text`, or nothing.
+std::optional<LotteryKind> kind_from_text(QStringView text);
 
 // The path of the kind's feed on the draw server, such as "/3d_asc.txt".
 QString feed_path(LotteryKind kind);

@@ -48,17 +48,11 @@ ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFo
         return {{*refusal}, {}};
     const QString directory = ensure_exports_directory(data_dir);
     const QString path = QDir(directory).filePath(*generate_export_filename(source.run, format, clock));
-    const WriteResult result = try_write_export(format, path, source);
-    switch (result.status) {
-    case WriteResult::Status::Written:
-        return {{info_message(QStringLiteral("成功"),
-                              QStringLiteral("统计结果已导出到：\n%1\n\n文件已自动命名并保存到exports目录").arg(path))},
-                {path}};
-    case WriteResult::Status::Failed:
-        return {{error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + result.error)}, {}};
-    case WriteResult::Status::WorkbookNotSaved: break;
-    }
-    return {{workbook_not_saved(result.error)}, {}};
+    if (auto failure = write_export_file(source, format, path))
+        return {{*failure}, {}};
+    return {{info_message(QStringLiteral("成功"),
+                          QStringLiteral("统计结果已导出到：\n%1\n\n文件已自动命名并保存到exports目录").arg(path))},
+            {path}};
 }
 
 QString summary_text(const QStringList& names, const QString& directory, const QStringList& errors) {
@@ -75,6 +69,17 @@ std::optional<UserMessage> export_refusal(const ExportSource& source) {
     if (source.run == nullptr)
         return warning_message(QStringLiteral("警告"), QStringLiteral("请先进行统计！"));
     return std::nullopt;
+}
+
+std::optional<UserMessage> write_export_file(const ExportSource& source, ExportFormat format, const QString& path) {
+    const WriteResult result = try_write_export(format, path, source);
+    switch (result.status) {
+    case WriteResult::Status::Written: return std::nullopt;
+    case WriteResult::Status::Failed:
+        return error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + result.error);
+    case WriteResult::Status::WorkbookNotSaved: break;
+    }
+    return workbook_not_saved(result.error);
 }
 
 ExportFormats chosen_export_formats(bool txt, bool csv, bool xlsx) {

@@ -20,6 +20,10 @@ struct ExportSource {
 // "请先进行统计！" when there is nothing to export; the commands stop there.
 std::optional<UserMessage> export_refusal(const ExportSource& source);
 
+// Writes one format of a run (`source.run` must be set) at `path` exactly. Nothing when
+// the file was written, else the error box the one-format export shows for the failure.
+std::optional<UserMessage> write_export_file(const ExportSource& source, ExportFormat format, const QString& path);
+
 // The ticked formats of the format dialog, always in the order txt, csv, xlsx.
 ExportFormats chosen_export_formats(bool txt, bool csv, bool xlsx);
 // Shown when none is ticked; the dialog stays open.

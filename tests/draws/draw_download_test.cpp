@@ -147,6 +147,15 @@ TEST_F(DrawDownloadTest, ParsesAroundBytesThatAreNotUtf8) {
     EXPECT_FALSE(test::digit_number(table->row(1), 1).has_value());
     EXPECT_EQ(table->row(1).digit(1).state, DigitCell::State::Missing);
     EXPECT_EQ(test::digit_number(table->row(1), 2), 6.0);
+
+    // The two halves of a download, as a feed file is read: the bytes exactly as sent, and
+    // from them the same table.
+    const QByteArray bytes = download_feed(server.settings(), LotteryKind::D3);
+    EXPECT_EQ(bytes, QByteArray::fromStdString(feed));
+    const DrawTable from_bytes = parse_feed_bytes(bytes, LotteryKind::D3);
+    ASSERT_EQ(from_bytes.row_count(), 3u);
+    EXPECT_EQ(test::cell_text(from_bytes, 0, u"开奖日期"), date);
+    EXPECT_EQ(from_bytes.row(1).digit(1).state, DigitCell::State::Missing);
 }
 
 TEST_F(DrawDownloadTest, PassesOnTheNetworkFailure) {
@@ -173,6 +182,13 @@ TEST_F(DrawDownloadTest, RunsDownloadsSideBySide) {
         worker.join();
     for (std::size_t i = 0; i < outcomes.size(); ++i)
         EXPECT_EQ(outcomes[i], Outcome(expected[i % 3])) << i;
+}
+
+TEST(LotteryKindTest, IsReadBackFromItsTextOnly) {
+    for (LotteryKind kind : all_lottery_kinds)
+        EXPECT_EQ(kind_from_text(kind_text(kind)), kind);
+    for (const char* text : {"", "3d", "p5", " P3", "P5 ", "D3", "all"})
+        EXPECT_EQ(kind_from_text(QString::fromUtf8(text)), std::nullopt) << text;
 }
 
 TEST(DownloadMessagesTest, NameTheKindAndTheOutcome) {

@@ -103,6 +103,32 @@ TEST_F(ExportCommands, UnsavedWorkbookShowsOnlyItsOwnBox) {
     EXPECT_TRUE(outcome.written_paths.isEmpty());
 }
 
+// A path given in full (the command line's) is written as it stands, with the one-format
+// export's boxes for its failures.
+TEST_F(ExportCommands, WritingAtAGivenPathKeepsTheNameAndTheFailureBoxes) {
+    struct Case {
+        ExportFormat format;
+        const char* starts_with;
+        const char* failure_prefix;
+    };
+    for (const Case& c :
+         {Case{ExportFormat::Txt, "【3D", "导出失败：\n"}, Case{ExportFormat::Csv, "期数,位置", "导出失败：\n"},
+          Case{ExportFormat::Xlsx, "PK", "保存Excel文件失败："}}) {
+        const QString name = export_format_extension(c.format);
+        const QString path = root_.filePath(QStringLiteral("written_") + name);  // no extension
+        EXPECT_EQ(write_export_file(source_, c.format, path), std::nullopt) << name.toStdString();
+        EXPECT_TRUE(test::file_bytes(path).startsWith(c.starts_with)) << name.toStdString();
+
+        const QString taken = root_.filePath(QStringLiteral("taken_") + name);
+        QDir().mkpath(taken);
+        const auto failure = write_export_file(source_, c.format, taken);
+        ASSERT_TRUE(failure) << name.toStdString();
+        EXPECT_EQ(failure->kind, UserMessage::Kind::Error);
+        EXPECT_EQ(failure->title, "错误");
+        EXPECT_TRUE(failure->text.startsWith(QString::fromUtf8(c.failure_prefix))) << failure->text.toStdString();
+    }
+}
+
 TEST_F(ExportCommands, ExportsDirectoryThatCannotBeMadeStopsBeforeWriting) {
     test::make_regular_file(data_dir_);
     EXPECT_THROW(quick_export(source_, data_dir_, fixed_clock()), CompassError);
