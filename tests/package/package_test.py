@@ -111,7 +111,7 @@ def needed_libraries(executable):
 class DesktopFiles(unittest.TestCase):
     """The files a desktop and a software centre read, as they are in the source tree."""
 
-    def test_validators_have_no_remark(self):
+    def test_validators_find_no_fault(self):
         cases = [
             ("desktop entry", ["desktop-file-validate", source_file(".desktop")]),
             ("metadata", ["appstreamcli", "validate", "--no-net", source_file(".metainfo.xml")]),
@@ -119,7 +119,10 @@ class DesktopFiles(unittest.TestCase):
         for name, command in cases:
             with self.subTest(name):
                 output = run(command)
-                remarks = [line for line in output.splitlines() if line.strip() and not line.startswith("✔")]
+                # A hint is advice, not a fault: two main categories, as the menu entry
+                # is asked to have, always draw one.
+                remarks = [line for line in output.splitlines()
+                           if line.strip() and not line.startswith("✔") and ": hint: " not in line]
                 self.assertEqual(remarks, [], output)
 
     def test_files_name_each_other(self):
@@ -132,6 +135,7 @@ class DesktopFiles(unittest.TestCase):
             ("launchable", metadata.findtext("launchable"), APP_ID + ".desktop"),
             ("newest release", releases[0] if releases else None, ARGS.version),
             ("menu icon", entry.get("Icon"), APP_ID),
+            ("menu categories", entry.get("Categories"), "Office;Utility;"),
             ("menu command is packaged", entry.get("Exec", "").split(" ")[0] in ARGS.executables, True),
             ("packaged executables are provided", set(ARGS.executables) <= provided, True),
         ]
