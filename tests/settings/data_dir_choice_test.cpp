@@ -100,6 +100,21 @@ TEST(DataDirChoiceTest, PicksTheFirstPlaceThatCanBeWritten) {
     }
 }
 
+// A directory that exists and still takes no file: only creating one tells, since root
+// passes every permission check. /proc refuses new files even to root.
+TEST(DataDirChoiceTest, ExistingDirectoryThatTakesNoFileIsPassedOver) {
+    const QString unwritable = QStringLiteral("/proc");
+    if (!QFileInfo(unwritable).isDir()) {
+        GTEST_SKIP() << "no /proc on this system";
+    }
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString per_user = root.filePath(QStringLiteral("digit-compass"));
+    const DataDirChoice choice = choose_data_dir(unwritable, per_user, false);
+    EXPECT_EQ(choice.directory, per_user);
+    EXPECT_TRUE(choice.usable());
+}
+
 TEST(DataDirChoiceTest, InstalledCopyIsRecognisedByItsMetadataFile) {
     const struct {
         const char* name;
