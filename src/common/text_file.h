@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/text_sink.h"
+
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace dc {
 
@@ -9,6 +12,11 @@ namespace dc {
 // end. The file is replaced whole: a failure part-way leaves the old file as it was.
 // Throws CompassError with the system's description when the file cannot be written.
 void write_text_file(const QString& path, const QString& text);
+
+// The same for a text handed over piece by piece: `produce` is called once and passes
+// every piece to the sink it is given, in order. Nothing replaces the old file until
+// `produce` has returned; an exception from it leaves the old file as it was.
+void write_text_file(const QString& path, const std::function<void(const TextSink&)>& produce);
 
 // Writes bytes exactly as given, replaced whole in the same way.
 void write_binary_file(const QString& path, const QByteArray& bytes);

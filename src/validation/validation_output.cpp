@@ -7,10 +7,12 @@ namespace dc {
 namespace {
 
 // The report of a whole history runs to about 100,000 lines, so it is appended piece by
-// piece into one reserved buffer instead of being assembled from formatted lines.
+// piece into one reserved buffer instead of being assembled from formatted lines. With a
+// sink the buffer is handed on whenever it is full enough, so the whole text never needs
+// to be held at once.
 class ReportWriter {
 public:
-    explicit ReportWriter(qsizetype expected_size) { out_.reserve(expected_size); }
+    ReportWriter(qsizetype reserved_size, const TextSink* sink) : sink_(sink) { out_.reserve(reserved_size); }
 
     ReportWriter& operator<<(QStringView text) {
         out_.append(text);
@@ -37,10 +39,24 @@ public:
         return *this;
     }
 
+    // Between two lines: hands a full enough buffer to the sink, if there is one.
+    void pass_on_when_full() {
+        if (sink_ != nullptr && out_.size() >= piece_size)
+            pass_on();
+    }
+    void pass_on() {
+        (*sink_)(out_);
+        out_.resize(0);  // keeps the capacity for the next piece
+    }
+
     QString take() { return std::move(out_); }
+
+    // A piece of this size keeps the buffer small and the calls few.
+    static constexpr qsizetype piece_size = 32 * 1024;
 
 private:
     QString out_;
+    const TextSink* sink_;
 };
 
 QStringView mark(bool hit) {
@@ -87,14 +103,8 @@ void write_summary(ReportWriter& out, const HitStatistics& statistics, QStringVi
     }
 }
 
-}  // namespace
-
-QString format_validation_output(const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
-                                 bool validate_cold, const QString& time_text) {
-    // About 17 lines of some 20 characters per draw with cold lines, fewer without.
-    const qsizetype per_draw = validate_cold ? 420 : 260;
-    ReportWriter out(static_cast<qsizetype>(report.results.size()) * per_draw + 2048);
-
+void write_report(ReportWriter& out, const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
+                  bool validate_cold, const QString& time_text) {
     out << u"【" << kind_text(kind) << u"历史验证结果】\n";
     out << u"验证时间：" << time_text << u"\n";
     out << u"验证期数：" << validation_periods << u"期（从最新期开始往前验证）\n";
@@ -102,8 +112,10 @@ QString format_validation_output(const ValidationReport& report, LotteryKind kin
     out.rule(u'=');
     out << u"\n【逐期验证结果】\n";
     out.rule(u'-');
-    for (const DrawValidation& draw : report.results)
+    for (const DrawValidation& draw : report.results) {
         write_draw(out, draw, validate_cold);
+        out.pass_on_when_full();
+    }
 
     out << u"\n";
     out.rule(u'=');
@@ -124,7 +136,25 @@ QString format_validation_output(const ValidationReport& report, LotteryKind kin
     if (validate_cold)
         out << u"- 每期计算该期之前30期、100期、300期的冷码（3码和4码）\n";
     out << u"- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n" << u"- 命中率 = 命中期数 / 总验证期数\n";
+}
+
+}  // namespace
+
+QString format_validation_output(const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
+                                 bool validate_cold, const QString& time_text) {
+    // About 17 lines of some 20 characters per draw with cold lines, fewer without.
+    const qsizetype per_draw = validate_cold ? 420 : 260;
+    ReportWriter out(static_cast<qsizetype>(report.results.size()) * per_draw + 2048, nullptr);
+    write_report(out, report, kind, validation_periods, validate_cold, time_text);
     return out.take();
+}
+
+void write_validation_output(const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
+                             bool validate_cold, const QString& time_text, const TextSink& sink) {
+    // Room for one draw's block (under 1,000 characters) beyond a full piece.
+    ReportWriter out(ReportWriter::piece_size + 4096, &sink);
+    write_report(out, report, kind, validation_periods, validate_cold, time_text);
+    out.pass_on();
 }
 
 }  // namespace dc

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/text_sink.h"
 #include "draws/lottery_kind.h"
 #include "validation/validation_report.h"
 
@@ -13,5 +14,10 @@ namespace dc {
 // `time_text` ("%Y-%m-%d %H:%M:%S").
 QString format_validation_output(const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
                                  bool validate_cold, const QString& time_text);
+
+// The same text handed to `sink` in pieces of some 32,000 characters, for a writer that
+// need not hold a whole history's report at once.
+void write_validation_output(const ValidationReport& report, LotteryKind kind, std::int64_t validation_periods,
+                             bool validate_cold, const QString& time_text, const TextSink& sink);
 
 }  // namespace dc

@@ -25,6 +25,11 @@ struct ValidationOutcome {
     QString report_text;
 };
 
+// Runs the engine on `table`; the run is stamped with the clock's time when the engine
+// finished. Pure apart from reading the clock. Throws CompassError when the engine fails.
+ValidationRun run_validation_engine(const DrawTable& table, LotteryKind kind, std::int64_t validation_periods,
+                                    bool validate_cold, const Clock& clock = system_clock);
+
 // Runs the engine on `table` and composes the report, both stamped with the clock's time
 // when the engine finished. Pure apart from reading the clock; safe on a worker thread.
 // Throws CompassError when the engine fails.

@@ -124,6 +124,28 @@ TEST_F(SavingWhole, APipeIsWrittenInPlaceAndStaysAPipe) {
     EXPECT_EQ(QDir(dir.path()).entryList(everything), QStringList{"pipe"});
 }
 
+// A text handed over in pieces is saved as the whole text would be; a failure while the
+// pieces come leaves the old file as it was.
+TEST_F(SavingWhole, ATextInPiecesIsSavedWhole) {
+    const QString whole = QStringLiteral("【P5历史验证结果】\n✓ 命中 😀\n");
+    const qsizetype split = whole.indexOf(QStringLiteral("😀")) + 1;  // between the two halves of one character
+    write_text_file(path("pieces.txt"), [&](const TextSink& sink) {
+        sink(QStringView(whole).left(split));
+        sink(QStringView(whole).mid(split));
+    });
+    write_text_file(path("whole.txt"), whole);
+    EXPECT_EQ(read(path("pieces.txt")), read(path("whole.txt")));
+
+    EXPECT_THROW(write_text_file(path("pieces.txt"),
+                                 [](const TextSink& sink) {
+                                     sink(u"half");
+                                     throw CompassError(QStringLiteral("stopped"));
+                                 }),
+                 CompassError);
+    EXPECT_EQ(read(path("pieces.txt")), read(path("whole.txt")));
+    EXPECT_EQ(entries(), (QStringList{"pieces.txt", "whole.txt"}));
+}
+
 // The descriptions users have always been shown for these failures.
 TEST_F(SavingWhole, TextFileFailuresNameTheirCause) {
     write(path("regular"), "kept");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "report_fixture.h"
+#include "support/draw_fixture.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
 #include "validation/validation_run.h"
@@ -175,6 +179,25 @@ TEST(ValidationReportText, RunAndReportShareOneClockReading) {
         run_historical_validation(test::hand_worked_table(LotteryKind::D3), LotteryKind::D3, 3, true, ticking);
     EXPECT_EQ(outcome.run.timestamp, stamp);
     EXPECT_EQ(outcome.report_text, text_of(LotteryKind::D3, 3, true));
+}
+
+// A writer that takes the report in pieces (the command line's) gets the very same text,
+// without the pieces growing with the history.
+TEST(ValidationReportText, InPiecesTheReportIsTheSameText) {
+    for (const bool cold : {false, true}) {
+        const DrawTable table = test::random_table(LotteryKind::P5, 700, 5);
+        const ValidationRun run = run_validation_engine(table, LotteryKind::P5, 650, cold);
+        std::vector<qsizetype> piece_sizes;
+        QString joined;
+        write_validation_output(run.results, run.kind, run.validation_periods, cold, run.timestamp,
+                                [&](QStringView piece) {
+                                    piece_sizes.push_back(piece.size());
+                                    joined += piece;
+                                });
+        EXPECT_EQ(joined, format_validation_output(run.results, run.kind, run.validation_periods, cold, run.timestamp));
+        EXPECT_GT(piece_sizes.size(), 3u) << cold;
+        EXPECT_LT(*std::max_element(piece_sizes.begin(), piece_sizes.end()), 40000) << cold;
+    }
 }
 
 TEST(ValidationReportText, SummaryOfNothingCountedReadsZero) {
