@@ -1,0 +1,68 @@
+#pragma once
+
+#include "draws/lottery_kind.h"
+#include "settings/app_settings.h"
+#include "stats/statistics_report.h"
+#include "stats/statistics_run.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace dc::cli {
+
+// Where the draws come from: a feed file ("-" = standard input), a server, or, with
+// neither, the configured server.
+struct DrawSource {
+    std::optional<QString> feed_file;
+    std::optional<QString> server_url;
+};
+
+struct StatsArguments {
+    DrawSource source;
+    StatisticsRequest request;  // the kind, the ticked periods, the custom entry, the mode
+    ReportOptions report;       // the four section check boxes
+    std::optional<QString> out;
+    std::optional<QString> txt;
+    std::optional<QString> csv;
+    std::optional<QString> xlsx;
+    std::optional<QString> recommend;
+};
+
+struct BacktestArguments {
+    DrawSource source;
+    LotteryKind kind = LotteryKind::D3;
+    QString periods_text = QStringLiteral("300");  // the text of "验证期数", checked by the core
+    bool validate_cold = false;
+    std::optional<QString> out;
+    std::optional<QString> xlsx;
+};
+
+struct FetchArguments {
+    std::optional<QString> server_url;
+    std::vector<LotteryKind> kinds;
+    QString directory;
+};
+
+struct ConfigArguments {
+    SettingsChange change;  // nothing set: list the settings in force
+};
+
+struct HelpRequest {};
+struct VersionRequest {};
+
+using Command =
+    std::variant<HelpRequest, VersionRequest, StatsArguments, BacktestArguments, FetchArguments, ConfigArguments>;
+
+// The command, or why the arguments are wrong (then the usage follows on standard error).
+struct ParsedArguments {
+    std::optional<Command> command;
+    QString error;
+};
+
+// `arguments` without the program name: the subcommand first, then its options.
+ParsedArguments parse_arguments(const QStringList& arguments);
+
+}  // namespace dc::cli

@@ -1,0 +1,62 @@
+#include "cli/cli_usage.h"
+
+namespace dc::cli {
+
+QString usage_text() {
+    return QStringLiteral(
+        "usage:\n"
+        "  digit_compass_cli stats    (--feed FILE | --server URL) --kind 3D|P3|P5 [--periods 30,100,300,1000]\n"
+        "                             [--custom N] [--four-codes] [--details] [--cold] [--table] [--trend]\n"
+        "                             [--out FILE] [--txt FILE] [--csv FILE] [--xlsx FILE] [--recommend FILE]\n"
+        "  digit_compass_cli backtest (--feed FILE | --server URL) --kind 3D|P3|P5 [--periods TEXT] [--cold]\n"
+        "                             [--out FILE] [--xlsx FILE]\n"
+        "  digit_compass_cli fetch    [--server URL] --kind 3D|P3|P5|all --out DIR\n"
+        "  digit_compass_cli config   [--server URL] [--notice TEXT] [--contact TEXT]\n"
+        "  digit_compass_cli --help | --version\n"
+        "\n"
+        "The statistics and back-tests of 数位罗盘, with the window's texts and files.\n"
+        "\n"
+        "Draws (stats, backtest):\n"
+        "  --feed FILE       a feed in the download format; \"-\" reads standard input\n"
+        "  --server URL      download it from this draw server; without --feed and --server,\n"
+        "                    from the configured server (see config)\n"
+        "  --kind KIND       3D, P3 or P5\n"
+        "\n"
+        "stats, as \"开始统计\" (the check boxes of \"统计设置\"; a switch not given is off):\n"
+        "  --periods LIST    the ticked periods among 30,100,300,1000 (default all four; \"\" ticks none)\n"
+        "  --custom N        tick \"自定义\" with N as its text\n"
+        "  --four-codes      \"输出4码热码\"\n"
+        "  --details         \"显示详细信息\" (off unless given, although the window starts with it on)\n"
+        "  --cold            \"显示冷码\"\n"
+        "  --table           \"显示统计表格\"\n"
+        "  --trend           \"趋势对比\"\n"
+        "  --out FILE        the report (the text of the result area) into FILE instead of standard output\n"
+        "  --txt FILE        the TXT export\n"
+        "  --csv FILE        the CSV export\n"
+        "  --xlsx FILE       the Excel export\n"
+        "  --recommend FILE  the list of \"号码推荐\" as \"导出推荐\" writes it (\".txt\" added to a name\n"
+        "                    without extension)\n"
+        "\n"
+        "backtest, as \"开始历史验证\":\n"
+        "  --periods TEXT    the text of \"验证期数\" (default 300); more than the history holds is\n"
+        "                    capped, with the warning on standard error\n"
+        "  --cold            \"同时验证冷码\"\n"
+        "  --out FILE        the report into FILE instead of standard output\n"
+        "  --xlsx FILE       the workbook of \"导出验证结果\" (\".xlsx\" added to a name without extension)\n"
+        "\n"
+        "fetch: downloads the feeds and writes them as downloaded (3d_asc.txt, pl3_asc.txt,\n"
+        "  pl5_asc.txt) into DIR, each only once it parses; --kind all fetches the three.\n"
+        "config: without options, lists the settings in force and where each comes from;\n"
+        "  with options, writes them into the settings file.\n"
+        "\n"
+        "Nothing is written to the history file. Output is UTF-8.\n"
+        "Exit status: 0 done; 1 refused or failed, with the window's message on standard error\n"
+        "(after a refused --custom the other periods are still reported, as in the window);\n"
+        "2 bad arguments.\n");
+}
+
+QString version_text() {
+    return QStringLiteral("digit_compass_cli %1\n").arg(QStringLiteral(COMPASS_VERSION));
+}
+
+}  // namespace dc::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/cli_arguments.h"
+#include "draws/draw_table.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace dc::cli {
+
+// The base address of --server, or of the configured server without it.
+QString server_base_url(const std::optional<QString>& server_url);
+
+// The kind's feed exactly as the server sent it. Throws CommandFailure with the text of
+// the window's box for a failed download.
+QByteArray fetch_feed(const QString& base_url, LotteryKind kind);
+
+// The kind's table from the source: a feed file is decoded and parsed as a download is.
+// Throws CommandFailure with the text of the window's box for a failed download.
+DrawTable load_draw_table(const DrawSource& source, LotteryKind kind);
+
+}  // namespace dc::cli

@@ -1,0 +1,65 @@
+#include "cli/backtest_command.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_output.h"
+#include "cli/cli_usage.h"
+#include "cli/config_command.h"
+#include "cli/fetch_command.h"
+#include "cli/stats_command.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+namespace dc::cli {
+namespace {
+
+QStringList arguments_of(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+struct CommandRunner {
+    int operator()(const HelpRequest&) const {
+        print_out(usage_text());
+        return exit_done;
+    }
+    int operator()(const VersionRequest&) const {
+        print_out(version_text());
+        return exit_done;
+    }
+    int operator()(const StatsArguments& arguments) const { return run_stats_command(arguments); }
+    int operator()(const BacktestArguments& arguments) const { return run_backtest_command(arguments); }
+    int operator()(const FetchArguments& arguments) const { return run_fetch_command(arguments); }
+    int operator()(const ConfigArguments& arguments) const { return run_config_command(arguments); }
+};
+
+int run(const QStringList& arguments) {
+    const ParsedArguments parsed = parse_arguments(arguments);
+    if (!parsed.command) {
+        print_error(QStringLiteral("digit_compass_cli: ") + parsed.error);
+        print_error_text(usage_text());
+        return exit_bad_arguments;
+    }
+    try {
+        return std::visit(CommandRunner{}, *parsed.command);
+    } catch (const CommandFailure& failure) {
+        print_error(failure.text);
+        return exit_refused;
+    }
+}
+
+}  // namespace
+}  // namespace dc::cli
+
+int main(int argc, char* argv[]) {
+    // No application object: nothing here needs an event loop, and start-up stays short.
+    // Number formatting inside the libraries (workbooks) must not pick up a comma as the
+    // decimal point from the environment's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    const int status = dc::cli::run(dc::cli::arguments_of(argc, argv));
+    std::fflush(nullptr);
+    return status;
+}
