@@ -1,0 +1,74 @@
+// The command line itself: usage on --help, the version, and bad arguments refused with
+// exit status 2 before anything runs.
+
+#include "cli/cli_fixture.h"
+#include "support/qt_printers.h"
+
+namespace dc {
+namespace {
+
+using test::CliRun;
+using CliArguments = test::CliTest;
+
+TEST_F(CliArguments, HelpPrintsTheUsageWhereverItStands) {
+    const CliRun help = cli({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* line :
+         {"  digit_compass_cli stats    (--feed FILE | --server URL) --kind 3D|P3|P5 [--periods 30,100,300,1000]\n",
+          "  digit_compass_cli backtest (--feed FILE | --server URL) --kind 3D|P3|P5 [--periods TEXT] [--cold]\n",
+          "  digit_compass_cli fetch    [--server URL] --kind 3D|P3|P5|all --out DIR\n",
+          "  digit_compass_cli config   [--server URL] [--notice TEXT] [--contact TEXT]\n",
+          // The one default that differs from the window's.
+          "  --details         \"显示详细信息\" (off unless given, although the window starts with it on)\n"})
+        EXPECT_TRUE(help.out_text().contains(QString::fromUtf8(line))) << line;
+    for (const QStringList& arguments :
+         {QStringList{"-h"}, QStringList{"stats", "--help"}, QStringList{"backtest", "--kind", "3D", "--help"}}) {
+        const CliRun again = cli(arguments);
+        EXPECT_EQ(again.exit_code, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(again.out, help.out) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliArguments, VersionNamesTheProjectVersion) {
+    const CliRun run = cli({"--version"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "digit_compass_cli " COMPASS_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliArguments, BadArgumentsPrintWhyAndTheUsageAndExitWithTwo) {
+    const QByteArray usage = cli({"--help"}).out;
+    const struct {
+        QStringList arguments;
+        const char* why;
+    } cases[] = {
+        {{}, "a subcommand is required"},
+        {{"report"}, "unknown subcommand 'report'"},
+        {{"--version", "stats"}, "unknown subcommand '--version'"},
+        {{"stats", "--feed", "3d_asc.txt"}, "--kind is required"},
+        {{"stats", "--feed", "3d_asc.txt", "--kind", "p5"}, "--kind must be 3D, P3 or P5, not 'p5'"},
+        {{"backtest", "--kind", "3D", "--feed", "3d_asc.txt", "--server", "http://x"},
+         "--feed and --server exclude each other"},
+        {{"stats", "--kind", "3D", "--periods", "30,31"}, "--periods takes 30, 100, 300 and 1000 only, not '31'"},
+        {{"stats", "--kind", "3D", "--periods", "30,,100"}, "--periods takes 30, 100, 300 and 1000 only, not ''"},
+        {{"stats", "--kind", "3D", "--bogus"}, "Unknown option 'bogus'."},
+        {{"stats", "--kind"}, "Missing value after '--kind'."},
+        {{"stats", "3d_asc.txt", "--kind", "3D"}, "unexpected argument '3d_asc.txt'"},
+        {{"backtest", "--kind", "3D", "--four-codes"}, "Unknown option 'four-codes'."},
+        {{"fetch", "--kind", "3D"}, "--out is required"},
+        {{"fetch", "--kind", "P4", "--out", "x"}, "--kind must be 3D, P3 or P5, not 'P4'"},
+        {{"config", "--cold"}, "Unknown option 'cold'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "digit_compass_cli: " + QByteArray(c.why) + "\n" + usage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(written_entries(), QStringList{});
+    }
+}
+
+}  // namespace
+}  // namespace dc

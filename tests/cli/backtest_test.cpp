@@ -1,0 +1,71 @@
+// "backtest" against the window's own path over the same draws: the report the result
+// area would show and the workbook "导出验证结果" would write.
+
+#include "cli/cli_fixture.h"
+#include "support/qt_printers.h"
+#include "validation/validation_export.h"
+#include "validation/validation_run.h"
+
+#include <QFile>
+
+namespace dc {
+namespace {
+
+using test::CliRun;
+
+struct BacktestCase {
+    const char* name;
+    LotteryKind kind;
+    QStringList arguments;  // beyond --feed and --kind
+    std::int64_t validation_periods;
+    bool validate_cold;
+};
+
+const BacktestCase backtest_cases[] = {
+    {"3D, the default 300, cold", LotteryKind::D3, {"--cold"}, 300, true},
+    {"P5, 120 without cold", LotteryKind::P5, {"--periods", "120"}, 120, false},
+    {"P3, full-width digits with spaces around", LotteryKind::P3, {"--periods", "　４０ ", "--cold"}, 40, true},
+};
+
+using CliBacktest = test::CliTest;
+
+TEST_F(CliBacktest, WritesWhatTheWindowShowsAndExports) {
+    for (const BacktestCase& c : backtest_cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = cli(QStringList{"backtest", "--feed", feed_file(c.kind), "--kind", kind_text(c.kind)} +
+                               c.arguments + QStringList{"--xlsx", "验证.xlsx"});
+        ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, "");
+
+        const DrawTable table = test::table_of_feed(test::demo_feed(c.kind), c.kind);
+        const ValidationOutcome window = run_historical_validation(table, c.kind, c.validation_periods, c.validate_cold,
+                                                                   test::clock_of_report(run.out_text()));
+        EXPECT_EQ(run.out, window.report_text.toUtf8());
+        const QString window_workbook = root.filePath(QStringLiteral("window.xlsx"));
+        ASSERT_EQ(export_validation_workbook(window.run, window_workbook).written_paths, QStringList{window_workbook});
+        EXPECT_EQ(test::workbook_text(path("验证.xlsx")), test::workbook_text(window_workbook));
+        EXPECT_EQ(written_entries(), QStringList{"验证.xlsx"});
+        QFile::remove(path("验证.xlsx"));
+    }
+}
+
+// More draws asked for than the history holds: the window's warning, then the run over
+// the whole history, reported as such.
+TEST_F(CliBacktest, ACappedRequestWarnsAndGoesOn) {
+    QByteArray feed;
+    for (const QByteArray& line : test::demo_feed(LotteryKind::P3).split('\n').mid(0, 120))
+        feed += line + '\n';
+    const CliRun run = cli({"backtest", "--feed", "-", "--kind", "P3", "--out", "report.txt"}, feed);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err_text(), "数据只有120期，将验证全部120期\n");
+    EXPECT_EQ(run.out, "");
+    const QByteArray report = test::file_bytes(path("report.txt"));
+    const ValidationOutcome window =
+        run_historical_validation(test::table_of_feed(feed, LotteryKind::P3), LotteryKind::P3, 120, false,
+                                  test::clock_of_report(QString::fromUtf8(report)));
+    EXPECT_EQ(report, window.report_text.toUtf8());
+    EXPECT_TRUE(window.report_text.contains(QStringLiteral("\n验证期数：120期（从最新期开始往前验证）\n")));
+}
+
+}  // namespace
+}  // namespace dc

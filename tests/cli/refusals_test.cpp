@@ -1,0 +1,110 @@
+// Every refusal and failure: the text of the window's box on standard error, exit status 1,
+// and whatever the window would still have produced.
+
+#include "cli/cli_fixture.h"
+#include "support/local_http_server.h"
+#include "support/qt_printers.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace dc {
+namespace {
+
+using test::CliRun;
+
+struct RefusalCase {
+    const char* name;
+    QStringList arguments;
+    const char* error;  // the whole of standard error, or its beginning when `error_is_prefix`
+    bool error_is_prefix = false;
+    const char* out_prefix = "";  // what standard output begins with ("" for nothing at all)
+    QByteArray input = {};
+};
+
+// libxlsxwriter writes a line of its own to standard error before a failed save returns
+// (the window's standard error gets it too); the box's text follows it.
+QString without_library_lines(const QString& error_output) {
+    QStringList lines = error_output.split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("[ERROR] workbook_close(): ")); });
+    return lines.join(u'\n');
+}
+
+class CliRefusals : public test::CliTest {
+protected:
+    CliRefusals() {
+        QDir().mkpath(path("a_directory"));
+        QFile page(path("page.html"));
+        EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<!DOCTYPE html>\n<html><body>维护中</body></html>\n");
+    }
+};
+
+TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
+    const test::LocalHttpServer missing_feeds([](httplib::Server& http) {
+        http.Get(".*", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+    });
+    const QString missing_server = QString::fromStdString(missing_feeds.base_url());
+    const QString no_server = QString::fromStdString(test::local_url(test::unused_local_port()));
+    const QStringList stats_3d{"stats", "--feed", "3d_asc.txt", "--kind", "3D"};
+    const QStringList backtest_p5{"backtest", "--feed", "pl5_asc.txt", "--kind", "P5"};
+    const char* report_3d = "【3D数据统计结果】";
+    const char* backtest_report = "【P5历史验证结果】";
+
+    const RefusalCase cases[] = {
+        {"no period ticked", stats_3d + QStringList{"--periods", ""}, "请至少选择一种统计期数！\n"},
+        {"custom 0 alone", stats_3d + QStringList{"--periods", "", "--custom", "0"},
+         "自定义期数必须大于0！\n请至少选择一种统计期数！\n"},
+        {"custom -5 alone", stats_3d + QStringList{"--periods", "", "--custom", "-5"},
+         "自定义期数必须大于0！\n请至少选择一种统计期数！\n"},
+        {"custom 30.0 alone", stats_3d + QStringList{"--periods", "", "--custom", "30.0"},
+         "请输入有效的期数！\n请至少选择一种统计期数！\n"},
+        // As in the window, the ticked periods are still reported after the box.
+        {"custom abc beside 30", stats_3d + QStringList{"--periods", "30", "--custom", "abc"}, "请输入有效的期数！\n",
+         false, report_3d},
+        {"back-test of 0", backtest_p5 + QStringList{"--periods", "0"}, "验证期数必须大于0！\n"},
+        {"back-test of -5", backtest_p5 + QStringList{"--periods", "-5"}, "验证期数必须大于0！\n"},
+        {"back-test of nothing", backtest_p5 + QStringList{"--periods", ""}, "请输入有效的验证期数！\n"},
+        {"back-test of 12.5", backtest_p5 + QStringList{"--periods", "12.5"}, "请输入有效的验证期数！\n"},
+        {"a missing feed file",
+         {"stats", "--feed", "missing.txt", "--kind", "3D"},
+         "更新3D数据失败：\nmissing.txt：No such file or directory\n"},
+        {"a feed file that is an HTML page",
+         {"stats", "--feed", "page.html", "--kind", "P3"},
+         "更新P3数据失败：\n未获取到有效数据\n"},
+        {"empty standard input", {"backtest", "--feed", "-", "--kind", "P5"}, "更新P5数据失败：\n未获取到有效数据\n"},
+        {"a feed missing on the server",
+         {"backtest", "--server", missing_server, "--kind", "P5"},
+         "更新P5数据失败：\nHTTP 404\n"},
+        {"no server", {"stats", "--server", no_server, "--kind", "3D"}, "更新3D数据失败：\nFailed to connect to", true},
+        {"a report file that cannot be written", stats_3d + QStringList{"--out", "missing/r.txt"},
+         "无法写入“missing/r.txt”：No such file or directory\n"},
+        {"a CSV in place of a directory", stats_3d + QStringList{"--csv", "a_directory"}, "导出失败：\n", true,
+         report_3d},
+        {"a workbook that cannot be saved", stats_3d + QStringList{"--xlsx", "missing/r.xlsx"}, "保存Excel文件失败：",
+         true, report_3d},
+        {"recommendations that cannot be written", stats_3d + QStringList{"--recommend", "missing/t.txt"},
+         "导出推荐号码失败：\nNo such file or directory\n", false, report_3d},
+        {"a validation workbook that cannot be written", backtest_p5 + QStringList{"--xlsx", "missing/v.xlsx"},
+         "导出失败：\n", true, backtest_report},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = cli(c.arguments, c.input);
+        EXPECT_EQ(run.exit_code, 1);
+        const QString error = QString::fromUtf8(c.error);
+        const QString shown = without_library_lines(run.err_text());
+        if (c.error_is_prefix)
+            EXPECT_TRUE(shown.startsWith(error) && shown.endsWith(u'\n')) << run.err.toStdString();
+        else
+            EXPECT_EQ(shown, error);
+        if (*c.out_prefix == '\0')
+            EXPECT_EQ(run.out, "");
+        else
+            EXPECT_TRUE(run.out_text().startsWith(QString::fromUtf8(c.out_prefix))) << run.out.left(200).toStdString();
+        EXPECT_EQ(written_entries(), (QStringList{"a_directory", "page.html"}));
+    }
+}
+
+}  // namespace
+}  // namespace dc
