@@ -62,16 +62,41 @@ void flush_to_disk(const QString& path) {
 #endif
 }
 
+// Qt's save file, which on Linux has no name until its commit and does the rest of a
+// commit the way this class needs: it flushes to disk, keeps the replaced file's
+// permissions and links the file in place, through a temporary name when a target exists.
+// The writer reaches it by its descriptor under /proc; nothing where that is missing or
+// the save file refuses the target (an existing file it may not write, a directory): the
+// named temporary then lets the writer fail, or succeed, exactly as it always has.
+std::unique_ptr<QSaveFile> open_nameless_file(const QString& target) {
+#if defined(Q_OS_LINUX)
+    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        return nullptr;
+    auto file = std::make_unique<QSaveFile>(target);
+    if (file->open(QIODevice::WriteOnly))
+        return file;
+#else
+    Q_UNUSED(target);
+#endif
+    return nullptr;
+}
+
 }  // namespace
 
 ReplacementFile::ReplacementFile(const QString& target)
     : target_(end_of_links(target)), in_place_(is_special_file(target_)) {
-    temporary_ = in_place_ ? target_ : temporary_path_for(target_);
+    if (in_place_) {
+        temporary_ = target_;
+        return;
+    }
+    unnamed_ = open_nameless_file(target_);
+    temporary_ = unnamed_ ? QStringLiteral("/proc/self/fd/%1").arg(unnamed_->handle()) : temporary_path_for(target_);
 }
 
 ReplacementFile::~ReplacementFile() {
-    // Removing a device that was written in place would take it from every other program.
-    if (!committed_ && !in_place_) {
+    // Removing a device that was written in place would take it from every other program;
+    // an uncommitted save file drops its content itself.
+    if (!committed_ && !in_place_ && !unnamed_) {
         std::error_code ignored;
         std::filesystem::remove(filesystem_path(temporary_), ignored);
     }
@@ -80,6 +105,16 @@ ReplacementFile::~ReplacementFile() {
 void ReplacementFile::commit() {
     if (in_place_)
         return;
+    if (unnamed_) {
+        if (!unnamed_->commit())
+            throw CompassError(unnamed_->errorString());
+        committed_ = true;
+        return;
+    }
+    commit_named();
+}
+
+void ReplacementFile::commit_named() {
     flush_to_disk(temporary_);
     // A replaced file keeps its permissions; a new one has those of any new file.
     if (QFileInfo::exists(target_))

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -42,18 +43,51 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(SavingWhole, TheTemporaryFileStandsBesideTheTargetUntilTheCommit) {
-    ReplacementFile replacement(path("a.txt"));
+// While the new content is written, the directory shows the old target and nothing else,
+// and the commit puts the whole new content in its place.
+TEST_F(SavingWhole, NothingButTheOldTargetIsSeenUntilTheCommit) {
+    for (const bool old_target : {false, true}) {
+        SCOPED_TRACE(old_target ? "replacing a file" : "a new file");
+        QFile::remove(path("a.txt"));
+        if (old_target)
+            write(path("a.txt"), "old");
+        ReplacementFile replacement(path("a.txt"));
+        write(replacement.temporary_path(), "new");
+        EXPECT_EQ(entries(), old_target ? QStringList{"a.txt"} : QStringList{});
+        EXPECT_EQ(read(path("a.txt")), old_target ? QByteArray("old") : QByteArray("<unreadable>"));
+        replacement.commit();
+        EXPECT_EQ(read(path("a.txt")), "new");
+        EXPECT_EQ(entries(), QStringList{"a.txt"});
+    }
+}
+
+// The program leaves by _Exit while a worker may still write a workbook: what that worker
+// wrote so far must vanish with the process, from beside the target and from the target.
+TEST_F(SavingWhole, AProcessThatEndsMidWriteLeavesNothingBehind) {
+    write(path("kept.xlsx"), "old");
+    const auto write_half_and_exit = [&](const QString& target) {
+        ReplacementFile replacement(target);
+        QFile half(replacement.temporary_path());
+        if (!half.open(QIODevice::WriteOnly) || half.write("half") != 4 || !half.flush())
+            std::_Exit(1);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(write_half_and_exit(path("new.xlsx")), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(write_half_and_exit(path("kept.xlsx")), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(entries(), QStringList{"kept.xlsx"});
+    EXPECT_EQ(read(path("kept.xlsx")), "old");
+}
+
+// A target the system's save file refuses, such as a directory, is written under a
+// temporary name beside it, so the writer or the rename fails with the reason it always gave.
+TEST_F(SavingWhole, ARefusedTargetGetsANamedTemporaryBesideIt) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    ReplacementFile replacement(path("taken"));
     EXPECT_EQ(QFileInfo(replacement.temporary_path()).dir(), QDir(dir.path()));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^a\\.txt\\.[A-Za-z0-9]{6}$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^taken\\.[A-Za-z0-9]{6}$"))
                     .match(QFileInfo(replacement.temporary_path()).fileName())
                     .hasMatch())
         << replacement.temporary_path().toStdString();
-    write(replacement.temporary_path(), "new");
-    EXPECT_FALSE(QFile::exists(path("a.txt")));
-    replacement.commit();
-    EXPECT_EQ(read(path("a.txt")), "new");
-    EXPECT_EQ(entries(), QStringList{"a.txt"});
 }
 
 TEST_F(SavingWhole, WithoutACommitTheOldTargetStaysAndTheTemporaryGoes) {
