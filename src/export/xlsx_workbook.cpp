@@ -19,8 +19,10 @@ void check_xlsx(lxw_error error) {
         throw CompassError(QString::fromUtf8(lxw_strerror(error)));
 }
 
-XlsxWorkbook::XlsxWorkbook(const QString& target) : file_(target) {
-    workbook_ = workbook_new(xlsx_file_name(file_.temporary_path()).constData());
+XlsxWorkbook::XlsxWorkbook(const QString& target, CellOrder order) : file_(target) {
+    lxw_workbook_options options{};
+    options.constant_memory = order == CellOrder::InRowOrder ? LXW_TRUE : LXW_FALSE;
+    workbook_ = workbook_new_opt(xlsx_file_name(file_.temporary_path()).constData(), &options);
     if (workbook_ == nullptr)
         check_xlsx(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }

@@ -17,7 +17,14 @@ void check_xlsx(lxw_error error);
 // broken workbook under the user's name. A workbook dropped without save() writes nothing.
 class XlsxWorkbook {
 public:
-    explicit XlsxWorkbook(const QString& target);
+    // How the sheets' cells are handed over. InRowOrder suits a large sheet written row
+    // after row: each row goes to a scratch file as soon as a later row is begun and its
+    // texts are stored in the cells themselves, which spares the table of shared texts and
+    // most of the writing. A cell of an earlier row can then no longer be written, so
+    // every merge must lie within one row and be written before any later row.
+    enum class CellOrder { Any, InRowOrder };
+
+    explicit XlsxWorkbook(const QString& target, CellOrder order = CellOrder::Any);
     ~XlsxWorkbook();
     XlsxWorkbook(const XlsxWorkbook&) = delete;
     XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
@@ -32,6 +39,7 @@ public:
 
 private:
     ReplacementFile file_;
+    QByteArray scratch_directory_;  // libxlsxwriter keeps the pointer until the workbook is closed
     lxw_workbook* workbook_ = nullptr;
 };
 

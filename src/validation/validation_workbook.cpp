@@ -204,7 +204,7 @@ void write_summary_sheet(XlsxWorkbook& book, const ValidationRun& run, const Sty
 
 void write_validation_workbook(const ValidationRun& run, const QString& path) {
     try {
-        XlsxWorkbook book(path);
+        XlsxWorkbook book(path, XlsxWorkbook::CellOrder::InRowOrder);
         const Styles styles = make_styles(book);
         write_detail_sheet(book, run, styles);
         write_summary_sheet(book, run, styles);
