@@ -5,11 +5,12 @@
 set(COMPASS_APP_ID io.github.digit_compass)
 set(COMPASS_PACKAGE_MAINTAINER "Digit Compass maintainers <maintainers@users.noreply.c-seed-bfdd8f8d.example>"
     CACHE STRING "Maintainer field of the Debian package")
-# What the window needs at run time that dpkg-shlibdeps cannot see in the executables:
-# the platform plugins, Qt's own Chinese texts for the standard buttons and pickers,
-# and the fonts for the Chinese texts and the ticker's emoji.
+# What the executables need at run time that dpkg-shlibdeps cannot see in them: libcurl,
+# which they open only when a download starts (src/draws/curl_library.h), the platform
+# plugins, Qt's own Chinese texts for the standard buttons and pickers, and the fonts for
+# the Chinese texts and the ticker's emoji.
 set(COMPASS_PACKAGE_EXTRA_DEPENDS
-    qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk fonts-noto-color-emoji)
+    libcurl4 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk fonts-noto-color-emoji)
 set(COMPASS_PACKAGE_RECOMMENDS qt6-wayland hicolor-icon-theme)
 
 # Fixed folders rather than GNUInstallDirs: the program tells an installed copy by the

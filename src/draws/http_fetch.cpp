@@ -1,14 +1,13 @@
 #include "draws/http_fetch.h"
 
 #include "common/compass_error.h"
-
-#include <curl/curl.h>
+#include "draws/curl_library.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <mutex>
+#include <type_traits>
 
 namespace dc {
 namespace {
@@ -22,11 +21,14 @@ constexpr const char* request_headers[] = {
 };
 constexpr long max_redirects = 10;
 
+// The deleters carry the loaded library's functions, as nothing in it is linked.
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    decltype(&curl_easy_cleanup) cleanup;
+    void operator()(CURL* handle) const { cleanup(handle); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    decltype(&curl_slist_free_all) free_all;
+    void operator()(curl_slist* list) const { free_all(list); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
@@ -48,24 +50,28 @@ std::size_t append_body(char* data, std::size_t size, std::size_t count, void* u
     return bytes;
 }
 
+// Through a pointer the option value passes curl.h's type-checking macro by, and curl
+// reads it from the variable arguments as a long, a curl_off_t or a pointer: nothing
+// else (an int above all) may be handed over.
 template <typename Value>
-void set_option(CURL* handle, CURLoption option, Value value) {
-    const CURLcode code = curl_easy_setopt(handle, option, value);
+void set_option(const CurlFunctions& curl, CURL* handle, CURLoption option, Value value) {
+    static_assert(std::is_same_v<Value, long> || std::is_same_v<Value, curl_off_t> || std::is_pointer_v<Value>);
+    const CURLcode code = curl.easy_setopt(handle, option, value);
     if (code != CURLE_OK)
-        throw CompassError(QString::fromUtf8(curl_easy_strerror(code)));
+        throw CompassError(QString::fromUtf8(curl.easy_strerror(code)));
 }
 
-HeaderList make_headers() {
+HeaderList make_headers(const CurlFunctions& curl) {
     curl_slist* list = nullptr;
     for (const char* header : request_headers) {
-        curl_slist* grown = curl_slist_append(list, header);
+        curl_slist* grown = curl.slist_append(list, header);
         if (!grown) {
-            curl_slist_free_all(list);
+            curl.slist_free_all(list);
             throw std::bad_alloc();
         }
         list = grown;
     }
-    return HeaderList(list);
+    return HeaderList(list, SlistDeleter{curl.slist_free_all});
 }
 
 // libcurl's stall check counts whole seconds.
@@ -74,44 +80,39 @@ long stall_seconds(std::chrono::milliseconds stall) {
     return static_cast<long>(seconds);
 }
 
-void configure(CURL* handle, const QByteArray& url, const FetchLimits& limits, curl_slist* headers, BodySink& sink,
-               char* error_buffer) {
-    set_option(handle, CURLOPT_ERRORBUFFER, error_buffer);
-    set_option(handle, CURLOPT_URL, url.constData());
-    set_option(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    set_option(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    set_option(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    set_option(handle, CURLOPT_MAXREDIRS, max_redirects);
-    set_option(handle, CURLOPT_HTTPHEADER, headers);
-    set_option(handle, CURLOPT_ACCEPT_ENCODING, "");  // every encoding this curl decodes
+void configure(const CurlFunctions& curl, CURL* handle, const QByteArray& url, const FetchLimits& limits,
+               curl_slist* headers, BodySink& sink, char* error_buffer) {
+    set_option(curl, handle, CURLOPT_ERRORBUFFER, error_buffer);
+    set_option(curl, handle, CURLOPT_URL, url.constData());
+    set_option(curl, handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    set_option(curl, handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set_option(curl, handle, CURLOPT_FOLLOWLOCATION, 1L);
+    set_option(curl, handle, CURLOPT_MAXREDIRS, max_redirects);
+    set_option(curl, handle, CURLOPT_HTTPHEADER, headers);
+    set_option(curl, handle, CURLOPT_ACCEPT_ENCODING, "");  // every encoding this curl decodes
     // Worker threads must not be hit by the SIGALRM curl would use for DNS time-outs.
-    set_option(handle, CURLOPT_NOSIGNAL, 1L);
-    set_option(handle, CURLOPT_CONNECTTIMEOUT_MS,
+    set_option(curl, handle, CURLOPT_NOSIGNAL, 1L);
+    set_option(curl, handle, CURLOPT_CONNECTTIMEOUT_MS,
                static_cast<long>(std::max<std::int64_t>(limits.connect_timeout.count(), 1)));
-    set_option(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set_option(handle, CURLOPT_LOW_SPEED_TIME, stall_seconds(limits.stall_timeout));
+    set_option(curl, handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set_option(curl, handle, CURLOPT_LOW_SPEED_TIME, stall_seconds(limits.stall_timeout));
     // Refuses early when the announced length is already too large; append_body checks
     // the decoded bytes, which is what a compressed or unannounced body needs.
     const auto announced_limit = std::min<std::uint64_t>(limits.max_body_bytes, std::numeric_limits<curl_off_t>::max());
-    set_option(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announced_limit));
-    set_option(handle, CURLOPT_WRITEFUNCTION, &append_body);
-    set_option(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
+    set_option(curl, handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announced_limit));
+    set_option(curl, handle, CURLOPT_WRITEFUNCTION, &append_body);
+    set_option(curl, handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
 }
 
-QString failure_description(CURLcode code, const char* error_buffer) {
+QString failure_description(const CurlFunctions& curl, CURLcode code, const char* error_buffer) {
     QString text = QString::fromUtf8(error_buffer).trimmed();
-    return text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text;
+    return text.isEmpty() ? QString::fromUtf8(curl.easy_strerror(code)) : text;
 }
 
 }  // namespace
 
 void init_http_client() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (code != CURLE_OK)
-            throw CompassError(QString::fromUtf8(curl_easy_strerror(code)));
-    });
+    curl_functions();
 }
 
 QString body_too_large_message(std::size_t max_body_bytes) {
@@ -119,25 +120,26 @@ QString body_too_large_message(std::size_t max_body_bytes) {
 }
 
 HttpResponse http_get(const QString& url, const FetchLimits& limits) {
+    const CurlFunctions& curl = curl_functions();
     // Declared before the handle, so they outlive it: curl holds pointers to all three.
-    const HeaderList headers = make_headers();
+    const HeaderList headers = make_headers(curl);
     BodySink sink;
     sink.limit = limits.max_body_bytes;
     char error_buffer[CURL_ERROR_SIZE] = {};
     const QByteArray url_bytes = url.toUtf8();
-    EasyHandle handle(curl_easy_init());
+    EasyHandle handle(curl.easy_init(), EasyDeleter{curl.easy_cleanup});
     if (!handle)
-        throw CompassError(QString::fromUtf8(curl_easy_strerror(CURLE_FAILED_INIT)));
-    configure(handle.get(), url_bytes, limits, headers.get(), sink, error_buffer);
+        throw CompassError(QString::fromUtf8(curl.easy_strerror(CURLE_FAILED_INIT)));
+    configure(curl, handle.get(), url_bytes, limits, headers.get(), sink, error_buffer);
 
-    const CURLcode code = curl_easy_perform(handle.get());
+    const CURLcode code = curl.easy_perform(handle.get());
     if (sink.over_limit || code == CURLE_FILESIZE_EXCEEDED)
         throw CompassError(body_too_large_message(limits.max_body_bytes));
     if (code != CURLE_OK)
-        throw CompassError(failure_description(code, error_buffer));
+        throw CompassError(failure_description(curl, code, error_buffer));
 
     HttpResponse response;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    curl.easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(sink.body);
     return response;
 }

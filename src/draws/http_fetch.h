@@ -7,8 +7,8 @@
 
 namespace dc {
 
-// Prepares the HTTP client library. Call once in main() before any thread starts (the
-// library's global set-up is not safe to race); later calls do nothing.
+// Opens and sets up the HTTP client library now rather than on the first http_get,
+// from any thread; later calls do nothing. Throws CompassError when it cannot be loaded.
 void init_http_client();
 
 // How patient a request is, and how much it will take. All limits are injectable so
@@ -31,7 +31,8 @@ struct HttpResponse {
 // following up to 10 redirects to http or https only. Any status is a response; only
 // the transfer itself can fail. Throws CompassError with the client's own description
 // of the failure (refused connection, time-out, unknown host, redirect loop) or with
-// a message naming the body limit. Each call uses a handle of its own, so any number
+// a message naming the body limit, or, when the library cannot be loaded, with
+// curl_load_failure_message. Each call uses a handle of its own, so any number
 // of threads may fetch at once.
 HttpResponse http_get(const QString& url, const FetchLimits& limits);
 

@@ -6,8 +6,8 @@
     digit-compass_<version>_amd64.deb holding exactly the executables and the three
     desktop files;
   * its Depends line names the declared runtime packages and the package behind every
-    shared library the executables load, and no executable keeps a search path into
-    the build tree;
+    shared library the executables load, at start or later by name (libcurl), and no
+    executable keeps a search path into the build tree;
   * its executables run from where the package puts them, and its window, seeing the
     metadata beside its bin directory, keeps its data under the home directory.
 
@@ -108,6 +108,43 @@ def needed_libraries(executable):
     return {name: resolved[os.path.basename(name)] for name in needed}
 
 
+def started_libraries(executable):
+    """The file name of each library the loader maps at start, its own and theirs."""
+    return {os.path.basename(match.group(1))
+            for match in re.finditer(r"^\s*(\S+)(?: => \S+)? \(", run(["ldd", executable]), re.MULTILINE)}
+
+
+def loader_cache():
+    """The x86-64 libraries the loader's cache knows, by file name, with their paths."""
+    ldconfig = shutil.which("ldconfig") or shutil.which("ldconfig", path="/usr/sbin:/sbin")
+    if ldconfig is None:
+        raise AssertionError("no ldconfig to resolve the libraries opened by name")
+    cache = {}
+    for line in run([ldconfig, "-p"]).splitlines():
+        match = re.match(r"\s*(\S+) \(([^)]*)\) => (\S+)", line)
+        if match and "x86-64" in match.group(2):
+            cache.setdefault(match.group(1), match.group(3))
+    return cache
+
+
+def opened_libraries(executable):
+    """Each library the executable opens by name when it needs it (dlopen): the file
+    names its read-only data holds, with the path the loader's cache resolves."""
+    sections = run(["readelf", "-S", "--wide", executable])
+    match = re.search(r"\s\.rodata\s+PROGBITS\s+[0-9a-f]+\s+([0-9a-f]+)\s+([0-9a-f]+)\s", sections)
+    if not match:
+        raise AssertionError(f"{executable} has no read-only data section:\n{sections}")
+    with open(executable, "rb") as f:
+        f.seek(int(match.group(1), 16))
+        data = f.read(int(match.group(2), 16))
+    names = {name.decode() for name in re.findall(rb"(?<![\w+.-])(lib[\w+-]+\.so\.\d+)\0", data)}
+    cache = loader_cache()
+    missing = sorted(name for name in names if name not in cache)
+    if missing:
+        raise AssertionError(f"{executable}: the loader finds no {', '.join(missing)}")
+    return {name: cache[name] for name in names}
+
+
 class DesktopFiles(unittest.TestCase):
     """The files a desktop and a software centre read, as they are in the source tree."""
 
@@ -199,6 +236,19 @@ class Package(unittest.TestCase):
             for library, path in needed_libraries(executable).items():
                 with self.subTest(executable=name, library=library):
                     self.assertIn(owning_package(path), depends)
+
+    def test_depends_on_every_library_opened_later(self):
+        # dpkg-shlibdeps sees only what the loader maps at start: a library opened on
+        # first use must be named in the declared runtime packages.
+        depends = depends_names(self.field("Depends"))
+        for name in ARGS.executables:
+            executable = os.path.join(self.root, "usr/bin", name)
+            started = started_libraries(executable)
+            for library, path in opened_libraries(executable).items():
+                with self.subTest(executable=name, library=library):
+                    self.assertIn(owning_package(path), depends)
+                    # Else the later opening saves nothing at start.
+                    self.assertNotIn(library, started)
 
     def private_home_environment(self, name):
         # A home of its own: an installed copy keeps its settings and data there.
