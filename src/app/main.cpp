@@ -4,7 +4,6 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/startup_probe.h"
-#include "draws/http_fetch.h"
 #include "settings/app_settings.h"
 #include "settings/data_dir.h"
 
@@ -17,7 +16,6 @@ int main(int argc, char* argv[]) {
     // Qt takes the C library locale from the environment; number formatting inside the
     // libraries (workbooks, feeds) must not pick up a comma as decimal point.
     std::setlocale(LC_NUMERIC, "C");
-    dc::init_http_client();
     // Without the file the window still works, with Qt's English on its standard buttons.
     dc::install_chinese_translations(app);
 
