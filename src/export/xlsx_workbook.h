@@ -39,7 +39,6 @@ public:
 
 private:
     ReplacementFile file_;
-    QByteArray scratch_directory_;  // libxlsxwriter keeps the pointer until the workbook is closed
     lxw_workbook* workbook_ = nullptr;
 };
 
