@@ -1,16 +1,11 @@
 #include "validation/draw_validation.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace dc {
 
 DrawValidations::DrawValidations(int position_count, bool with_cold)
     : positions_(static_cast<std::uint8_t>(position_count)), present_(true), with_cold_(with_cold) {}
-
-int DrawValidations::slot_index(SelectionKind kind, int period_index, int position) {
-    return (period_index * 2 + static_cast<int>(kind)) * max_positions + position;
-}
 
 int DrawValidations::bit(SelectionKind kind, int period_index, CodeMode mode) {
     const int modes = static_cast<int>(all_code_modes.size());
@@ -18,9 +13,7 @@ int DrawValidations::bit(SelectionKind kind, int period_index, CodeMode mode) {
            static_cast<int>(code_mode_index(mode));
 }
 
-std::int8_t DrawValidations::pack(std::int64_t digit) {
-    if (digit >= 0 && digit <= std::numeric_limits<std::int8_t>::max())
-        return static_cast<std::int8_t>(digit);
+std::int8_t DrawValidations::pack_outside(std::int64_t digit) {
     // Negative entries index the side list: -1 is its first entry. A draw stores at most
     // 3 periods × 2 kinds × 5 positions × 4 digits = 120 values, so 128 entries suffice.
     auto found = std::find(outside_values_.begin(), outside_values_.end(), digit);
@@ -31,14 +24,6 @@ std::int8_t DrawValidations::pack(std::int64_t digit) {
 
 std::int64_t DrawValidations::unpack(std::int8_t slot) const {
     return slot >= 0 ? slot : outside_values_[static_cast<std::size_t>(-1 - slot)];
-}
-
-void DrawValidations::set_selection(SelectionKind kind, int period_index, int position,
-                                    const DigitSelection& four_codes) {
-    PackedSelection& packed = selections_[slot_index(kind, period_index, position)];
-    packed.size = static_cast<std::uint8_t>(four_codes.size);
-    for (int i = 0; i < four_codes.size; ++i)
-        packed.packed_digits[i] = pack(four_codes.digits[i]);
 }
 
 void DrawValidations::set_hit(SelectionKind kind, int period_index, CodeMode mode, bool hit) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "draws/lottery_kind.h"
@@ -38,8 +39,14 @@ public:
     DigitSelection selection(SelectionKind kind, int period_index, CodeMode mode, int position) const;
     bool hit(SelectionKind kind, int period_index, CodeMode mode) const;
 
-    // Filled by the engine: the four-code selection and the verdicts of both modes.
-    void set_selection(SelectionKind kind, int period_index, int position, const DigitSelection& four_codes);
+    // Filled by the engine: the four-code selection and the verdicts of both modes. Inline,
+    // because the engine stores tens of thousands of selections per run.
+    void set_selection(SelectionKind kind, int period_index, int position, const DigitSelection& four_codes) {
+        PackedSelection& packed = selections_[slot_index(kind, period_index, position)];
+        packed.size = static_cast<std::uint8_t>(four_codes.size);
+        for (int i = 0; i < four_codes.size; ++i)
+            packed.packed_digits[i] = pack(four_codes.digits[i]);
+    }
     void set_hit(SelectionKind kind, int period_index, CodeMode mode, bool hit);
 
 private:
@@ -49,9 +56,15 @@ private:
     };
     static constexpr int slot_count = analysis_period_count * 2 * max_positions;
 
-    static int slot_index(SelectionKind kind, int period_index, int position);
+    static int slot_index(SelectionKind kind, int period_index, int position) {
+        return (period_index * 2 + static_cast<int>(kind)) * max_positions + position;
+    }
     static int bit(SelectionKind kind, int period_index, CodeMode mode);
-    std::int8_t pack(std::int64_t digit);
+    std::int8_t pack(std::int64_t digit) {
+        return digit >= 0 && digit <= std::numeric_limits<std::int8_t>::max() ? static_cast<std::int8_t>(digit)
+                                                                              : pack_outside(digit);
+    }
+    std::int8_t pack_outside(std::int64_t digit);
     std::int64_t unpack(std::int8_t slot) const;
 
     std::array<PackedSelection, slot_count> selections_{};

@@ -53,11 +53,10 @@ DigitSelection to_selection(const RankedIds& ranked, const DigitAlphabet& alphab
 struct Verdicts {
     std::array<bool, all_code_modes.size()> hit{true, true};
 
-    // `rank` is the drawn digit's place in the four-code selection, -1 when outside.
-    void judge(int rank) {
+    void judge(const RankedIds& selected, std::uint32_t drawn) {
         for (CodeMode mode : all_code_modes) {
             bool& held = hit[code_mode_index(mode)];
-            held = held && rank >= 0 && rank < code_count(mode);
+            held = held && selected.among_first(code_count(mode), drawn);
         }
     }
 
@@ -122,25 +121,26 @@ private:
     }
 
     void evaluate(std::size_t draw, ValidationReport& report) {
-        DrawValidations validations(grid_.positions, cold_);
+        DrawValidations& validations = report.results[draw].validations;
+        validations = DrawValidations(grid_.positions, cold_);
         for (int w = 0; w < analysis_period_count; ++w) {
             Verdicts hot, cold;
             for (int p = 0; p < grid_.positions; ++p) {
                 const std::uint32_t drawn = grid_.at(draw, p);
-                const RankedIds hot_ids = counters_[p].hot(w);
-                validations.set_selection(SelectionKind::Hot, w, p, to_selection(hot_ids, grid_.alphabet));
-                hot.judge(hot_ids.rank_of(drawn));
-                if (cold_) {
-                    const RankedIds cold_ids = counters_[p].cold(w);
-                    validations.set_selection(SelectionKind::Cold, w, p, to_selection(cold_ids, grid_.alphabet));
-                    cold.judge(cold_ids.rank_of(drawn));
-                }
+                select(SelectionKind::Hot, w, p, counters_[p].hot(w), drawn, hot, validations);
+                if (cold_)
+                    select(SelectionKind::Cold, w, p, counters_[p].cold(w), drawn, cold, validations);
             }
             hot.record(SelectionKind::Hot, w, validations, report.statistics);
             if (cold_)
                 cold.record(SelectionKind::Cold, w, validations, *report.cold_statistics);
         }
-        report.results[draw].validations = std::move(validations);
+    }
+
+    void select(SelectionKind kind, int window, int position, const RankedIds& selected, std::uint32_t drawn,
+                Verdicts& verdicts, DrawValidations& validations) const {
+        validations.set_selection(kind, window, position, to_selection(selected, grid_.alphabet));
+        verdicts.judge(selected, drawn);
     }
 
     std::size_t rows_;

@@ -13,43 +13,59 @@ struct RankedIds {
     std::array<std::uint32_t, max_selection_size> ids{};
     int size = 0;
 
-    // The rank of `id` (0 = first), or -1 when it was not selected.
-    int rank_of(std::uint32_t id) const {
-        for (int i = 0; i < size; ++i)
-            if (ids[i] == id)
-                return i;
-        return -1;
+    // Whether `id` is among the first `count` ids. Found without branching on each id:
+    // which of them matches is unpredictable, and the engine asks this for every window.
+    bool among_first(int count, std::uint32_t id) const {
+        bool found = false;
+        for (int i = 0; i < count; ++i)
+            found |= (i < size) & (ids[i] == id);
+        return found;
     }
 };
 
-// The digits present in one window, kept sorted by a ranking key, largest first. A
-// slide changes the key of one or two digits by a small step, so re-sorting is a
-// short move of that digit rather than a new ranking of the whole window.
+// The digits present in one window, most frequent first and, among equal counts, seen
+// more recently first. A slide changes one digit's count by one, so keeping the order is
+// a short move of that digit rather than a new ranking of the whole window. The cold
+// ranking (least frequent first, equal counts again more recent first) is this order
+// with its groups of equal counts taken back to front, so one order serves both.
 class RankedOrder {
 public:
-    explicit RankedOrder(std::size_t alphabet_size);
+    // `max_count`: the most occurrences a digit can have, the window's size.
+    RankedOrder(std::size_t alphabet_size, int max_count);
 
-    // Sets the key of `id`; 0 takes the digit out. Keys of present digits are unique.
-    void set(std::uint32_t id, std::uint64_t key);
-    RankedIds first_four() const;
-    bool empty() const { return ids_.empty(); }
+    // One more occurrence of `id`, in `row`, newer than every row the window holds.
+    void enter(std::uint32_t id, std::uint32_t row);
+    // One occurrence fewer; the digit's most recent row stays (an occurrence leaves from
+    // the oldest end, and when it was the most recent one it was the last one).
+    void leave(std::uint32_t id);
+
+    RankedIds hot_four() const;
+    RankedIds cold_four() const;
+    bool empty() const { return keys_.empty(); }
 
 private:
     static constexpr std::uint32_t absent = ~std::uint32_t{0};
-    void move_toward_front(std::uint32_t place);
-    void move_toward_back(std::uint32_t place);
-    void put(std::uint32_t place, std::uint32_t id) {
+    void move_toward_back(std::uint32_t place, std::uint64_t key);
+    void erase(std::uint32_t place);
+    void put(std::uint32_t place, std::uint32_t id, std::uint64_t key) {
+        keys_[place] = key;
         ids_[place] = id;
         place_[id] = place;
     }
 
-    std::vector<std::uint32_t> ids_;    // present digits, largest key first
-    std::vector<std::uint32_t> place_;  // index of a digit in ids_, or absent
-    std::vector<std::uint64_t> key_;    // by digit
+    // Present digits in rank order, with their ranking keys beside them so that a move
+    // compares neighbours without looking each one up.
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint32_t> ids_;
+    std::vector<std::uint32_t> place_;  // by digit: its index in ids_, or absent
+    // By count c: how many present digits occur c times or more. The digits occurring c
+    // times are thus at places [at_least_[c + 1], at_least_[c]), which tells where an
+    // entering digit goes and each digit's cold rank without comparing keys.
+    std::vector<std::uint32_t> at_least_;
 };
 
 // Digit counts of one position over the three nested windows behind a draw (its 30, 100
-// and 300 earlier draws), with both rankings kept up to date. Windows slide from one
+// and 300 earlier draws), with their rankings kept up to date. Windows slide from one
 // draw to the next newer one: the draw entering is added, the draws falling out are
 // removed, nothing is recounted. Digits are dense ids (see DigitAlphabet); rows are
 // table row numbers, 0 = newest.
@@ -58,31 +74,21 @@ public:
     explicit WindowCounter(std::size_t alphabet_size);
 
     // A value entering the windows from `first_window` on (windows are nested: a row
-    // inside the 30-draw window is inside all three). Rows enter newest-last, so the row
-    // recorded per digit is its most recent occurrence behind the draw; a window that
-    // does not take the row must still be empty, as it is while windows are first filled
-    // from the oldest row on.
-    void enter(std::uint32_t id, std::uint32_t row, int first_window = 0);
-    void leave(int window, std::uint32_t id);
+    // inside the 30-draw window is inside all three). Each window receives its rows
+    // newest-last.
+    void enter(std::uint32_t id, std::uint32_t row, int first_window = 0) {
+        for (int window = first_window; window < analysis_period_count; ++window)
+            windows_[window].enter(id, row);
+    }
+    void leave(int window, std::uint32_t id) { windows_[window].leave(id); }
 
     // Most frequent first; equal counts: seen more recently first.
-    RankedIds hot(int window) const { return windows_[window].hot.first_four(); }
+    RankedIds hot(int window) const { return windows_[window].hot_four(); }
     // Least frequent of the digits present first; equal counts: seen more recently first.
-    RankedIds cold(int window) const { return windows_[window].cold.first_four(); }
+    RankedIds cold(int window) const { return windows_[window].cold_four(); }
 
 private:
-    struct Window {
-        explicit Window(std::size_t alphabet_size);
-        std::vector<std::uint32_t> counts;
-        RankedOrder hot;
-        RankedOrder cold;
-    };
-    void update_keys(Window& w, std::uint32_t id) const;
-
-    std::array<Window, analysis_period_count> windows_;
-    // Shared by the three windows: they all start right behind the draw, so a digit's
-    // most recent row is the same in each window that holds it.
-    std::vector<std::uint32_t> last_seen_;
+    std::array<RankedOrder, analysis_period_count> windows_;
 };
 
 }  // namespace dc
