@@ -2,7 +2,8 @@
 """Wall time of the command-line tool's whole-history back-test: from starting
 `digit_compass_cli backtest` over the demo P5 history (every draw, cold codes on, the
 report thrown away) to its exit, over several runs. The feed is fetched once from the
-demo draw server with the tool itself.
+demo draw server with the tool itself. Beside it, the same number of `--version` runs:
+the process's start and exit alone (loading its libraries), the floor under the figure.
 
 usage: cli_backtest.py <path to digit_compass_cli> <path to demo_draw_server> [runs]"""
 
@@ -53,6 +54,11 @@ def one_run(command: list) -> float:
     return elapsed
 
 
+def summary(times: list) -> str:
+    times = sorted(times)
+    return f"median {statistics.median(times):.0f} ms, min {times[0]:.0f} ms, max {times[-1]:.0f} ms"
+
+
 def main() -> int:
     cli, server_path = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
@@ -62,9 +68,11 @@ def main() -> int:
         command = [cli, "backtest", "--feed", feed, "--kind", "P5", "--periods", str(draws), "--cold",
                    "--out", "/dev/null"]
         one_run(command)  # warms the file cache
-        times = sorted(one_run(command) for _ in range(runs))
+        times = [one_run(command) for _ in range(runs)]
+        start_and_exit = [one_run([cli, "--version"]) for _ in range(runs)]
     print(f"digit_compass_cli backtest, whole P5 history ({draws} draws), cold on, over {runs} runs: "
-          f"median {statistics.median(times):.0f} ms, min {times[0]:.0f} ms, max {times[-1]:.0f} ms")
+          f"{summary(times)}")
+    print(f"of which start and exit alone (--version), over {runs} runs: {summary(start_and_exit)}")
     return 0
 
 
