@@ -1,5 +1,6 @@
 #include "app/statistics_exports.h"
 
+#include "app/background_export.h"
 #include "app/dialogs.h"
 #include "app/export_format_dialog.h"
 #include "app/result_notebook.h"
@@ -17,10 +18,14 @@ namespace dc {
 
 namespace {
 
-void report_directory_failure(Dialogs& dialogs, QWidget* parent, const CompassError& error) {
+UserMessages directory_failure(const CompassError& error) {
     // Without a box the user would see nothing at all happen.
     std::fprintf(stderr, "%s\n", qUtf8Printable(error.description()));
-    dialogs.error(parent, QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
+    return {error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description())};
+}
+
+void report_directory_failure(Dialogs& dialogs, QWidget* parent, const CompassError& error) {
+    show_messages(dialogs, parent, directory_failure(error));
 }
 
 }  // namespace
@@ -54,22 +59,33 @@ void StatisticsExports::open_export_menu(const QPoint& global_position) {
     export_menu->popup(global_position);
 }
 
-void StatisticsExports::run_export_command(const std::function<ExportOutcome()>& command) {
-    try {
-        show_messages(dialogs, export_button->window(), command().messages);
-    } catch (const CompassError& error) {
-        report_directory_failure(dialogs, export_button->window(), error);
+void StatisticsExports::run_export_command(ExportCommand command) {
+    // Taken now, on the GUI thread: a statistics run or a back-test report finishing while
+    // the worker writes changes nothing in the files.
+    const ExportSource source{session.current_run().get(), results.report_text()};
+    if (auto refusal = export_refusal(source)) {
+        show_message(dialogs, export_button->window(), *refusal);
+        return;
     }
+    run_export_in_background(dialogs, export_button,
+                             [run = session.current_run(), text = source.result_text, command]() -> UserMessages {
+                                 try {
+                                     return command(ExportSource{run.get(), text}).messages;
+                                 } catch (const CompassError& error) {
+                                     return directory_failure(error);
+                                 }
+                             });
 }
 
 void StatisticsExports::quick_export() {
-    const ExportSource source{session.current_run().get(), results.report_text()};
-    run_export_command([&] { return dc::quick_export(source, session.data_dir()); });
+    run_export_command(
+        [data_dir = session.data_dir()](const ExportSource& source) { return dc::quick_export(source, data_dir); });
 }
 
 void StatisticsExports::export_with_format(ExportFormat format) {
-    const ExportSource source{session.current_run().get(), results.report_text()};
-    run_export_command([&] { return dc::export_with_format(source, format, session.data_dir()); });
+    run_export_command([format, data_dir = session.data_dir()](const ExportSource& source) {
+        return dc::export_with_format(source, format, data_dir);
+    });
 }
 
 void StatisticsExports::export_results() {
@@ -96,9 +112,10 @@ void StatisticsExports::export_formats(const ExportFormats& formats) {
     if (directory.isEmpty()) {
         return;
     }
-    // Read after the picker: the result area is what the user sees when the files are written.
-    const ExportSource source{session.current_run().get(), results.report_text()};
-    run_export_command([&] { return dc::export_results(source, formats, directory); });
+    // The result area is read after the picker: it is what the user sees when the files
+    // are written.
+    run_export_command(
+        [formats, directory](const ExportSource& source) { return dc::export_results(source, formats, directory); });
 }
 
 }  // namespace dc

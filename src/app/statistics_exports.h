@@ -16,6 +16,7 @@ class Dialogs;
 class ResultNotebook;
 class Session;
 struct ExportOutcome;
+struct ExportSource;
 
 // The exports of the current statistics run: "导出结果" opens the format dialog, and its
 // right-click menu offers the quick export and one format at a time.
@@ -38,8 +39,10 @@ public:
 private:
     void create_export_menu();
     void export_formats(const ExportFormats& formats);
-    // Runs an export command; a failure to make the exports directory becomes a box.
-    void run_export_command(const std::function<ExportOutcome()>& command);
+    using ExportCommand = std::function<ExportOutcome(const ExportSource&)>;
+    // Refuses at once without a run, else runs the command on a worker over the run and the
+    // result area as they are now; a failure to make the exports directory becomes a box.
+    void run_export_command(ExportCommand command);
 
     Session& session;
     Dialogs& dialogs;

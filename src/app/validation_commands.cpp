@@ -1,3 +1,4 @@
+#include "app/background_export.h"
 #include "app/dialogs.h"
 #include "app/result_notebook.h"
 #include "app/session.h"
@@ -109,8 +110,9 @@ void ValidationPanel::show_failure(const QString& description) {
 }
 
 void ValidationPanel::export_validation_results() {
-    // The picker runs an event loop; a back-test finishing meanwhile must not change
-    // which run is written under the name proposed for this one.
+    // The picker and the write on the worker both let the event loop run; a back-test
+    // finishing meanwhile must not change which run is written under the name proposed
+    // for this one.
     const std::shared_ptr<const ValidationRun> run = session.current_validation();
     if (!run) {
         dialogs.warning(window(), QStringLiteral("警告"), no_validation_run_warning());
@@ -128,7 +130,8 @@ void ValidationPanel::export_validation_results() {
     if (chosen.isEmpty()) {
         return;
     }
-    show_messages(dialogs, window(), export_validation_workbook(*run, chosen).messages);
+    run_export_in_background(dialogs, export_validation_button,
+                             [run, chosen] { return export_validation_workbook(*run, chosen).messages; });
 }
 
 }  // namespace dc

@@ -53,6 +53,7 @@ TEST_F(ExportWindowTest, QuickExportWritesTheResultAreaIntoTheExportsDirectory) 
     run_statistics();
     control<QPlainTextEdit>("result_area")->setPlainText(QStringLiteral("第一行\n"));
     window->statistics_panel().exports().quick_export();
+    ASSERT_TRUE(wait_for_boxes_after(dialogs, 0));
 
     const QStringList files = files_in(exports_dir());
     ASSERT_EQ(files.size(), 1u);
@@ -72,6 +73,7 @@ TEST_F(ExportWindowTest, AnExportsPathTakenByAFileGivesAnErrorBoxAndWritesNothin
     blocker.close();
 
     window->statistics_panel().exports().export_with_format(ExportFormat::Xlsx);
+    ASSERT_TRUE(wait_for_boxes_after(dialogs, 0));
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Error);
     EXPECT_TRUE(dialogs.calls[0].text.startsWith(QStringLiteral("导出失败：\n")));
@@ -114,6 +116,7 @@ TEST_F(ExportWindowTest, ConfirmingWritesEveryTickedFormatIntoThePickedDirectory
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("confirm_export_button")), Qt::LeftButton);
 
     EXPECT_TRUE(wait_until([&] { return window->findChild<ExportFormatDialog*>() == nullptr; }));
+    ASSERT_TRUE(wait_for_boxes_after(dialogs, 0));
     const QStringList files = files_in(chosen.path());
     ASSERT_EQ(files.size(), 3u);
     ASSERT_EQ(dialogs.calls.size(), 1u);

@@ -407,7 +407,9 @@ TEST_F(ValidationWindowTest, AnExportDuringTheInsertionWritesTheWholeReport) {
         ASSERT_TRUE(step_until([&] { return window->session().current_validation() != earlier && report_going_in(); }));
         const qsizetype shown = result().size();
 
+        const std::size_t boxes_shown = boxes.calls.size();
         export_now();
+        ASSERT_TRUE(wait_for_boxes_after(boxes, boxes_shown));
 
         const QStringList files = QDir(exports_dir()).entryList(QDir::Files);
         ASSERT_EQ(files.size(), 1);
@@ -517,6 +519,7 @@ TEST_F(ValidationExportTest, TheWorkbookIsWrittenWhereTheUserChose) {
         boxes.calls.clear();
         boxes.save_file_answers.push_back(target(QString::fromUtf8(c.answer)));
         button("export_validation_button")->click();
+        ASSERT_TRUE(wait_for_boxes_after(boxes, 0));
 
         const QString written = target(QString::fromUtf8(c.written));
         QFile file(written);
@@ -537,6 +540,7 @@ TEST_F(ValidationExportTest, AFileThatCannotBeWrittenGivesAnErrorAndChangesNothi
     const QString report = result();
     boxes.save_file_answers.push_back(target(QStringLiteral("普通文件/验证.xlsx")));
     button("export_validation_button")->click();
+    ASSERT_TRUE(wait_for_boxes_after(boxes, 0));
 
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].kind, DialogCall::Kind::Error);

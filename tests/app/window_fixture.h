@@ -25,6 +25,12 @@ bool wait_until(Condition condition, int limit_ms = 30000) {
     return QTest::qWaitFor(condition, limit_ms);
 }
 
+// Exports write on a worker; their boxes come once the files are written. Waits until
+// more than `shown` boxes have come.
+inline bool wait_for_boxes_after(const FakeDialogs& dialogs, std::size_t shown) {
+    return wait_until([&] { return dialogs.calls.size() > shown; });
+}
+
 inline AppSettings test_settings(const QString& base_url = QStringLiteral("http://127.0.0.1:9")) {
     return AppSettings{base_url, QStringLiteral("测试通知"), QStringLiteral("测试联系")};
 }

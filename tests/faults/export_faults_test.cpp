@@ -52,8 +52,10 @@ protected:
         auto* dialog = window->findChild<ExportFormatDialog*>();
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<QCheckBox*>(QStringLiteral("export_csv_check"))->setChecked(true);
+        const std::size_t shown = dialogs.calls.size();
         dialog->confirm();
         ASSERT_TRUE(wait_until([&] { return window->findChild<ExportFormatDialog*>() == nullptr; }));
+        ASSERT_TRUE(wait_for_boxes_after(dialogs, shown));
     }
 
     // Nothing the window held is lost by a failed export.
@@ -70,8 +72,16 @@ protected:
     QByteArray history;
 
 public:
-    void run_quick_export() { window->statistics_panel().exports().quick_export(); }
-    void run_csv_export() { window->statistics_panel().exports().export_with_format(ExportFormat::Csv); }
+    void run_quick_export() {
+        const std::size_t shown = dialogs.calls.size();
+        window->statistics_panel().exports().quick_export();
+        ASSERT_TRUE(wait_for_boxes_after(dialogs, shown));
+    }
+    void run_csv_export() {
+        const std::size_t shown = dialogs.calls.size();
+        window->statistics_panel().exports().export_with_format(ExportFormat::Csv);
+        ASSERT_TRUE(wait_for_boxes_after(dialogs, shown));
+    }
     // The picker would start in the exports directory and is answered with it.
     void run_multi_format_export() { export_every_format(exports_dir()); }
 };

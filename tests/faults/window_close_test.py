@@ -1,11 +1,14 @@
 """Closing the window while workers run ends the real program at once.
 
   1. three downloads from a server that accepts them and never answers;
-  2. a back-test over the whole 3D history, with cold codes.
+  2. a back-test over the whole 3D history, with cold codes;
+  3. the workbook export of that back-test, while the workbook is being written.
 
 Each time the window gets a real close request (WM_DELETE_WINDOW, what a window
 manager's close button sends) while the work is still running; the program must end
-with status 0 long before the 15 s fetch time-outs and print no sanitizer report.
+with status 0 long before the 15 s fetch time-outs and print no sanitizer report. The
+interrupted export leaves nothing in the exports directory: neither a file under the
+chosen name nor a temporary one beside it.
 
     window_close_test.py --app PATH --server PATH --output-dir DIR
 """
@@ -111,6 +114,42 @@ def backtest_then_close(app, report_shown):
                     lambda: app.status() == running)
 
 
+def close_during_export(program, desktop, work, out, demo_url):
+    with FeedServer() as server:
+        server.set("/3d_asc.txt", long_history(demo_url, BACKTEST_DRAWS))
+        app = ds.App(desktop, program, server.url, work)
+        try:
+            export_then_close(app, os.path.join(os.path.dirname(program), "data", "exports"), out)
+        except BaseException:
+            print("program stderr:\n" + app.stderr(), file=sys.stderr)
+            raise
+        finally:
+            app.kill()
+
+
+def export_then_close(app, exports, out):
+    app.click_button("更新3D数据")
+    _, text = app.answer_box("成功", timeout=60)
+    rows = int(re.search(r"成功更新 (\d+) 条", text).group(1))
+    app.replace_entry("验证期数", str(rows))
+    app.set_checked("同时验证冷码（出现次数最少的号码）")
+    app.click_button("开始历史验证")
+    done = f"历史验证完成，共验证{rows}期"
+    ds.wait_until(lambda: app.status() == done, 120, f"the status '{done}'")
+    export = app.button("导出验证结果")
+    app.click_button("导出验证结果")
+    # The picker proposes a name in the exports directory; its save button takes it.
+    picker = ds.wait_until(lambda: app.find("dialog", "导出验证结果", depth=1), 15, "the save picker")
+    save = ds.wait_until(lambda: next((b for b in app.find_all("push button", within=picker)
+                                       if b.name.startswith("保存")), None), 10, "the picker's save button")
+    app.click(save, in_page=False)
+    ds.wait_until(lambda: not app.is_enabled(export), 10, "the export to start writing")
+    close_and_check(app, None, None, f"close while the workbook of all {rows} draws is written",
+                    lambda: not app.is_enabled(export))
+    left = sorted(os.listdir(exports))
+    assert not left, f"the interrupted export left files in {exports}: {left}"
+
+
 def main():
     args = parse_args()
     ds.require_desktop_tools()
@@ -122,6 +161,7 @@ def main():
                 program = ds.copy_program(args.app, os.path.join(work, "app"))
                 close_during_downloads(program, desktop, work, args.output_dir)
                 close_during_backtest(program, desktop, work, args.output_dir, demo_url)
+                close_during_export(program, desktop, work, args.output_dir, demo_url)
         finally:
             ds.stop_process(demo)
     print("PASS")
