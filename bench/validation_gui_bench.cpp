@@ -77,10 +77,23 @@ std::shared_ptr<const dc::DrawTable> whole_p5_history() {
     return table;
 }
 
+// Silent, except that it answers the save picker with `target` (a cancel while empty)
+// and counts the boxes, which come once a workbook is written.
+class ExportDialogs : public dc::SilentDialogs {
+public:
+    QString target;
+    int infos = 0;
+    int errors = 0;
+
+    void info(QWidget*, const QString&, const QString&) override { ++infos; }
+    void error(QWidget*, const QString&, const QString&) override { ++errors; }
+    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return target; }
+};
+
 // A shown main window over the whole P5 history, set up for a back-test of every draw.
 struct ShownWindow {
     QTemporaryDir data_dir;
-    dc::SilentDialogs dialogs;
+    ExportDialogs dialogs;
     dc::MainWindow window{dc::AppSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}}, data_dir.path(), dialogs};
 
     ShownWindow() {
@@ -128,6 +141,37 @@ void validation_whole_p5_history_in_window(benchmark::State& state) {
         static_cast<double>(shown.child<QPlainTextEdit>("result_area")->document()->blockCount() - 1);
 }
 BENCHMARK(validation_whole_p5_history_in_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// "导出验证结果" of the whole-history back-test above, from the click to its success box.
+// longest_gui_step_ms is the longest single event the GUI thread handled meanwhile (goal:
+// under 50 ms; the workbook is written on a worker).
+void validation_export_whole_p5_history_in_window(benchmark::State& state) {
+    StepTimingApplication& app = application();
+    ShownWindow shown;
+    QTemporaryDir target_dir;
+    ExportDialogs& dialogs = shown.dialogs;
+    dialogs.target = target_dir.filePath(QStringLiteral("验证.xlsx"));
+    shown.child<QPushButton>("validation_button")->click();
+    ShownWindow::pump_until([&] { return shown.run_over(); });
+    qint64 longest_ns = 0;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        app.longest_ns = 0;
+        const int boxes = dialogs.infos + dialogs.errors;
+        // Called directly, the click is no event of its own: timed here, as one step.
+        QElapsedTimer click;
+        click.start();
+        shown.child<QPushButton>("export_validation_button")->click();
+        const qint64 click_ns = click.nsecsElapsed();
+        ShownWindow::pump_until([&] { return dialogs.infos + dialogs.errors > boxes; });
+        longest_ns = std::max({longest_ns, app.longest_ns, click_ns});
+    }
+    if (dialogs.errors > 0) {
+        state.SkipWithError("the workbook could not be written");
+    }
+    state.counters["longest_gui_step_ms"] = static_cast<double>(longest_ns) / 1e6;
+}
+BENCHMARK(validation_export_whole_p5_history_in_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // For comparison: the same report set in one call, as a single GUI step would do it.
 void validation_report_set_whole(benchmark::State& state) {
