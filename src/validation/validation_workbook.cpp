@@ -107,7 +107,9 @@ void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const Dr
     for (int p = 0; p < shown_positions; ++p) {
         const std::string digits = selection_text(v.selection(kind, period_index, mode, p));
         sheet.text(row, first_col + p, digits, format);
-        joined += (p > 0 ? "/" : "") + digits;
+        if (p > 0)
+            joined += '/';
+        joined += digits;
     }
     sheet.text(row, first_col + shown_positions, joined, format);
     sheet.text(row, first_col + shown_positions + 1, verdict(v.hit(kind, period_index, mode)), format);
