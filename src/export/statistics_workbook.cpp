@@ -145,6 +145,9 @@ void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
 }  // namespace
 
 void export_to_excel(const QString& filename, const StatisticsRun& run) {
+    // Cells in any order: the detail sheet merges its columns A and B over many rows once
+    // those rows are written, which a workbook taking its rows in order cannot do. The
+    // sheets are a few hundred rows, too small for the order to matter.
     XlsxWorkbook workbook(filename);
     const StatisticsWorkbookStyles styles = make_statistics_workbook_styles(workbook);
     lxw_worksheet* summary = workbook.add_worksheet(QStringLiteral("汇总表"));
