@@ -21,6 +21,8 @@ void ReportInserter::start(QString text, StillWanted still_wanted, Finished fini
     }
     text_ = std::move(text);
     offset_ = 0;
+    paced_chars_ = 0;
+    paced_ns_ = 0;
     still_wanted_ = std::move(still_wanted);
     finished_ = std::move(finished);
     busy_ = true;
@@ -72,7 +74,12 @@ void ReportInserter::insert_pieces(std::optional<std::chrono::milliseconds> budg
     QElapsedTimer clock;
     clock.start();
     do {
-        insert_piece();
+        if (!budget) {
+            insert_piece(text_.size());  // all that is left, in one go
+        } else {
+            const qint64 budget_ns = std::chrono::nanoseconds(*budget).count();
+            insert_piece(piece_for(budget_ns - clock.nsecsElapsed()));
+        }
     } while (offset_ < text_.size() && (!budget || clock.elapsed() < budget->count()));
     if (first) {
         // The text went in at the user's cursor; leave it at the top, as a text set whole.
@@ -80,12 +87,24 @@ void ReportInserter::insert_pieces(std::optional<std::chrono::milliseconds> budg
     }
 }
 
-void ReportInserter::insert_piece() {
+qsizetype ReportInserter::piece_for(qint64 time_left_ns) const {
+    if (paced_ns_ <= 0 || time_left_ns <= 0) {
+        return limits_.piece_chars;
+    }
+    const double chars = static_cast<double>(paced_chars_) * static_cast<double>(time_left_ns) / paced_ns_;
+    return std::max(limits_.piece_chars, static_cast<qsizetype>(std::min(chars, double(text_.size()))));
+}
+
+void ReportInserter::insert_piece(qsizetype chars) {
     // Whole lines only: a slice never leaves half a line for the next one.
-    const qsizetype from = std::min(offset_ + limits_.piece_chars, text_.size()) - 1;
+    const qsizetype from = std::min(offset_ + std::max<qsizetype>(chars, 1), text_.size()) - 1;
     const qsizetype line_end = from < 0 ? -1 : text_.indexOf(u'\n', from);
     const qsizetype end = line_end < 0 ? text_.size() : line_end + 1;
+    QElapsedTimer clock;
+    clock.start();
     tail_.insertText(text_.sliced(offset_, end - offset_));
+    paced_ns_ += clock.nsecsElapsed();
+    paced_chars_ += end - offset_;
     offset_ = end;
 }
 

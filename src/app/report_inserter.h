@@ -14,7 +14,10 @@ class QPlainTextEdit;
 namespace dc {
 
 // How much text one step may insert: pieces of whole lines, added until the step has
-// used its time budget (at least one piece per step).
+// used its time budget (at least one piece per step). The first piece has piece_chars
+// characters; later ones are sized from the pace measured so far to fill what is left
+// of the budget, never smaller than the first. Every insertion has a fixed cost of its
+// own, so a few large pieces fill the area markedly faster than many small ones.
 struct InsertionLimits {
     std::chrono::milliseconds budget{20};
     qsizetype piece_chars = 16 * 1024;
@@ -48,7 +51,9 @@ private:
     void insert_slice(std::uint64_t generation);
     // Pieces until the text is in or `budget` is used (at least one piece); none: all of it.
     void insert_pieces(std::optional<std::chrono::milliseconds> budget);
-    void insert_piece();
+    // How many characters fit into `time_left_ns` at the pace measured so far.
+    qsizetype piece_for(qint64 time_left_ns) const;
+    void insert_piece(qsizetype chars);
     void stop();
 
     QPointer<QPlainTextEdit> area_;
@@ -56,6 +61,9 @@ private:
     QString text_;
     qsizetype offset_ = 0;
     QTextCursor tail_;  // the end of what is in; the user's own cursor stays where it is
+    // The pace of this insertion so far: characters put in and the time that took.
+    qsizetype paced_chars_ = 0;
+    qint64 paced_ns_ = 0;
     StillWanted still_wanted_;
     Finished finished_;
     bool undo_was_enabled_ = true;

@@ -65,6 +65,29 @@ TEST_F(ReportInserterTest, InsertsWholeLinesPerStepAndLeavesTheCursorAtTheTop) {
     EXPECT_EQ(area->toPlainText(), numbered_lines(100));
 }
 
+// With a real budget, pieces after the first are sized from the pace measured so far;
+// however large they grow, each still ends at a line end and none runs past the text.
+TEST(ReportInserterPace, PiecesSizedFromThePaceEndOnLineEndsAndMissNothing) {
+    QPlainTextEdit area;
+    ReportInserter inserter{&area, nullptr, InsertionLimits{std::chrono::milliseconds(1), 8}};
+    const QString text = numbered_lines(5000) + QStringLiteral("末行无换行");
+    bool finished = false;
+    inserter.start(
+        text, [] { return true; }, [&] { finished = true; });
+    int steps = 0;
+    while (inserter.busy() && steps < 100000) {
+        QCoreApplication::processEvents();
+        ++steps;
+        const QString shown = area.toPlainText();
+        if (inserter.busy()) {
+            EXPECT_TRUE(shown.isEmpty() || shown.endsWith(u'\n')) << "a step ended inside a line";
+        }
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(area.toPlainText(), text);
+    EXPECT_EQ(area.textCursor().position(), 0);
+}
+
 TEST_F(ReportInserterTest, TheReportLeavesNoUndoHistoryAndUndoWorksAfterwards) {
     area->setPlainText(QStringLiteral("旧内容"));
     area->textCursor().insertText(QStringLiteral("用户输入"));
