@@ -15,9 +15,9 @@ namespace dc {
 
 // How much text one step may insert: pieces of whole lines, added until the step has
 // used its time budget (at least one piece per step). The first piece has piece_chars
-// characters; later ones are sized from the pace measured so far to fill what is left
-// of the budget, never smaller than the first. Every insertion has a fixed cost of its
-// own, so a few large pieces fill the area markedly faster than many small ones.
+// characters; later ones are sized from the pace measured so far to fill half of what
+// is left of the budget, never smaller than the first. Every insertion has a fixed cost
+// of its own, so a few large pieces fill the area markedly faster than many small ones.
 struct InsertionLimits {
     std::chrono::milliseconds budget{20};
     qsizetype piece_chars = 16 * 1024;
@@ -51,7 +51,7 @@ private:
     void insert_slice(std::uint64_t generation);
     // Pieces until the text is in or `budget` is used (at least one piece); none: all of it.
     void insert_pieces(std::optional<std::chrono::milliseconds> budget);
-    // How many characters fit into `time_left_ns` at the pace measured so far.
+    // How many characters to put in next with `time_left_ns` of the step's budget left.
     qsizetype piece_for(qint64 time_left_ns) const;
     void insert_piece(qsizetype chars);
     void stop();
