@@ -16,6 +16,8 @@ public:
     std::uint32_t id_of(std::int64_t value);
     std::int64_t value(std::uint32_t id) const { return values_[id]; }
     std::size_t size() const { return values_.size(); }
+    // Whether every id is its own value: the table holds no value outside 0 to 9.
+    bool ids_are_values() const { return others_.empty(); }
 
 private:
     static constexpr int common_digits = 10;

@@ -47,6 +47,15 @@ public:
         for (int i = 0; i < four_codes.size; ++i)
             packed.packed_digits[i] = pack(four_codes.digits[i]);
     }
+    // The same for digits known to lie in 0-127, the ones stored as they are. All four
+    // entries are copied, those past `size` too, which costs less than a loop of `size`.
+    void set_small_selection(SelectionKind kind, int period_index, int position,
+                             const std::array<std::uint32_t, max_selection_size>& digits, int size) {
+        PackedSelection& packed = selections_[slot_index(kind, period_index, position)];
+        packed.size = static_cast<std::uint8_t>(size);
+        for (int i = 0; i < max_selection_size; ++i)
+            packed.packed_digits[i] = static_cast<std::int8_t>(digits[i]);
+    }
     void set_hit(SelectionKind kind, int period_index, CodeMode mode, bool hit);
 
 private:

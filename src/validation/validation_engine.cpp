@@ -139,7 +139,10 @@ private:
 
     void select(SelectionKind kind, int window, int position, const RankedIds& selected, std::uint32_t drawn,
                 Verdicts& verdicts, DrawValidations& validations) const {
-        validations.set_selection(kind, window, position, to_selection(selected, grid_.alphabet));
+        if (grid_.alphabet.ids_are_values())
+            validations.set_small_selection(kind, window, position, selected.ids, selected.size);
+        else
+            validations.set_selection(kind, window, position, to_selection(selected, grid_.alphabet));
         verdicts.judge(selected, drawn);
     }
 

@@ -19,24 +19,25 @@ std::uint64_t count_of(std::uint64_t key) {
     return key >> 32;
 }
 
+// `when ? a : b` through a mask, so that the compiler cannot turn it into a branch.
+std::uint32_t choose(bool when, std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t mask = 0u - static_cast<std::uint32_t>(when);
+    return (a & mask) | (b & ~mask);
+}
+
 }  // namespace
 
 RankedOrder::RankedOrder(std::size_t alphabet_size, int max_count)
-    : place_(alphabet_size, absent), at_least_(static_cast<std::size_t>(max_count) + 2, 0) {
-    keys_.reserve(alphabet_size);
-    ids_.reserve(alphabet_size);
-}
+    : keys_(std::max<std::size_t>(alphabet_size, max_selection_size), 0), ids_(keys_.size(), 0),
+      place_(alphabet_size, absent), at_least_(static_cast<std::size_t>(max_count) + 2, 0) {}
 
 void RankedOrder::enter(std::uint32_t id, std::uint32_t row) {
     std::uint32_t place = place_[id];
     std::uint64_t count = 0;
-    if (place == absent) {
-        place = static_cast<std::uint32_t>(keys_.size());
-        keys_.push_back(0);
-        ids_.push_back(id);
-    } else {
+    if (place == absent)
+        place = present();
+    else
         count = count_of(keys_[place]);
-    }
     // Being the most recent, the digit goes first among those with its new count.
     const std::uint32_t target = at_least_[count + 2];
     for (; place > target; --place)
@@ -48,56 +49,55 @@ void RankedOrder::enter(std::uint32_t id, std::uint32_t row) {
 void RankedOrder::leave(std::uint32_t id) {
     const std::uint32_t place = place_[id];
     const std::uint64_t key = keys_[place] - one_count;
-    --at_least_[count_of(key) + 1];
     if (count_of(key) == 0)
         erase(place);
     else
         move_toward_back(place, key);
+    --at_least_[count_of(key) + 1];
 }
 
 // Shifts the digits it passes one place forward and puts the digit with its new key where
 // it stops.
 void RankedOrder::move_toward_back(std::uint32_t place, std::uint64_t key) {
     const std::uint32_t id = ids_[place];
-    const auto last = static_cast<std::uint32_t>(keys_.size() - 1);
-    for (; place < last && keys_[place + 1] > key; ++place)
+    for (const std::uint32_t last = present() - 1; place < last && keys_[place + 1] > key; ++place)
         put(place, ids_[place + 1], keys_[place + 1]);
     put(place, id, key);
 }
 
 void RankedOrder::erase(std::uint32_t place) {
     place_[ids_[place]] = absent;
-    for (; place + 1 < keys_.size(); ++place)
+    for (; place + 1 < present(); ++place)
         put(place, ids_[place + 1], keys_[place + 1]);
-    keys_.pop_back();
-    ids_.pop_back();
 }
 
 RankedIds RankedOrder::hot_four() const {
     RankedIds out;
-    out.size = static_cast<int>(std::min<std::size_t>(ids_.size(), max_selection_size));
-    std::copy_n(ids_.begin(), out.size, out.ids.begin());
+    out.size = static_cast<int>(std::min<std::uint32_t>(present(), max_selection_size));
+    std::copy_n(ids_.begin(), max_selection_size, out.ids.begin());
     return out;
 }
 
+// The cold order takes the groups of equal counts from the last (fewest occurrences)
+// forward, each in its own order. Where a group ends is unpredictable, so each step picks
+// the next place with conditional moves rather than a branch.
 RankedIds RankedOrder::cold_four() const {
     RankedIds out;
-    const auto present = static_cast<std::uint32_t>(keys_.size());
-    out.size = static_cast<int>(std::min<std::uint32_t>(present, max_selection_size));
-    if (present == 0)
+    out.size = static_cast<int>(std::min<std::uint32_t>(present(), max_selection_size));
+    if (out.size == 0)
         return out;
-    // A digit's cold rank: the digits of smaller counts, all after its group, plus those
-    // of its group before it. Only groups reaching into the last four places can rank
-    // that high. Ranks of four and beyond land in a spare slot rather than taking a branch
-    // per digit, which one would be unpredictable.
-    std::array<std::uint32_t, max_selection_size + 1> ranked{};
-    const std::uint32_t fourth_last = present - static_cast<std::uint32_t>(out.size);
-    for (std::uint32_t place = at_least_[count_of(keys_[fourth_last]) + 1]; place < present; ++place) {
-        const std::uint64_t count = count_of(keys_[place]);
-        const std::uint32_t rank = present - at_least_[count] + place - at_least_[count + 1];
-        ranked[std::min<std::uint32_t>(rank, max_selection_size)] = ids_[place];
+    std::uint32_t end = present();
+    std::uint32_t start = group_start(end);
+    std::uint32_t place = start;
+    for (int rank = 0; rank < out.size; ++rank) {
+        const bool used_up = place == end;
+        // Read even when not needed; at the first group it reads place 0, which exists.
+        const std::uint32_t previous_start = group_start(std::max<std::uint32_t>(start, 1));
+        end = choose(used_up, start, end);
+        start = choose(used_up, previous_start, start);
+        place = choose(used_up, start, place);
+        out.ids[rank] = ids_[place++];
     }
-    std::copy_n(ranked.begin(), out.size, out.ids.begin());
     return out;
 }
 

@@ -41,10 +41,12 @@ public:
 
     RankedIds hot_four() const;
     RankedIds cold_four() const;
-    bool empty() const { return keys_.empty(); }
 
 private:
     static constexpr std::uint32_t absent = ~std::uint32_t{0};
+    std::uint32_t present() const { return at_least_[1]; }
+    // The first place of the group of equal counts that holds place `end - 1`.
+    std::uint32_t group_start(std::uint32_t end) const { return at_least_[(keys_[end - 1] >> 32) + 1]; }
     void move_toward_back(std::uint32_t place, std::uint64_t key);
     void erase(std::uint32_t place);
     void put(std::uint32_t place, std::uint32_t id, std::uint64_t key) {
@@ -54,13 +56,14 @@ private:
     }
 
     // Present digits in rank order, with their ranking keys beside them so that a move
-    // compares neighbours without looking each one up.
+    // compares neighbours without looking each one up. Both hold a place for every digit
+    // of the alphabet, so the first four places can always be read, present or not.
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint32_t> ids_;
     std::vector<std::uint32_t> place_;  // by digit: its index in ids_, or absent
-    // By count c: how many present digits occur c times or more. The digits occurring c
-    // times are thus at places [at_least_[c + 1], at_least_[c]), which tells where an
-    // entering digit goes and each digit's cold rank without comparing keys.
+    // By count c: how many present digits occur c times or more (c = 1: all of them). The
+    // digits occurring c times are thus at places [at_least_[c + 1], at_least_[c]), which
+    // tells where an entering digit goes and where each group starts without comparing keys.
     std::vector<std::uint32_t> at_least_;
 };
 
