@@ -9,12 +9,14 @@
 #include "validation/chance_comparison.h"
 #include "validation/validation_export.h"
 #include "validation/validation_messages.h"
+#include "validation/validation_output.h"
 #include "validation/validation_request.h"
 #include "validation/validation_run.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <future>
 #include <system_error>
 
 // The commands of "历史验证功能": the back-test and its workbook export.
@@ -35,10 +37,18 @@ struct BacktestResult {
 BacktestResult run_backtest(const DrawTable& table, LotteryKind kind, std::int64_t validation_periods,
                             bool validate_cold) {
     try {
-        ValidationOutcome outcome = run_historical_validation(table, kind, validation_periods, validate_cold);
-        auto run = std::make_shared<const ValidationRun>(std::move(outcome.run));
-        auto comparison = std::make_shared<const ChanceComparison>(compare_with_chance(*run));
-        return {std::move(run), std::move(outcome.report_text), std::move(comparison), {}};
+        auto run = std::make_shared<const ValidationRun>(
+            run_validation_engine(table, kind, validation_periods, validate_cold));
+        // The comparison needs only the run, so it is worked out beside the report on the
+        // core the waiting GUI thread leaves free; when no thread can be had, it is worked
+        // out here after the report.
+        std::future<ChanceComparison> comparison =
+            std::async(std::launch::async | std::launch::deferred, [run] { return compare_with_chance(*run); });
+        // The report's head shows the time the run is stamped with.
+        QString report_text = format_validation_output(run->results, run->kind, run->validation_periods,
+                                                       run->validate_cold, run->timestamp);
+        auto compared = std::make_shared<const ChanceComparison>(comparison.get());
+        return {std::move(run), std::move(report_text), std::move(compared), {}};
     } catch (...) {
         return {nullptr, {}, nullptr, current_failure_description()};
     }
