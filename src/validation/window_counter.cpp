@@ -19,11 +19,8 @@ std::uint64_t count_of(std::uint64_t key) {
     return key >> 32;
 }
 
-// `when ? a : b` through a mask, so that the compiler cannot turn it into a branch.
-std::uint32_t choose(bool when, std::uint32_t a, std::uint32_t b) {
-    const std::uint32_t mask = 0u - static_cast<std::uint32_t>(when);
-    return (a & mask) | (b & ~mask);
-}
+// The places at the end of a ranking that the cold four are looked for in first.
+constexpr std::uint32_t cold_stretch = 8;
 
 }  // namespace
 
@@ -78,26 +75,23 @@ RankedIds RankedOrder::hot_four() const {
     return out;
 }
 
-// The cold order takes the groups of equal counts from the last (fewest occurrences)
-// forward, each in its own order. Where a group ends is unpredictable, so each step picks
-// the next place with conditional moves rather than a branch.
 RankedIds RankedOrder::cold_four() const {
     RankedIds out;
-    out.size = static_cast<int>(std::min<std::uint32_t>(present(), max_selection_size));
+    const std::uint32_t present = this->present();
+    out.size = static_cast<int>(std::min<std::uint32_t>(present, max_selection_size));
     if (out.size == 0)
         return out;
-    std::uint32_t end = present();
-    std::uint32_t start = group_start(end);
-    std::uint32_t place = start;
-    for (int rank = 0; rank < out.size; ++rank) {
-        const bool used_up = place == end;
-        // Read even when not needed; at the first group it reads place 0, which exists.
-        const std::uint32_t previous_start = group_start(std::max<std::uint32_t>(start, 1));
-        end = choose(used_up, start, end);
-        start = choose(used_up, previous_start, start);
-        place = choose(used_up, start, place);
-        out.ids[rank] = ids_[place++];
-    }
+    // Only the group holding the fourth-last place and those after it can rank among the
+    // four. Mostly they lie within a fixed stretch at the end, and a loop of fixed length
+    // is predicted where one ending at the group's start is not. Ranks from four on land in
+    // a spare slot rather than taking a branch per digit.
+    std::uint32_t from = group_start(present - out.size + 1);
+    if (present >= cold_stretch && from + cold_stretch >= present)
+        from = present - cold_stretch;
+    std::array<std::uint32_t, max_selection_size + 1> ranked{};
+    for (std::uint32_t place = from; place < present; ++place)
+        ranked[std::min<std::uint32_t>(cold_rank(place), max_selection_size)] = ids_[place];
+    std::copy_n(ranked.begin(), max_selection_size, out.ids.begin());
     return out;
 }
 

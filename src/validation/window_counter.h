@@ -47,6 +47,12 @@ private:
     std::uint32_t present() const { return at_least_[1]; }
     // The first place of the group of equal counts that holds place `end - 1`.
     std::uint32_t group_start(std::uint32_t end) const { return at_least_[(keys_[end - 1] >> 32) + 1]; }
+    // The place's rank in the cold order: every digit of a smaller count (those after its
+    // group) and those of its group before it.
+    std::uint32_t cold_rank(std::uint32_t place) const {
+        const std::uint64_t count = keys_[place] >> 32;
+        return present() - at_least_[count] + place - at_least_[count + 1];
+    }
     void move_toward_back(std::uint32_t place, std::uint64_t key);
     void erase(std::uint32_t place);
     void put(std::uint32_t place, std::uint32_t id, std::uint64_t key) {
