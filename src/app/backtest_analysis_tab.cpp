@@ -77,7 +77,7 @@ BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWi
     column->addWidget(make_row({export_button}, true));
     setWidget(content);
 
-    connect(&session, &Session::validation_run_changed, this, &BacktestAnalysisTab::show_current_run);
+    connect(&session, &Session::validation_run_changed, this, &BacktestAnalysisTab::take_current_run);
 }
 
 BacktestAnalysisTab::~BacktestAnalysisTab() = default;
@@ -86,11 +86,26 @@ const ChanceComparison* BacktestAnalysisTab::comparison() const {
     return session.current_comparison().get();
 }
 
-void BacktestAnalysisTab::show_current_run() {
+void BacktestAnalysisTab::take_current_run() {
     // Computed with the run on the back-test's worker; nothing to do without it.
-    const std::shared_ptr<const ChanceComparison>& shown = session.current_comparison();
-    if (!shown)
+    if (!session.current_comparison())
         return;
+    pending = session.current_comparison();
+    // The export reads the session, not the table, so it is ready before the tab is drawn.
+    export_button->setEnabled(true);
+    if (isVisible())
+        show_pending_run();
+}
+
+void BacktestAnalysisTab::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    if (pending)
+        show_pending_run();
+}
+
+void BacktestAnalysisTab::show_pending_run() {
+    const std::shared_ptr<const ChanceComparison> shown = std::move(pending);
+    pending.reset();
     heading_label->setText(chance_heading(*shown));
     comparison_model->setRowCount(0);
     for (const ChanceRow& row : shown->rows) {
@@ -103,7 +118,6 @@ void BacktestAnalysisTab::show_current_run() {
         comparison_model->appendRow(items);
     }
     chance_chart->show_comparison(*shown);
-    export_button->setEnabled(true);
 }
 
 void BacktestAnalysisTab::export_comparison() {

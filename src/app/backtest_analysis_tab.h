@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -17,7 +18,10 @@ struct ChanceComparison;
 // "回测分析": after every successful back-test, each window and selection beside a random
 // pick of the same size, with the exact test, a plain-language note, the moving hit rate
 // beside chance, and the CSV export of the table. The tab scrolls on its own, so its
-// content never makes the notebook (and the result area beside it) taller.
+// content never makes the notebook (and the result area beside it) taller. A run that
+// finishes while the tab is out of sight is drawn only once the tab comes into view: the
+// table and the chart are the costliest part of delivering a back-test, and most are
+// read in the report.
 class BacktestAnalysisTab : public QScrollArea {
     Q_OBJECT
 
@@ -30,8 +34,12 @@ public:
 
     const ChanceComparison* comparison() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void show_current_run();
+    void take_current_run();
+    void show_pending_run();
 
     Session& session;
     Dialogs& dialogs;
@@ -40,6 +48,8 @@ private:
     QStandardItemModel* comparison_model = nullptr;
     ChanceChart* chance_chart = nullptr;
     QPushButton* export_button = nullptr;
+    // The run to draw the next time the tab is in view; empty once it is drawn.
+    std::shared_ptr<const ChanceComparison> pending;
 };
 
 }  // namespace dc
