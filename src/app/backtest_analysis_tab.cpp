@@ -104,8 +104,8 @@ void BacktestAnalysisTab::showEvent(QShowEvent* event) {
 }
 
 void BacktestAnalysisTab::show_pending_run() {
+    // Moved out, so a later show finds nothing left to draw.
     const std::shared_ptr<const ChanceComparison> shown = std::move(pending);
-    pending.reset();
     heading_label->setText(chance_heading(*shown));
     comparison_model->setRowCount(0);
     for (const ChanceRow& row : shown->rows) {

@@ -20,8 +20,8 @@ struct ChanceComparison;
 // beside chance, and the CSV export of the table. The tab scrolls on its own, so its
 // content never makes the notebook (and the result area beside it) taller. A run that
 // finishes while the tab is out of sight is drawn only once the tab comes into view: the
-// table and the chart are the costliest part of delivering a back-test, and most are
-// read in the report.
+// table and the chart were the longest step of delivering a back-test, which the user
+// mostly reads in the report.
 class BacktestAnalysisTab : public QScrollArea {
     Q_OBJECT
 
