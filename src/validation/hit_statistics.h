@@ -29,6 +29,9 @@ struct HitStatistics {
     HitCount& at(CodeMode mode, int period_index) { return counts[code_mode_index(mode)][period_index]; }
     const HitCount& at(CodeMode mode, int period_index) const { return counts[code_mode_index(mode)][period_index]; }
 
+    // Adds the counts of other draws, cell by cell.
+    void add(const HitStatistics& other);
+
     friend bool operator==(const HitStatistics&, const HitStatistics&) = default;
 };
 

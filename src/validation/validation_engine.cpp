@@ -1,6 +1,7 @@
 #include "validation/validation_engine.h"
 
 #include <algorithm>
+#include <future>
 
 #include "validation/digit_alphabet.h"
 #include "validation/unusable_digits.h"
@@ -71,29 +72,34 @@ struct Verdicts {
     }
 };
 
-// Counts the draws that have at least the minimum window behind them, sliding the
-// windows from the oldest of them to the newest.
+// The hit counts of a stretch of counted draws.
+struct Tally {
+    HitStatistics hot;
+    HitStatistics cold;
+};
+
+// Counts a stretch of the draws that have at least the minimum window behind them,
+// sliding the windows from the oldest of them to the newest. Stretches are independent:
+// each fills its own windows, writes only its own draws' validations and keeps its own
+// tally, so two of them may run at once.
 class CountedDraws {
 public:
-    CountedDraws(const DrawTable& table, int positions, std::size_t counted, bool cold)
-        : rows_(table.row_count()), counted_(counted), cold_(cold),
-          grid_(read_digits(table, positions,
-                            std::min(rows_, counted + static_cast<std::size_t>(analysis_periods.back())))),
-          counters_(positions, WindowCounter(grid_.alphabet.size())) {}
+    CountedDraws(const DigitGrid& grid, std::size_t rows, bool cold)
+        : grid_(grid), rows_(rows), cold_(cold), counters_(grid.positions, WindowCounter(grid.alphabet.size())) {}
 
-    void run(ValidationReport& report) {
-        fill_windows_behind(counted_ - 1);
-        for (std::size_t i = counted_; i-- > 0;) {
-            evaluate(i, report);
-            if (i > 0)
+    // Counts the draws [newest, end), newest ≤ end.
+    void run(std::size_t newest, std::size_t end, std::vector<DrawValidation>& results, Tally& tally) {
+        fill_windows_behind(end - 1);
+        for (std::size_t i = end; i-- > newest;) {
+            evaluate(i, results[i].validations, tally);
+            if (i > newest)
                 slide_to(i - 1);
         }
     }
 
 private:
     void fill_windows_behind(std::size_t draw) {
-        // Oldest first: a row beyond the 30-draw window enters only the larger windows,
-        // which are then the only ones holding anything.
+        // Oldest first: a row beyond the 30-draw window enters only the larger windows.
         const std::size_t oldest = std::min(draw + analysis_periods.back(), rows_ - 1);
         for (std::size_t r = oldest; r > draw; --r) {
             int first_window = 0;
@@ -120,8 +126,7 @@ private:
                 counters_[p].enter(id, static_cast<std::uint32_t>(row), first_window);
     }
 
-    void evaluate(std::size_t draw, ValidationReport& report) {
-        DrawValidations& validations = report.results[draw].validations;
+    void evaluate(std::size_t draw, DrawValidations& validations, Tally& tally) const {
         validations = DrawValidations(grid_.positions, cold_);
         for (int w = 0; w < analysis_period_count; ++w) {
             Verdicts hot, cold;
@@ -131,9 +136,9 @@ private:
                 if (cold_)
                     select(SelectionKind::Cold, w, p, counters_[p].cold(w), drawn, cold, validations);
             }
-            hot.record(SelectionKind::Hot, w, validations, report.statistics);
+            hot.record(SelectionKind::Hot, w, validations, tally.hot);
             if (cold_)
-                cold.record(SelectionKind::Cold, w, validations, *report.cold_statistics);
+                cold.record(SelectionKind::Cold, w, validations, tally.cold);
         }
     }
 
@@ -146,12 +151,41 @@ private:
         verdicts.judge(selected, drawn);
     }
 
+    const DigitGrid& grid_;
     std::size_t rows_;
-    std::size_t counted_;
     bool cold_;
-    DigitGrid grid_;
     std::vector<WindowCounter> counters_;
 };
+
+// Below this many counted draws a second thread costs more than it saves.
+constexpr std::size_t split_from = 256;
+
+// Counts the draws [0, counted) into `report`: a long run in two stretches at once, the
+// older one on a second thread, which nearly halves the time on a machine with two cores.
+// The counts are sums, so adding the stretches' tallies gives exactly the whole run's.
+void count_draws(const DrawTable& table, int positions, std::size_t counted, bool cold, ValidationReport& report) {
+    const std::size_t rows = table.row_count();
+    const DigitGrid grid =
+        read_digits(table, positions, std::min(rows, counted + static_cast<std::size_t>(analysis_periods.back())));
+    Tally newer_tally;
+    if (counted < split_from) {
+        CountedDraws(grid, rows, cold).run(0, counted, report.results, newer_tally);
+    } else {
+        const std::size_t split = counted / 2;
+        CountedDraws newer(grid, rows, cold);
+        CountedDraws older(grid, rows, cold);
+        Tally older_tally;
+        auto older_done =
+            std::async(std::launch::async, [&] { older.run(split, counted, report.results, older_tally); });
+        newer.run(0, split, report.results, newer_tally);
+        older_done.get();
+        newer_tally.hot.add(older_tally.hot);
+        newer_tally.cold.add(older_tally.cold);
+    }
+    report.statistics = newer_tally.hot;
+    if (cold)
+        report.cold_statistics = newer_tally.cold;
+}
 
 }  // namespace
 
@@ -175,7 +209,7 @@ ValidationReport perform_historical_validation(const DrawTable& table, LotteryKi
     const std::size_t with_full_minimum = rows > static_cast<std::size_t>(minimum_window) ? rows - minimum_window : 0;
     const std::size_t counted = std::min(examined, with_full_minimum);
     if (counted > 0)
-        CountedDraws(table, positions, counted, validate_cold).run(report);
+        count_draws(table, positions, counted, validate_cold, report);
     return report;
 }
 
