@@ -87,14 +87,18 @@ public:
     CountedDraws(const DigitGrid& grid, std::size_t rows, bool cold)
         : grid_(grid), rows_(rows), cold_(cold), counters_(grid.positions, WindowCounter(grid.alphabet.size())) {}
 
-    // Counts the draws [newest, end), newest ≤ end.
-    void run(std::size_t newest, std::size_t end, std::vector<DrawValidation>& results, Tally& tally) {
+    // Counts the draws [newest, end), newest < end. The tally is kept on the running
+    // thread's own stack: two tallies side by side, written for every draw from two
+    // threads, would share a cache line and slow both down.
+    Tally run(std::size_t newest, std::size_t end, std::vector<DrawValidation>& results) {
+        Tally tally;
         fill_windows_behind(end - 1);
         for (std::size_t i = end; i-- > newest;) {
             evaluate(i, results[i].validations, tally);
             if (i > newest)
                 slide_to(i - 1);
         }
+        return tally;
     }
 
 private:
@@ -167,24 +171,22 @@ void count_draws(const DrawTable& table, int positions, std::size_t counted, boo
     const std::size_t rows = table.row_count();
     const DigitGrid grid =
         read_digits(table, positions, std::min(rows, counted + static_cast<std::size_t>(analysis_periods.back())));
-    Tally newer_tally;
+    Tally tally;
     if (counted < split_from) {
-        CountedDraws(grid, rows, cold).run(0, counted, report.results, newer_tally);
+        tally = CountedDraws(grid, rows, cold).run(0, counted, report.results);
     } else {
         const std::size_t split = counted / 2;
         CountedDraws newer(grid, rows, cold);
         CountedDraws older(grid, rows, cold);
-        Tally older_tally;
-        auto older_done =
-            std::async(std::launch::async, [&] { older.run(split, counted, report.results, older_tally); });
-        newer.run(0, split, report.results, newer_tally);
-        older_done.get();
-        newer_tally.hot.add(older_tally.hot);
-        newer_tally.cold.add(older_tally.cold);
+        auto older_tally = std::async(std::launch::async, [&] { return older.run(split, counted, report.results); });
+        tally = newer.run(0, split, report.results);
+        const Tally older_counts = older_tally.get();
+        tally.hot.add(older_counts.hot);
+        tally.cold.add(older_counts.cold);
     }
-    report.statistics = newer_tally.hot;
+    report.statistics = tally.hot;
     if (cold)
-        report.cold_statistics = newer_tally.cold;
+        report.cold_statistics = tally.cold;
 }
 
 }  // namespace
