@@ -178,7 +178,9 @@ void count_draws(const DrawTable& table, int positions, std::size_t counted, boo
         const std::size_t split = counted / 2;
         CountedDraws newer(grid, rows, cold);
         CountedDraws older(grid, rows, cold);
-        auto older_tally = std::async(std::launch::async, [&] { return older.run(split, counted, report.results); });
+        // Either policy: when no thread can be started, the older stretch runs here at get().
+        auto older_tally = std::async(std::launch::async | std::launch::deferred,
+                                      [&] { return older.run(split, counted, report.results); });
         tally = newer.run(0, split, report.results);
         const Tally older_counts = older_tally.get();
         tally.hot.add(older_counts.hot);
