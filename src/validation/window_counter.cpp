@@ -24,9 +24,9 @@ constexpr std::uint32_t cold_stretch = 8;
 
 }  // namespace
 
-RankedOrder::RankedOrder(std::size_t alphabet_size, int max_count)
+RankedOrder::RankedOrder(std::size_t alphabet_size, int window_size)
     : keys_(std::max<std::size_t>(alphabet_size, max_selection_size), 0), ids_(keys_.size(), 0),
-      place_(alphabet_size, absent), at_least_(static_cast<std::size_t>(max_count) + 2, 0) {}
+      place_(alphabet_size, absent), at_least_(static_cast<std::size_t>(window_size) + 3, 0) {}
 
 void RankedOrder::enter(std::uint32_t id, std::uint32_t row) {
     std::uint32_t place = place_[id];
@@ -35,7 +35,8 @@ void RankedOrder::enter(std::uint32_t id, std::uint32_t row) {
         place = present();
     else
         count = count_of(keys_[place]);
-    // Being the most recent, the digit goes first among those with its new count.
+    // Being the most recent, the digit goes first among those with its new count. A digit
+    // that fills the whole window reads the last entry of at_least_, which stays 0.
     const std::uint32_t target = at_least_[count + 2];
     for (; place > target; --place)
         put(place, ids_[place - 1], keys_[place - 1]);

@@ -30,8 +30,9 @@ struct RankedIds {
 // with its groups of equal counts taken back to front, so one order serves both.
 class RankedOrder {
 public:
-    // `max_count`: the most occurrences a digit can have, the window's size.
-    RankedOrder(std::size_t alphabet_size, int max_count);
+    // `window_size`: the rows the window holds. A slide enters the new row before the
+    // oldest leaves, so a digit may briefly occur window_size + 1 times.
+    RankedOrder(std::size_t alphabet_size, int window_size);
 
     // One more occurrence of `id`, in `row`, newer than every row the window holds.
     void enter(std::uint32_t id, std::uint32_t row);
