@@ -182,6 +182,25 @@ TEST_P(EngineAgreement, EqualsThePlainRecount) {
     }
 }
 
+// Every window full of one digit: while a window slides, the entering row is counted
+// before the oldest leaves, so a digit briefly occurs once more than the window holds.
+// Long enough for the run to be split between threads.
+TEST(EngineAgreementEdge, WindowsFullOfOneDigitEqualThePlainRecount) {
+    for (const LotteryKind kind : {LotteryKind::D3, LotteryKind::P5}) {
+        SCOPED_TRACE(kind_text(kind).toStdString());
+        const std::vector<test::DigitFields> rows(700, test::DigitFields(position_count(kind), QStringLiteral("7")));
+        const DrawTable table = test::table_from_digits(kind, rows);
+        const auto periods = static_cast<std::int64_t>(rows.size());
+        const auto plain = test::plain_validation(table, kind, periods, true);
+        ASSERT_TRUE(std::holds_alternative<PlainReport>(plain));
+        const PlainReport expected = std::get<PlainReport>(plain);
+        const PlainReport actual = test::to_plain(perform_historical_validation(table, kind, periods, true));
+        ASSERT_EQ(actual.results, expected.results);
+        ASSERT_EQ(actual.statistics, expected.statistics);
+        ASSERT_EQ(actual.cold_statistics, expected.cold_statistics);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Random, EngineAgreement,
                          testing::Values(AgreementCase{LotteryKind::D3, 40, 300},
                                          AgreementCase{LotteryKind::P5, 40, 300},
