@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <clocale>
@@ -103,6 +104,18 @@ struct ShownWindow {
         child<QCheckBox>("validate_cold_check")->setChecked(true);
         window.show();
         pump_until([&] { return window.isVisible(); });
+        // The window's first paint is a long step of its own; it belongs to showing the
+        // window, not to what a case measures, so it is over before a case starts.
+        pump_until([&] { return window.windowHandle() != nullptr && window.windowHandle()->isExposed(); });
+        settle();
+    }
+
+    // Handles whatever comes for a moment (the paint that follows the exposure).
+    static void settle() {
+        QElapsedTimer moment;
+        moment.start();
+        while (moment.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
     template <typename T>
