@@ -1,7 +1,7 @@
 #include "common/replacement_file.h"
 
 #include "common/compass_error.h"
-#include "common/special_file.h"
+#include "common/device_or_pipe.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +84,7 @@ std::unique_ptr<QSaveFile> open_nameless_file(const QString& target) {
 }  // namespace
 
 ReplacementFile::ReplacementFile(const QString& target)
-    : target_(end_of_links(target)), in_place_(is_special_file(target_)) {
+    : target_(end_of_links(target)), in_place_(is_device_or_pipe(target_)) {
     if (in_place_) {
         temporary_ = target_;
         return;

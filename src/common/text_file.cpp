@@ -1,7 +1,7 @@
 #include "common/text_file.h"
 
 #include "common/compass_error.h"
-#include "common/special_file.h"
+#include "common/device_or_pipe.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -17,7 +17,7 @@ namespace {
 class OpenTarget {
 public:
     OpenTarget(const QString& path, QIODevice::OpenMode mode) {
-        if (is_special_file(path))
+        if (is_device_or_pipe(path))
             file_ = std::make_unique<QFile>(path);
         else
             file_ = std::make_unique<QSaveFile>(path);
