@@ -176,12 +176,14 @@ void count_draws(const DrawTable& table, int positions, std::size_t counted, boo
         tally = CountedDraws(grid, rows, cold).run(0, counted, report.results);
     } else {
         const std::size_t split = counted / 2;
-        CountedDraws newer(grid, rows, cold);
-        CountedDraws older(grid, rows, cold);
+        // Each stretch makes its windows on the thread that slides them, so the two sets
+        // come from different heaps: made one after the other on one thread, they lay side
+        // by side, and two threads writing neighbouring memory ran at the pace of one.
         // Either policy: when no thread can be started, the older stretch runs here at get().
-        auto older_tally = std::async(std::launch::async | std::launch::deferred,
-                                      [&] { return older.run(split, counted, report.results); });
-        tally = newer.run(0, split, report.results);
+        auto older_tally = std::async(std::launch::async | std::launch::deferred, [&] {
+            return CountedDraws(grid, rows, cold).run(split, counted, report.results);
+        });
+        tally = CountedDraws(grid, rows, cold).run(0, split, report.results);
         const Tally older_counts = older_tally.get();
         tally.hot.add(older_counts.hot);
         tally.cold.add(older_counts.cold);
