@@ -4,6 +4,7 @@
 // handled meanwhile (goal: under 100 ms; one setPlainText of the same report, timed
 // below for comparison, blocks it for most of a second).
 
+#include "app/allocator_policy.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/result_notebook.h"
@@ -65,6 +66,8 @@ StepTimingApplication& application() {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        // The window's process runs with the program's allocator thresholds.
+        dc::fix_allocator_thresholds();
         auto* created = new StepTimingApplication(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         return created;

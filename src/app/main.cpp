@@ -1,3 +1,4 @@
+#include "app/allocator_policy.h"
 #include "app/app_fonts.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    dc::fix_allocator_thresholds();
     dc::CompassApplication app(argc, argv);
     // Qt takes the C library locale from the environment; number formatting inside the
     // libraries (workbooks, feeds) must not pick up a comma as decimal point.
