@@ -1,6 +1,7 @@
 #include "validation/validation_engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 
 #include "validation/digit_alphabet.h"
@@ -163,31 +164,47 @@ private:
 
 // Below this many counted draws a second thread costs more than it saves.
 constexpr std::size_t split_from = 256;
+// A stretch starts by filling its windows from scratch (up to 300 rows), so it is long
+// enough for that to stay small beside its own sliding.
+constexpr std::size_t draws_per_stretch = 1024;
 
-// Counts the draws [0, counted) into `report`: a long run in two stretches at once, the
-// older one on a second thread, which nearly halves the time on a machine with two cores.
-// The counts are sums, so adding the stretches' tallies gives exactly the whole run's.
+void add_counts(Tally& tally, const Tally& more) {
+    tally.hot.add(more.hot);
+    tally.cold.add(more.cold);
+}
+
+// Counts the draws [0, counted) in stretches that this thread and a second one take in
+// turn, each the next one free: when the machine runs one thread late, the other takes
+// more stretches instead of waiting for a fixed half. A stretch makes its windows on the
+// thread that slides them: windows made together on one thread lay side by side, and two
+// threads writing neighbouring memory ran at the pace of one. The counts are sums, so
+// adding the stretches' tallies gives exactly the whole run's.
+Tally count_in_stretches(const DigitGrid& grid, std::size_t rows, std::size_t counted, bool cold,
+                         std::vector<DrawValidation>& results) {
+    const std::size_t stretches = std::max<std::size_t>(2, (counted + draws_per_stretch - 1) / draws_per_stretch);
+    std::atomic<std::size_t> next{0};
+    auto take_stretches = [&] {
+        Tally tally;
+        for (std::size_t s = next++; s < stretches; s = next++)
+            add_counts(tally, CountedDraws(grid, rows, cold)
+                                  .run(counted * s / stretches, counted * (s + 1) / stretches, results));
+        return tally;
+    };
+    // Either policy: when no thread can be started, the helper runs here at get() and
+    // finds every stretch taken.
+    auto helper = std::async(std::launch::async | std::launch::deferred, take_stretches);
+    Tally tally = take_stretches();
+    add_counts(tally, helper.get());
+    return tally;
+}
+
+// Counts the draws [0, counted) into `report`, a long run on two threads.
 void count_draws(const DrawTable& table, int positions, std::size_t counted, bool cold, ValidationReport& report) {
     const std::size_t rows = table.row_count();
     const DigitGrid grid =
         read_digits(table, positions, std::min(rows, counted + static_cast<std::size_t>(analysis_periods.back())));
-    Tally tally;
-    if (counted < split_from) {
-        tally = CountedDraws(grid, rows, cold).run(0, counted, report.results);
-    } else {
-        const std::size_t split = counted / 2;
-        // Each stretch makes its windows on the thread that slides them, so the two sets
-        // come from different heaps: made one after the other on one thread, they lay side
-        // by side, and two threads writing neighbouring memory ran at the pace of one.
-        // Either policy: when no thread can be started, the older stretch runs here at get().
-        auto older_tally = std::async(std::launch::async | std::launch::deferred, [&] {
-            return CountedDraws(grid, rows, cold).run(split, counted, report.results);
-        });
-        tally = CountedDraws(grid, rows, cold).run(0, split, report.results);
-        const Tally older_counts = older_tally.get();
-        tally.hot.add(older_counts.hot);
-        tally.cold.add(older_counts.cold);
-    }
+    const Tally tally = counted < split_from ? CountedDraws(grid, rows, cold).run(0, counted, report.results)
+                                             : count_in_stretches(grid, rows, counted, cold, report.results);
     report.statistics = tally.hot;
     if (cold)
         report.cold_statistics = tally.cold;
