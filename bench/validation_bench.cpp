@@ -5,10 +5,10 @@
 #include "common/clock.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
+#include "export/validation_workbook.h"
 #include "validation/chance_comparison.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
-#include "validation/validation_workbook.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

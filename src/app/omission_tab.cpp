@@ -7,6 +7,7 @@
 #include "app/page_wheel_scroller.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"
+#include "export/omission_csv_export.h"
 #include "stats/omission_table.h"
 
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "common/background_task.h"
 #include "common/compass_error.h"
 #include "validation/chance_comparison.h"
-#include "validation/validation_export.h"
+#include "export/validation_export.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_output.h"
 #include "validation/validation_request.h"

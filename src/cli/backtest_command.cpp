@@ -3,7 +3,7 @@
 #include "cli/cli_output.h"
 #include "cli/draw_source.h"
 #include "common/compass_error.h"
-#include "validation/validation_export.h"
+#include "export/validation_export.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_output.h"
 #include "validation/validation_request.h"

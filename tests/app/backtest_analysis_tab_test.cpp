@@ -1,6 +1,7 @@
 #include "app/backtest_analysis_tab.h"
 #include "app/chance_chart.h"
 #include "app/session.h"
+#include "export/chance_csv_export.h"
 #include "support/draw_fixture.h"
 #include "validation/chance_table.h"
 #include "validation/validation_run.h"

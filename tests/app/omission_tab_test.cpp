@@ -1,4 +1,5 @@
 #include "app/omission_tab.h"
+#include "export/omission_csv_export.h"
 #include "stats/omission_table.h"
 #include "support/draw_fixture.h"
 #include "window_fixture.h"

@@ -3,7 +3,7 @@
 
 #include "cli/cli_fixture.h"
 #include "support/qt_printers.h"
-#include "validation/validation_export.h"
+#include "export/validation_export.h"
 #include "validation/validation_run.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "stats/omission.h"
 #include "draws/feed_parser.h"
+#include "export/omission_csv_export.h"
 #include "stats/omission_table.h"
 #include "stats/statistics_run.h"
 #include "support/draw_fixture.h"

@@ -1,4 +1,5 @@
 #include "validation/chance_comparison.h"
+#include "export/chance_csv_export.h"
 #include "support/draw_fixture.h"
 #include "validation/chance_table.h"
 #include "validation/poisson_binomial.h"

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "common/compass_error.h"
+#include "export/validation_export.h"
 #include "report_fixture.h"
 #include "support/qt_printers.h"
 #include "support/user_message_printer.h"
-#include "validation/validation_export.h"
 
 namespace dc {
 namespace {

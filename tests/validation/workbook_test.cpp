@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "common/compass_error.h"
+#include "export/validation_workbook.h"
 #include "report_fixture.h"
 #include "validation/validation_engine.h"
-#include "validation/validation_workbook.h"
 
 namespace dc {
 namespace {

@@ -1,4 +1,4 @@
-#include "validation/validation_workbook.h"
+#include "export/validation_workbook.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "validation/validation_export.h"
+#include "export/validation_export.h"
 
 #include <QDir>
 #include <exception>
@@ -6,8 +6,8 @@
 #include "common/compass_error.h"
 #include "common/default_suffix.h"
 #include "export/exports_directory.h"
+#include "export/validation_workbook.h"
 #include "validation/validation_messages.h"
-#include "validation/validation_workbook.h"
 
 namespace dc {
 
