@@ -6,17 +6,14 @@
 #include "app/validation_panel.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
-#include "validation/chance_comparison.h"
 #include "export/validation_export.h"
+#include "validation/backtest.h"
 #include "validation/validation_messages.h"
-#include "validation/validation_output.h"
 #include "validation/validation_request.h"
-#include "validation/validation_run.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <future>
 #include <system_error>
 
 // The commands of "历史验证功能": the back-test and its workbook export.
@@ -25,34 +22,12 @@ namespace dc {
 
 namespace {
 
-// What one back-test hands back to the window: the run, its report and its comparison
-// with chance, or the failure. All of it is made on the worker.
+// What one back-test hands back to the window: its outcome, or the failure. All of it is
+// made on the worker.
 struct BacktestResult {
-    std::shared_ptr<const ValidationRun> run;
-    QString report_text;
-    std::shared_ptr<const ChanceComparison> comparison;
+    BacktestOutcome outcome;
     QString failure;
 };
-
-BacktestResult run_backtest(const DrawTable& table, LotteryKind kind, std::int64_t validation_periods,
-                            bool validate_cold) {
-    try {
-        auto run = std::make_shared<const ValidationRun>(
-            run_validation_engine(table, kind, validation_periods, validate_cold));
-        // The comparison needs only the run, so it is worked out beside the report on the
-        // core the waiting GUI thread leaves free; when no thread can be had, it is worked
-        // out here after the report.
-        std::future<ChanceComparison> comparison =
-            std::async(std::launch::async | std::launch::deferred, [run] { return compare_with_chance(*run); });
-        // The report's head shows the time the run is stamped with.
-        QString report_text = format_validation_output(run->results, run->kind, run->validation_periods,
-                                                       run->validate_cold, run->timestamp);
-        auto compared = std::make_shared<const ChanceComparison>(comparison.get());
-        return {std::move(run), std::move(report_text), std::move(compared), {}};
-    } catch (...) {
-        return {nullptr, {}, nullptr, current_failure_description()};
-    }
-}
 
 }  // namespace
 
@@ -84,16 +59,22 @@ void ValidationPanel::start_historical_validation() {
 
 void ValidationPanel::start_backtest(DrawTablePtr table, LotteryKind kind, std::int64_t validation_periods,
                                      bool validate_cold) {
-    run_in_background([table = std::move(table), kind, periods = validation_periods,
-                       validate_cold] { return run_backtest(*table, kind, periods, validate_cold); },
-                      this,
-                      [this](const BacktestResult& result) {
-                          if (result.run) {
-                              show_outcome(result.run, result.comparison, result.report_text);
-                          } else {
-                              show_failure(result.failure);
-                          }
-                      });
+    run_in_background(
+        [table = std::move(table), request = BacktestRequest{kind, validation_periods, validate_cold}] {
+            try {
+                return BacktestResult{run_backtest(request, *table), {}};
+            } catch (...) {
+                return BacktestResult{{}, current_failure_description()};
+            }
+        },
+        this,
+        [this](const BacktestResult& result) {
+            if (result.outcome.run) {
+                show_outcome(result.outcome.run, result.outcome.comparison, result.outcome.report_text);
+            } else {
+                show_failure(result.failure);
+            }
+        });
 }
 
 void ValidationPanel::show_outcome(std::shared_ptr<const ValidationRun> run,

@@ -1,10 +1,10 @@
-// "backtest" against the window's own path over the same draws: the report the result
-// area would show and the workbook "导出验证结果" would write.
+// "backtest" against the one back-test the window runs, over the same draws: the report
+// the result area would show and the workbook "导出验证结果" would write.
 
 #include "cli/cli_fixture.h"
 #include "support/qt_printers.h"
 #include "export/validation_export.h"
-#include "validation/validation_run.h"
+#include "validation/backtest.h"
 
 #include <QFile>
 
@@ -38,11 +38,11 @@ TEST_F(CliBacktest, WritesWhatTheWindowShowsAndExports) {
         EXPECT_EQ(run.err, "");
 
         const DrawTable table = test::table_of_feed(test::demo_feed(c.kind), c.kind);
-        const ValidationOutcome window = run_historical_validation(table, c.kind, c.validation_periods, c.validate_cold,
-                                                                   test::clock_of_report(run.out_text()));
+        const BacktestOutcome window = run_backtest({c.kind, c.validation_periods, c.validate_cold}, table, {},
+                                                    test::clock_of_report(run.out_text()));
         EXPECT_EQ(run.out, window.report_text.toUtf8());
         const QString window_workbook = root.filePath(QStringLiteral("window.xlsx"));
-        ASSERT_EQ(export_validation_workbook(window.run, window_workbook).written_paths, QStringList{window_workbook});
+        ASSERT_EQ(export_validation_workbook(*window.run, window_workbook).written_paths, QStringList{window_workbook});
         EXPECT_EQ(test::workbook_text(path("验证.xlsx")), test::workbook_text(window_workbook));
         EXPECT_EQ(written_entries(), QStringList{"验证.xlsx"});
         QFile::remove(path("验证.xlsx"));
@@ -60,9 +60,8 @@ TEST_F(CliBacktest, ACappedRequestWarnsAndGoesOn) {
     EXPECT_EQ(run.err_text(), "数据只有120期，将验证全部120期\n");
     EXPECT_EQ(run.out, "");
     const QByteArray report = test::file_bytes(path("report.txt"));
-    const ValidationOutcome window =
-        run_historical_validation(test::table_of_feed(feed, LotteryKind::P3), LotteryKind::P3, 120, false,
-                                  test::clock_of_report(QString::fromUtf8(report)));
+    const BacktestOutcome window = run_backtest({LotteryKind::P3, 120, false}, test::table_of_feed(feed, LotteryKind::P3),
+                                                {}, test::clock_of_report(QString::fromUtf8(report)));
     EXPECT_EQ(report, window.report_text.toUtf8());
     EXPECT_TRUE(window.report_text.contains(QStringLiteral("\n验证期数：120期（从最新期开始往前验证）\n")));
 }

@@ -1,9 +1,9 @@
 #include "validation/chance_comparison.h"
 #include "export/chance_csv_export.h"
 #include "support/draw_fixture.h"
+#include "validation/backtest.h"
 #include "validation/chance_table.h"
 #include "validation/poisson_binomial.h"
-#include "validation/validation_run.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -91,7 +91,7 @@ TEST(ChanceOfSelection, CountsOnlyTheDigitsZeroToNineThatWereSelected) {
 // ---- The rows of a run ------------------------------------------------------------------
 
 ValidationRun run_on(const DrawTable& table, LotteryKind kind, std::int64_t periods, bool cold) {
-    return run_historical_validation(table, kind, periods, cold).run;
+    return *run_backtest({kind, periods, cold}, table).run;
 }
 
 // Twelve draws of 111: each counted draw's every window selects only the digit 1 at each

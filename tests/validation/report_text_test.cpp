@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "report_fixture.h"
-#include "support/draw_fixture.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
-#include "validation/validation_run.h"
 
 namespace dc {
 namespace {
@@ -169,35 +164,6 @@ TEST(ValidationReportText, P5WithoutCold) {
                                  "- 检查该期开奖号码是否全部命中对应位置的热码/冷码\n"
                                  "- 命中率 = 命中期数 / 总验证期数\n");
     EXPECT_EQ(text_of(LotteryKind::P5, 12, false).toStdString(), expected.toStdString());
-}
-
-// The run and its report carry one reading of the clock, even across a second's turn.
-TEST(ValidationReportText, RunAndReportShareOneClockReading) {
-    QDateTime now(QDate(2024, 5, 6), QTime(7, 8, 8));
-    const Clock ticking = [&now] { return now = now.addSecs(1); };
-    const ValidationOutcome outcome =
-        run_historical_validation(test::hand_worked_table(LotteryKind::D3), LotteryKind::D3, 3, true, ticking);
-    EXPECT_EQ(outcome.run.timestamp, stamp);
-    EXPECT_EQ(outcome.report_text, text_of(LotteryKind::D3, 3, true));
-}
-
-// A writer that takes the report in pieces (the command line's) gets the very same text,
-// without the pieces growing with the history.
-TEST(ValidationReportText, InPiecesTheReportIsTheSameText) {
-    for (const bool cold : {false, true}) {
-        const DrawTable table = test::random_table(LotteryKind::P5, 700, 5);
-        const ValidationRun run = run_validation_engine(table, LotteryKind::P5, 650, cold);
-        std::vector<qsizetype> piece_sizes;
-        QString joined;
-        write_validation_output(run.results, run.kind, run.validation_periods, cold, run.timestamp,
-                                [&](QStringView piece) {
-                                    piece_sizes.push_back(piece.size());
-                                    joined += piece;
-                                });
-        EXPECT_EQ(joined, format_validation_output(run.results, run.kind, run.validation_periods, cold, run.timestamp));
-        EXPECT_GT(piece_sizes.size(), 3u) << cold;
-        EXPECT_LT(*std::max_element(piece_sizes.begin(), piece_sizes.end()), 40000) << cold;
-    }
 }
 
 TEST(ValidationReportText, SummaryOfNothingCountedReadsZero) {

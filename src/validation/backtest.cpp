@@ -1,0 +1,51 @@
+#include "validation/backtest.h"
+
+#include "validation/validation_engine.h"
+#include "validation/validation_output.h"
+
+#include <future>
+
+namespace dc {
+namespace {
+
+std::shared_ptr<const ValidationRun> run_engine(const BacktestRequest& request, const DrawTable& table,
+                                                const Clock& clock) {
+    ValidationRun run;
+    run.kind = request.kind;
+    run.validation_periods = request.validation_periods;
+    run.validate_cold = request.validate_cold;
+    run.results =
+        perform_historical_validation(table, request.kind, request.validation_periods, request.validate_cold);
+    run.timestamp = local_timestamp(clock);
+    return std::make_shared<const ValidationRun>(std::move(run));
+}
+
+}  // namespace
+
+BacktestOutcome run_backtest(const BacktestRequest& request, const DrawTable& table, const BacktestOptions& options,
+                             const Clock& clock) {
+    BacktestOutcome outcome;
+    outcome.run = run_engine(request, table, clock);
+    const std::shared_ptr<const ValidationRun> run = outcome.run;
+    // The comparison needs only the run, so it is worked out beside the report on the
+    // core a waiting GUI thread leaves free; when no thread can be had, it is worked out
+    // here after the report.
+    std::future<ChanceComparison> comparison;
+    if (options.compare_with_chance)
+        comparison =
+            std::async(std::launch::async | std::launch::deferred, [run] { return compare_with_chance(*run); });
+    if (options.stream_report) {
+        options.stream_report([&run](const TextSink& sink) {
+            write_validation_output(run->results, run->kind, run->validation_periods, run->validate_cold,
+                                    run->timestamp, sink);
+        });
+    } else {
+        outcome.report_text = format_validation_output(run->results, run->kind, run->validation_periods,
+                                                       run->validate_cold, run->timestamp);
+    }
+    if (comparison.valid())
+        outcome.comparison = std::make_shared<const ChanceComparison>(comparison.get());
+    return outcome;
+}
+
+}  // namespace dc
