@@ -19,10 +19,8 @@ namespace dc {
 StatisticsRequest StatisticsPanel::read_request() const {
     StatisticsRequest request;
     request.kind = session.selected_kind();
-    request.period_30 = period_30_check->isChecked();
-    request.period_100 = period_100_check->isChecked();
-    request.period_300 = period_300_check->isChecked();
-    request.period_1000 = period_1000_check->isChecked();
+    for (std::size_t i = 0; i < period_checks.size(); ++i)
+        request.ticked_periods[i] = period_checks[i]->isChecked();
     request.custom_period = custom_period_check->isChecked();
     request.custom_period_text = custom_period_entry->text();
     request.code_mode = four_codes_check->isChecked() ? CodeMode::Four : CodeMode::Three;

@@ -65,10 +65,9 @@ QWidget* StatisticsPanel::create_kind_row() {
 }
 
 QWidget* StatisticsPanel::create_period_row() {
-    period_30_check = make_check_box(QStringLiteral("30期"), QStringLiteral("period_30_check"), true);
-    period_100_check = make_check_box(QStringLiteral("100期"), QStringLiteral("period_100_check"), true);
-    period_300_check = make_check_box(QStringLiteral("300期"), QStringLiteral("period_300_check"), true);
-    period_1000_check = make_check_box(QStringLiteral("1000期"), QStringLiteral("period_1000_check"), true);
+    for (std::size_t i = 0; i < standard_periods.size(); ++i)
+        period_checks[i] = make_check_box(QStringLiteral("%1期").arg(standard_periods[i]),
+                                          QStringLiteral("period_%1_check").arg(standard_periods[i]), true);
     custom_period_check = make_check_box(QStringLiteral("自定义"), QStringLiteral("custom_period_check"), false);
     custom_period_entry =
         make_entry(QStringLiteral("custom_period_entry"), QStringLiteral("自定义期数"), entry_width_chars);
@@ -82,8 +81,9 @@ QWidget* StatisticsPanel::create_period_row() {
     cluster_layout->addWidget(custom_period_entry);
     cluster_layout->addWidget(new QLabel(QStringLiteral("期")));
 
-    return make_row({new QLabel(QStringLiteral("统计期数:")), period_30_check, period_100_check, period_300_check,
-                     period_1000_check, cluster},
+    static_assert(standard_periods.size() == 4, "one check box per standard period");
+    return make_row({new QLabel(QStringLiteral("统计期数:")), period_checks[0], period_checks[1], period_checks[2],
+                     period_checks[3], cluster},
                     false);
 }
 

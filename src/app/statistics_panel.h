@@ -5,6 +5,7 @@
 #include "stats/statistics_run.h"
 
 #include <QGroupBox>
+#include <array>
 
 class QButtonGroup;
 class QCheckBox;
@@ -53,10 +54,7 @@ private:
     StatisticsExports* statistics_exports = nullptr;
 
     QButtonGroup* kind_buttons = nullptr;
-    QCheckBox* period_30_check = nullptr;
-    QCheckBox* period_100_check = nullptr;
-    QCheckBox* period_300_check = nullptr;
-    QCheckBox* period_1000_check = nullptr;
+    std::array<QCheckBox*, standard_periods.size()> period_checks{};  // one per standard period, in order
     QCheckBox* custom_period_check = nullptr;
     QLineEdit* custom_period_entry = nullptr;
     QCheckBox* show_details_check = nullptr;

@@ -3,6 +3,7 @@
 #include "app/app_fonts.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"
+#include "validation/validation_request.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -47,7 +48,7 @@ ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, ResultNoteb
 
     validation_period_entry =
         make_entry(QStringLiteral("validation_period_entry"), QStringLiteral("验证期数"), entry_width_chars);
-    validation_period_entry->setText(QStringLiteral("300"));
+    validation_period_entry->setText(QString::number(default_validation_periods));
     column->addWidget(make_row({new QLabel(QStringLiteral("验证期数:")), validation_period_entry,
                                 new QLabel(QStringLiteral("期（从最新期开始往前验证）"))},
                                false));

@@ -1,6 +1,7 @@
 #include "cli/cli_arguments.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 
 namespace dc::cli {
 namespace {
@@ -68,20 +69,15 @@ DrawSource draw_source(const SubcommandOptions& options) {
 
 // "--periods 30,100": the ticked standard periods; an empty list ticks none.
 void tick_standard_periods(const QString& list, StatisticsRequest& request) {
-    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
+    request.ticked_periods = {};
     if (list.isEmpty())
         return;
     for (const QString& period : list.split(u',')) {
-        if (period == u"30")
-            request.period_30 = true;
-        else if (period == u"100")
-            request.period_100 = true;
-        else if (period == u"300")
-            request.period_300 = true;
-        else if (period == u"1000")
-            request.period_1000 = true;
-        else
+        const auto standard = std::find_if(standard_periods.begin(), standard_periods.end(),
+                                           [&period](int p) { return period == QString::number(p); });
+        if (standard == standard_periods.end())
             throw ArgumentError{QStringLiteral("--periods takes 30, 100, 300 and 1000 only, not '%1'").arg(period)};
+        request.ticked_periods[static_cast<std::size_t>(standard - standard_periods.begin())] = true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "settings/app_settings.h"
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
+#include "validation/validation_request.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,8 @@ struct StatsArguments {
 struct BacktestArguments {
     DrawSource source;
     LotteryKind kind = LotteryKind::D3;
-    QString periods_text = QStringLiteral("300");  // the text of "验证期数", checked by the core
+    // The text of "验证期数", checked by the core.
+    QString periods_text = QString::number(default_validation_periods);
     bool validate_cold = false;
     std::optional<QString> out;
     std::optional<QString> xlsx;

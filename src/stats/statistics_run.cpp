@@ -4,8 +4,6 @@
 #include "common/whole_number.h"
 #include "stats/period_statistics.h"
 
-#include <array>
-
 namespace dc {
 namespace {
 
@@ -37,11 +35,10 @@ StatisticsOutcome run_statistics(const DrawTable* table, const StatisticsRequest
         return outcome;
     }
     PeriodResults results;
-    const std::array<std::pair<std::int64_t, bool>, 4> standard{
-        {{30, request.period_30}, {100, request.period_100}, {300, request.period_300}, {1000, request.period_1000}}};
-    for (const auto& [period, ticked] : standard)
-        if (ticked)
-            results.insert_or_replace(*calculate_for_period(table, period, request.kind, request.code_mode));
+    for (std::size_t i = 0; i < standard_periods.size(); ++i)
+        if (request.ticked_periods[i])
+            results.insert_or_replace(
+                *calculate_for_period(table, standard_periods[i], request.kind, request.code_mode));
     if (request.custom_period) {
         if (auto period = read_custom_period(request.custom_period_text, outcome.messages))
             results.insert_or_replace(*calculate_for_period(table, *period, request.kind, request.code_mode));

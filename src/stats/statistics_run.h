@@ -4,6 +4,7 @@
 #include "common/user_message.h"
 #include "draws/draw_table.h"
 #include "stats/digit_stat.h"
+#include "stats/standard_periods.h"
 
 #include <optional>
 
@@ -12,10 +13,7 @@ namespace dc {
 // The options of a statistics run, as read from the controls when it starts.
 struct StatisticsRequest {
     LotteryKind kind = LotteryKind::D3;
-    bool period_30 = true;
-    bool period_100 = true;
-    bool period_300 = true;
-    bool period_1000 = true;
+    TickedPeriods ticked_periods{true, true, true, true};
     bool custom_period = false;
     QString custom_period_text;
     CodeMode code_mode = CodeMode::Three;

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "common/code_mode.h"
+#include "stats/standard_periods.h"
 
 namespace dc {
 
 // Window sizes of the back-test: the draws just before the draw under test.
-inline constexpr std::array<int, 3> analysis_periods{30, 100, 300};
+inline constexpr std::array<int, 3> analysis_periods{standard_periods[0], standard_periods[1], standard_periods[2]};
 inline constexpr int analysis_period_count = static_cast<int>(analysis_periods.size());
 
 // The largest selection, that of the four-code mode; the three-code one is its prefix.

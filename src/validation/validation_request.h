@@ -10,6 +10,9 @@
 
 namespace dc {
 
+// The draws "验证期数" asks for until it is changed, in the window and on the command line.
+inline constexpr std::int64_t default_validation_periods = 300;
+
 // What the checks of "开始历史验证" decided before any worker starts.
 struct ValidationRequestCheck {
     // Set when the request is refused: the text of the error box "错误"; nothing runs.

@@ -144,7 +144,7 @@ TEST_F(ChartsTabTest, EveryDigitOnceMakesTheFirstThreeRedAndTheRestGray) {
     // digits 0, 1 and 2 are both the hot and the cold codes.
     const QStringList draws{"012", "123", "234", "345", "456", "567", "678", "789", "890", "901"};
     StatisticsRequest request;
-    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
+    request.ticked_periods = {};
     request.custom_period = true;
     request.custom_period_text = QStringLiteral("10");
     draw(run_of(table_of(LotteryKind::D3, draws), LotteryKind::D3, request));
@@ -180,26 +180,23 @@ TEST_F(ChartsTabTest, FourCodeModeColoursFourBarsRed) {
 TEST_F(ChartsTabTest, TitlesShowTheSmallestRequestedPeriod) {
     struct PeriodCase {
         const char* what;
-        bool p30, p100, p300, p1000;
+        TickedPeriods ticked;  // 30, 100, 300, 1000
         const char* custom;  // nullptr: custom period off
         const char* title;
     };
     const PeriodCase cases[] = {
-        {"all four standard", true, true, true, true, nullptr, "百位统计（30期）"},
-        {"30 off", false, true, true, false, nullptr, "百位统计（100期）"},
-        {"custom 20 beside the standard ones", true, true, true, true, "20", "百位统计（20期）"},
-        {"custom 500 is not the smallest", false, false, true, true, "500", "百位统计（300期）"},
+        {"all four standard", {true, true, true, true}, nullptr, "百位统计（30期）"},
+        {"30 off", {false, true, true, false}, nullptr, "百位统计（100期）"},
+        {"custom 20 beside the standard ones", {true, true, true, true}, "20", "百位统计（20期）"},
+        {"custom 500 is not the smallest", {false, false, true, true}, "500", "百位统计（300期）"},
         // The period as asked, not the 50 draws the table actually had.
-        {"more than the table holds", false, false, false, true, nullptr, "百位统计（1000期）"},
+        {"more than the table holds", {false, false, false, true}, nullptr, "百位统计（1000期）"},
     };
     const DrawTable table = random_table(LotteryKind::D3, 50, 3);
     for (const PeriodCase& c : cases) {
         SCOPED_TRACE(c.what);
         StatisticsRequest request;
-        request.period_30 = c.p30;
-        request.period_100 = c.p100;
-        request.period_300 = c.p300;
-        request.period_1000 = c.p1000;
+        request.ticked_periods = c.ticked;
         request.custom_period = c.custom != nullptr;
         request.custom_period_text = QString::fromUtf8(c.custom ? c.custom : "");
         draw(run_of(table, LotteryKind::D3, request));

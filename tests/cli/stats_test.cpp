@@ -28,13 +28,9 @@ struct StatsCase {
 StatisticsRequest ticked(std::initializer_list<int> periods, CodeMode mode = CodeMode::Three,
                          const char* custom = nullptr) {
     StatisticsRequest request;
-    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
-    for (int period : periods) {
-        request.period_30 |= period == 30;
-        request.period_100 |= period == 100;
-        request.period_300 |= period == 300;
-        request.period_1000 |= period == 1000;
-    }
+    request.ticked_periods = {};
+    for (int period : periods)
+        request.ticked_periods.at(standard_period_index(period)) = true;
     request.code_mode = mode;
     if (custom != nullptr) {
         request.custom_period = true;

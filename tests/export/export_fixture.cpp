@@ -10,18 +10,12 @@ namespace dc::test {
 StatisticsRun run_over(const DrawTable& table, LotteryKind kind, const std::vector<int>& periods, bool four_codes) {
     StatisticsRequest request;
     request.kind = kind;
-    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
+    request.ticked_periods = {};
     request.code_mode = four_codes ? CodeMode::Four : CodeMode::Three;
     for (int p : periods) {
-        if (p == 30)
-            request.period_30 = true;
-        else if (p == 100)
-            request.period_100 = true;
-        else if (p == 300)
-            request.period_300 = true;
-        else if (p == 1000)
-            request.period_1000 = true;
-        else {
+        if (const std::size_t standard = standard_period_index(p); standard < standard_periods.size()) {
+            request.ticked_periods[standard] = true;
+        } else {
             request.custom_period = true;
             request.custom_period_text = QString::number(p);
         }

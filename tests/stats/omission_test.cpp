@@ -79,7 +79,7 @@ TEST(Omission, TheRangeOfARunIsItsSmallestPeriod) {
     const StatisticsRun run = *run_statistics(&table, request).run;
     EXPECT_EQ(omission_range(run), 30u);
 
-    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
+    request.ticked_periods = {};
     request.custom_period_text = QStringLiteral("80");
     EXPECT_EQ(omission_range(*run_statistics(&table, request).run), 50u) << "the draws the period took";
 }

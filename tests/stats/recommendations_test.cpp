@@ -13,11 +13,9 @@ StatisticsRun run_over(LotteryKind kind, const QStringList& draws, bool four_cod
     const DrawTable table = test::table_of(kind, draws);
     StatisticsRequest request;
     request.kind = kind;
-    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
-    for (int p : periods) {
-        request.period_30 |= p == 30;
-        request.period_100 |= p == 100;
-    }
+    request.ticked_periods = {};
+    for (int p : periods)
+        request.ticked_periods.at(standard_period_index(p)) = true;
     request.code_mode = four_codes ? CodeMode::Four : CodeMode::Three;
     return *run_statistics(&table, request).run;
 }

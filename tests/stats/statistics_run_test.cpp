@@ -19,13 +19,9 @@ std::vector<std::int64_t> periods_of(const StatisticsRun& run) {
 
 StatisticsRequest only(std::initializer_list<int> periods) {
     StatisticsRequest request;
-    request.period_30 = request.period_100 = request.period_300 = request.period_1000 = false;
-    for (int p : periods) {
-        request.period_30 |= p == 30;
-        request.period_100 |= p == 100;
-        request.period_300 |= p == 300;
-        request.period_1000 |= p == 1000;
-    }
+    request.ticked_periods = {};
+    for (int p : periods)
+        request.ticked_periods.at(standard_period_index(p)) = true;
     return request;
 }
 
