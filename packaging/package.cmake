@@ -22,7 +22,10 @@ foreach(executable digit_compass digit_compass_cli)
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${COMPASS_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${COMPASS_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${COMPASS_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The metadata's release is the project's version, filled in here.
+set(COMPASS_METAINFO ${CMAKE_BINARY_DIR}/packaging/${COMPASS_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${COMPASS_APP_ID}.metainfo.xml.in ${COMPASS_METAINFO} @ONLY)
+install(FILES ${COMPASS_METAINFO} DESTINATION share/metainfo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME digit-compass)

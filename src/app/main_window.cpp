@@ -11,6 +11,7 @@
 #include "app/update_panel.h"
 #include "app/validation_panel.h"
 #include "app/widget_helpers.h"
+#include "common/version.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>
@@ -19,7 +20,7 @@ namespace dc {
 
 namespace {
 
-const QString window_title = QStringLiteral("数位罗盘 v1.3");
+const QString window_title = QStringLiteral("数位罗盘 v") + QLatin1String(project_version);
 constexpr int initial_side = 800;
 constexpr int group_side_margin = 10;
 constexpr int group_gap = 5;

@@ -1,5 +1,7 @@
 #include "cli/cli_usage.h"
 
+#include "common/version.h"
+
 namespace dc::cli {
 
 QString usage_text() {
@@ -56,7 +58,7 @@ QString usage_text() {
 }
 
 QString version_text() {
-    return QStringLiteral("digit_compass_cli %1\n").arg(QStringLiteral(COMPASS_VERSION));
+    return QStringLiteral("digit_compass_cli %1\n").arg(QLatin1String(project_version));
 }
 
 }  // namespace dc::cli

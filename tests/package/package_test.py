@@ -11,7 +11,7 @@
   * its executables run from where the package puts them, and its window, seeing the
     metadata beside its bin directory, keeps its data under the home directory.
 
-    package_test.py --packaging-dir DIR --cpack-config FILE --build-dir DIR
+    package_test.py --packaging-dir DIR --metainfo FILE --cpack-config FILE --build-dir DIR
                     --version X.Y --executables NAME... --depends PACKAGE...
 """
 
@@ -38,6 +38,8 @@ WINDOW_START_SECONDS = 60
 def parse_args():
     parser = argparse.ArgumentParser()
     parser.add_argument("--packaging-dir", required=True)
+    # The metadata as the build made it from its template, the release filled in.
+    parser.add_argument("--metainfo", required=True)
     parser.add_argument("--cpack-config", required=True)
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--version", required=True)
@@ -146,12 +148,12 @@ def opened_libraries(executable):
 
 
 class DesktopFiles(unittest.TestCase):
-    """The files a desktop and a software centre read, as they are in the source tree."""
+    """The files a desktop and a software centre read, as the package takes them."""
 
     def test_validators_find_no_fault(self):
         cases = [
             ("desktop entry", ["desktop-file-validate", source_file(".desktop")]),
-            ("metadata", ["appstreamcli", "validate", "--no-net", source_file(".metainfo.xml")]),
+            ("metadata", ["appstreamcli", "validate", "--no-net", ARGS.metainfo]),
         ]
         for name, command in cases:
             with self.subTest(name):
@@ -164,7 +166,7 @@ class DesktopFiles(unittest.TestCase):
 
     def test_files_name_each_other(self):
         entry = read_desktop_entry(source_file(".desktop"))
-        metadata = ElementTree.parse(source_file(".metainfo.xml")).getroot()
+        metadata = ElementTree.parse(ARGS.metainfo).getroot()
         releases = [release.get("version") for release in metadata.iter("release")]
         provided = {binary.text for binary in metadata.iter("binary")}
         cases = [
