@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
 
 #if defined(Q_OS_UNIX)
+#include <fcntl.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -62,56 +65,117 @@ void flush_to_disk(const QString& path) {
 #endif
 }
 
-// Qt's save file, which on Linux has no name until its commit and does the rest of a
-// commit the way this class needs: it flushes to disk, keeps the replaced file's
-// permissions and links the file in place, through a temporary name when a target exists.
-// The writer reaches it by its descriptor under /proc; nothing where that is missing or
-// the save file refuses the target (an existing file it may not write, a directory): the
-// named temporary then lets the writer fail, or succeed, exactly as it always has.
-std::unique_ptr<QSaveFile> open_nameless_file(const QString& target) {
-#if defined(Q_OS_LINUX)
+// A nameless file in the target's directory, reached through /proc/self/fd; -1 where the
+// system has none or the directory takes no file (missing, not writable).
+int open_nameless_file(const QString& target) {
+#if defined(Q_OS_LINUX) && defined(O_TMPFILE)
     if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
-        return nullptr;
-    auto file = std::make_unique<QSaveFile>(target);
-    if (file->open(QIODevice::WriteOnly))
-        return file;
+        return -1;
+    const QByteArray directory = QFile::encodeName(QFileInfo(target).absolutePath());
+    // Readable by the owner alone until the commit gives it the replaced file's permissions.
+    const mode_t mode = QFileInfo::exists(target) ? 0600 : 0666;
+    return ::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
 #else
     Q_UNUSED(target);
+    return -1;
 #endif
-    return nullptr;
+}
+
+QString descriptor_path(int descriptor) {
+    return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
 }
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(const QString& target)
+ReplacementFile::ReplacementFile(const QString& target, Writer writer)
     : target_(end_of_links(target)), in_place_(is_device_or_pipe(target_)) {
+    if (writer == Writer::ByPath) {
+        open_for_path_writer();
+        return;
+    }
+    // The target as given, so a refusal names it as the user wrote it.
+    if (in_place_) {
+        in_place_file_ = std::make_unique<QFile>(target);
+        if (!in_place_file_->open(QIODevice::WriteOnly))
+            refusal_ = in_place_file_->errorString();
+        return;
+    }
+    save_file_ = std::make_unique<QSaveFile>(target);
+    if (!save_file_->open(QIODevice::WriteOnly)) {
+        refusal_ = save_file_->errorString();
+        save_file_.reset();
+    }
+}
+
+void ReplacementFile::open_for_path_writer() {
     if (in_place_) {
         temporary_ = target_;
         return;
     }
-    unnamed_ = open_nameless_file(target_);
-    temporary_ = unnamed_ ? QStringLiteral("/proc/self/fd/%1").arg(unnamed_->handle()) : temporary_path_for(target_);
+#if defined(Q_OS_LINUX)
+    if (QFileInfo(QStringLiteral("/proc/self/fd")).isDir()) {
+        auto save_file = std::make_unique<QSaveFile>(target_);
+        if (save_file->open(QIODevice::WriteOnly)) {
+            save_file_ = std::move(save_file);
+            temporary_ = descriptor_path(save_file_->handle());
+            return;
+        }
+    }
+#endif
+    nameless_ = open_nameless_file(target_);
+    temporary_ = nameless_ >= 0 ? descriptor_path(nameless_) : temporary_path_for(target_);
 }
 
 ReplacementFile::~ReplacementFile() {
-    // Removing a device that was written in place would take it from every other program;
-    // an uncommitted save file drops its content itself.
-    if (!committed_ && !in_place_ && !unnamed_) {
+    // An uncommitted save file or nameless file drops its content itself; removing a
+    // device that was written in place would take it from every other program.
+    if (nameless_ >= 0) {
+        ::close(nameless_);
+        return;
+    }
+    if (!committed_ && !in_place_ && !save_file_ && !temporary_.isEmpty()) {
         std::error_code ignored;
         std::filesystem::remove(filesystem_path(temporary_), ignored);
     }
 }
 
+QFileDevice& ReplacementFile::device() {
+    if (!refusal_.isEmpty())
+        throw CompassError(refusal_);
+    if (in_place_file_)
+        return *in_place_file_;
+    return *save_file_;
+}
+
 void ReplacementFile::commit() {
-    if (in_place_)
+    if (in_place_) {
+        if (in_place_file_ && !in_place_file_->flush())
+            throw CompassError(in_place_file_->errorString());
         return;
-    if (unnamed_) {
-        if (!unnamed_->commit())
-            throw CompassError(unnamed_->errorString());
+    }
+    if (save_file_) {
+        if (!save_file_->commit())
+            throw CompassError(save_file_->errorString());
         committed_ = true;
         return;
     }
+    if (nameless_ >= 0)
+        commit_nameless();
     commit_named();
+}
+
+void ReplacementFile::commit_nameless() {
+#if defined(Q_OS_LINUX)
+    // The content gets a temporary name beside the target first, then the same last step
+    // as a named temporary: a failing rename then fails as it always did.
+    const QString named = temporary_path_for(target_);
+    const QByteArray from = QFile::encodeName(descriptor_path(nameless_));
+    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(named).constData(), AT_SYMLINK_FOLLOW) != 0)
+        throw CompassError(QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(nameless_);
+    nameless_ = -1;
+    temporary_ = named;
+#endif
 }
 
 void ReplacementFile::commit_named() {

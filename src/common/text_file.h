@@ -9,7 +9,8 @@
 namespace dc {
 
 // Writes `text` as UTF-8 without byte-order mark, each "\n" becoming the platform's line
-// end. The file is replaced whole: a failure part-way leaves the old file as it was.
+// end. The file is replaced whole, as every file the program saves (common/replacement_file.h):
+// a failure part-way, or the process ending, leaves the old file as it was.
 // Throws CompassError with the system's description when the file cannot be written.
 void write_text_file(const QString& path, const QString& text);
 

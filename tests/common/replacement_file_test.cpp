@@ -1,5 +1,6 @@
-// Saving files whole: the temporary file beside the target, the rename over it, and what
-// a failure leaves behind (the old target, and nothing else).
+// Saving files whole, text files and workbooks alike: the new content aside until it is
+// complete, then in the target's place, and what a failure or a process's end leaves
+// behind (the old target, and nothing else).
 
 #include "common/replacement_file.h"
 #include "common/compass_error.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,33 +61,64 @@ TEST_F(SavingWhole, NothingButTheOldTargetIsSeenUntilTheCommit) {
     }
 }
 
-// The program leaves by _Exit while a worker may still write a workbook: what that worker
-// wrote so far must vanish with the process, from beside the target and from the target.
+// The program leaves by _Exit while a worker may still write a text file or a workbook:
+// what that worker wrote so far must vanish with the process, from beside the target and
+// from the target. A directory in the target's place is refused to a text file at once,
+// and written aside by a workbook's writer, whose last step would fail; neither leaves a
+// trace.
 TEST_F(SavingWhole, AProcessThatEndsMidWriteLeavesNothingBehind) {
-    write(path("kept.xlsx"), "old");
-    const auto write_half_and_exit = [&](const QString& target) {
+    write(path("kept"), "old");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    enum Exit { wrote_half = 0, failed_to_write = 1, refused = 2 };
+    const auto text_half_and_exit = [](const QString& target) {
+        try {
+            write_text_file(target, [](const TextSink& sink) {
+                // More than Qt buffers, so the bytes reach the file before the end.
+                sink(QString(100000, u'x'));
+                std::_Exit(wrote_half);
+            });
+        } catch (const CompassError&) {
+            std::_Exit(refused);
+        }
+        std::_Exit(failed_to_write);
+    };
+    const auto workbook_half_and_exit = [](const QString& target) {
         ReplacementFile replacement(target);
         QFile half(replacement.temporary_path());
         if (!half.open(QIODevice::WriteOnly) || half.write("half") != 4 || !half.flush())
-            std::_Exit(1);
-        std::_Exit(0);
+            std::_Exit(failed_to_write);
+        std::_Exit(wrote_half);
     };
-    EXPECT_EXIT(write_half_and_exit(path("new.xlsx")), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(write_half_and_exit(path("kept.xlsx")), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(entries(), QStringList{"kept.xlsx"});
-    EXPECT_EQ(read(path("kept.xlsx")), "old");
+    struct Case {
+        const char* target;
+        Exit text;
+        Exit workbook;
+    };
+    for (const Case& c : {Case{"new", wrote_half, wrote_half}, Case{"kept", wrote_half, wrote_half},
+                          Case{"taken", refused, wrote_half}}) {
+        SCOPED_TRACE(c.target);
+        EXPECT_EXIT(text_half_and_exit(path(c.target)), ::testing::ExitedWithCode(c.text), "");
+        EXPECT_EXIT(workbook_half_and_exit(path(c.target)), ::testing::ExitedWithCode(c.workbook), "");
+        EXPECT_EQ(entries(), (QStringList{"kept", "taken"}));
+        EXPECT_EQ(read(path("kept")), "old");
+        EXPECT_TRUE(QDir(path("taken")).isEmpty());
+    }
 }
 
-// A target the system's save file refuses, such as a directory, is written under a
-// temporary name beside it, so the writer or the rename fails with the reason it always gave.
-TEST_F(SavingWhole, ARefusedTargetGetsANamedTemporaryBesideIt) {
+// A target the system's save file refuses, such as a directory, is still written aside
+// by a workbook's writer, without a name where the system allows it, so the last step
+// fails with the reason it always gave.
+TEST_F(SavingWhole, ARefusedTargetIsWrittenAsideAndFailsAtTheRename) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
     ReplacementFile replacement(path("taken"));
-    EXPECT_EQ(QFileInfo(replacement.temporary_path()).dir(), QDir(dir.path()));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^taken\\.[A-Za-z0-9]{6}$"))
-                    .match(QFileInfo(replacement.temporary_path()).fileName())
-                    .hasMatch())
-        << replacement.temporary_path().toStdString();
+    write(replacement.temporary_path(), "new");
+    EXPECT_EQ(entries(), QStringList{"taken"});
+    try {
+        replacement.commit();
+        ADD_FAILURE() << "no failure";
+    } catch (const CompassError& error) {
+        EXPECT_EQ(error.description(), "Is a directory");
+    }
 }
 
 TEST_F(SavingWhole, WithoutACommitTheOldTargetStaysAndTheTemporaryGoes) {
