@@ -26,9 +26,9 @@ QString period_label(const PeriodResult& result) {
     return QStringLiteral("%1期").arg(result.period);
 }
 
-void write_header_row(lxw_worksheet* sheet, int row, const QStringList& headers, lxw_format* format) {
+void write_header_row(XlsxSheet& sheet, int row, const QStringList& headers, XlsxFormat format) {
     for (int column = 0; column < headers.size(); ++column)
-        write_text(sheet, row, column, headers[column], format);
+        sheet.write_text(row, column, headers[column], format);
 }
 
 QString hot_codes_text(const PositionStats* stats) {
@@ -39,15 +39,15 @@ QString hot_codes_text(const PositionStats* stats) {
     return items.join(u' ');
 }
 
-void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
+void write_summary_sheet(XlsxSheet& sheet, const WorkbookContext& context) {
     const StatisticsWorkbookStyles& styles = context.styles;
     const QString timestamp = context.run.timestamp.isEmpty() ? local_timestamp() : context.run.timestamp;
-    merge_cells(sheet, 0, 0, 0, title_last_column,
-                QStringLiteral("%1数据统计结果 - %2热码模式")
-                    .arg(kind_text(context.run.kind), code_mode_text(context.run.code_mode())),
-                styles.title);
-    set_row_height(sheet, 0, title_row_height);
-    merge_cells(sheet, 1, 0, 1, title_last_column, QStringLiteral("统计时间：") + timestamp, styles.timestamp);
+    sheet.merge_cells(0, 0, 0, title_last_column,
+                      QStringLiteral("%1数据统计结果 - %2热码模式")
+                          .arg(kind_text(context.run.kind), code_mode_text(context.run.code_mode())),
+                      styles.title);
+    sheet.set_row_height(0, title_row_height);
+    sheet.merge_cells(1, 0, 1, title_last_column, QStringLiteral("统计时间：") + timestamp, styles.timestamp);
 
     QStringList headers{QStringLiteral("期数"), QStringLiteral("复试组合")};
     for (const QString& position : context.positions)
@@ -56,16 +56,16 @@ void write_summary_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
 
     int row = 3;
     for (const PeriodResult* result : context.periods) {
-        write_text(sheet, row, 0, period_label(*result), styles.period);
-        write_text(sheet, row, 1, result->combination, styles.combination);
+        sheet.write_text(row, 0, period_label(*result), styles.period);
+        sheet.write_text(row, 1, result->combination, styles.combination);
         for (int p = 0; p < context.positions.size(); ++p)
-            write_text(sheet, row, 2 + p, hot_codes_text(result->at_position(static_cast<std::size_t>(p))),
-                       styles.hot_codes);
+            sheet.write_text(row, 2 + p, hot_codes_text(result->at_position(static_cast<std::size_t>(p))),
+                             styles.hot_codes);
         ++row;
     }
-    set_column_width(sheet, 0, 0, 12);
-    set_column_width(sheet, 1, 1, 30);
-    set_column_width(sheet, 2, 1 + static_cast<int>(context.positions.size()), 25);
+    sheet.set_column_width(0, 0, 12);
+    sheet.set_column_width(1, 1, 30);
+    sheet.set_column_width(2, 1 + static_cast<int>(context.positions.size()), 25);
 }
 
 QString digit_remark(DigitClass digit) {
@@ -77,39 +77,39 @@ QString digit_remark(DigitClass digit) {
     return QStringLiteral("出现频率中等");
 }
 
-void write_digit_row(lxw_worksheet* sheet, int row, const PositionStats& stats, const DigitStat& digit,
+void write_digit_row(XlsxSheet& sheet, int row, const PositionStats& stats, const DigitStat& digit,
                      const StatisticsWorkbookStyles& styles) {
     const DigitClass type = digit_class(stats, digit.code);
     const StatisticsWorkbookStyles::DigitRow& style = styles.digit_row(type);
-    write_text(sheet, row, 2, digit.code, style.emphasised);
-    write_number(sheet, row, 3, static_cast<double>(digit.count), style.plain);
-    write_text(sheet, row, 4, format_fixed(digit.frequency, 2) + u'%', style.plain);
-    write_text(sheet, row, 5, digit_class_text(type), style.emphasised);
-    write_text(sheet, row, 6, digit_remark(type), style.remark);
+    sheet.write_text(row, 2, digit.code, style.emphasised);
+    sheet.write_number(row, 3, static_cast<double>(digit.count), style.plain);
+    sheet.write_text(row, 4, format_fixed(digit.frequency, 2) + u'%', style.plain);
+    sheet.write_text(row, 5, digit_class_text(type), style.emphasised);
+    sheet.write_text(row, 6, digit_remark(type), style.remark);
 }
 
 // Writes one position's ten digit rows from `row` on and merges its column-B cells.
 // Returns the row after the block.
-int write_position_block(lxw_worksheet* sheet, int row, const PeriodResult& result, const QString& position,
+int write_position_block(XlsxSheet& sheet, int row, const PeriodResult& result, const QString& position,
                          const PositionStats& stats, const StatisticsWorkbookStyles& styles) {
     const int first = row;
     for (const DigitStat& digit : stats.all_stats) {
         if (row == first) {
-            write_text(sheet, row, 0, period_label(result), styles.period);
-            write_text(sheet, row, 1, position, styles.position);
+            sheet.write_text(row, 0, period_label(result), styles.period);
+            sheet.write_text(row, 1, position, styles.position);
         }
         write_digit_row(sheet, row, stats, digit, styles);
         ++row;
     }
     if (row - first > 1)
-        merge_cells(sheet, first, 1, row - 1, 1, position, styles.position);
+        sheet.merge_cells(first, 1, row - 1, 1, position, styles.position);
     return row;
 }
 
-void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
+void write_detail_sheet(XlsxSheet& sheet, const WorkbookContext& context) {
     const StatisticsWorkbookStyles& styles = context.styles;
-    merge_cells(sheet, 0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.kind)), styles.title);
-    set_row_height(sheet, 0, title_row_height);
+    sheet.merge_cells(0, 0, 0, 6, QStringLiteral("%1数据详细统计表").arg(kind_text(context.run.kind)), styles.title);
+    sheet.set_row_height(0, title_row_height);
     write_header_row(
         sheet, 1,
         {QStringLiteral("期数"), QStringLiteral("位置"), QStringLiteral("号码"), QStringLiteral("出现次数"),
@@ -134,12 +134,12 @@ void write_detail_sheet(lxw_worksheet* sheet, const WorkbookContext& context) {
     // merge then covers the copies of its label at the start of its later blocks.
     for (const PeriodSpan& span : spans)
         if (span.last > span.first)
-            merge_cells(sheet, span.first, 0, span.last, 0, period_label(*span.result), styles.period);
+            sheet.merge_cells(span.first, 0, span.last, 0, period_label(*span.result), styles.period);
 
-    set_column_width(sheet, 0, 1, 12);
-    set_column_width(sheet, 2, 2, 10);
-    set_column_width(sheet, 3, 5, 12);
-    set_column_width(sheet, 6, 6, 20);
+    sheet.set_column_width(0, 1, 12);
+    sheet.set_column_width(2, 2, 10);
+    sheet.set_column_width(3, 5, 12);
+    sheet.set_column_width(6, 6, 20);
 }
 
 }  // namespace
@@ -150,8 +150,8 @@ void export_to_excel(const QString& filename, const StatisticsRun& run) {
     // sheets are a few hundred rows, too small for the order to matter.
     XlsxWorkbook workbook(filename);
     const StatisticsWorkbookStyles styles = make_statistics_workbook_styles(workbook);
-    lxw_worksheet* summary = workbook.add_worksheet(QStringLiteral("汇总表"));
-    lxw_worksheet* detail = workbook.add_worksheet(QStringLiteral("详细统计"));
+    XlsxSheet summary = workbook.add_worksheet(QStringLiteral("汇总表"));
+    XlsxSheet detail = workbook.add_worksheet(QStringLiteral("详细统计"));
     const WorkbookContext context{run, styles, run.period_results.by_period(), digit_positions(run.kind)};
     write_summary_sheet(summary, context);
     write_detail_sheet(detail, context);

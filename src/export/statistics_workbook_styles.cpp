@@ -8,66 +8,47 @@ namespace {
 
 enum class Alignment { Default, Centred, Left, LeftWrapped };
 
-// A "微软雅黑" cell format, bordered and centred unless told otherwise.
-struct CellStyle {
-    explicit CellStyle(double font_size) : size(font_size) {}
+// A "微软雅黑" cell style, bordered and centred unless told otherwise.
+class CellStyle {
+public:
+    explicit CellStyle(double font_size) {
+        style_.font_name = "微软雅黑";
+        style_.font_size = font_size;
+        style_.thin_border = true;
+        style_.alignment = XlsxStyle::Alignment::Centred;
+    }
     CellStyle& bold_font() {
-        bold = true;
+        style_.bold = true;
         return *this;
     }
     CellStyle& coloured(std::uint32_t colour) {
-        font_colour = colour;
+        style_.font_colour = colour;
         return *this;
     }
     CellStyle& filled(std::optional<std::uint32_t> colour) {
-        fill = colour;
+        style_.fill = colour;
         return *this;
     }
     CellStyle& borderless() {
-        border = false;
+        style_.thin_border = false;
         return *this;
     }
     CellStyle& aligned(Alignment how) {
-        alignment = how;
+        style_.alignment = how == Alignment::Default   ? XlsxStyle::Alignment::Default
+                           : how == Alignment::Centred ? XlsxStyle::Alignment::Centred
+                                                       : XlsxStyle::Alignment::Left;
+        style_.wrapped = how == Alignment::LeftWrapped;
         return *this;
     }
 
-    double size;
-    bool bold = false;
-    std::optional<std::uint32_t> font_colour;
-    std::optional<std::uint32_t> fill;
-    bool border = true;
-    Alignment alignment = Alignment::Centred;
+    const XlsxStyle& style() const { return style_; }
+
+private:
+    XlsxStyle style_;
 };
 
-void apply_alignment(lxw_format* format, Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Default: return;
-    case Alignment::Centred: format_set_align(format, LXW_ALIGN_CENTER); break;
-    case Alignment::Left:
-    case Alignment::LeftWrapped: format_set_align(format, LXW_ALIGN_LEFT); break;
-    }
-    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
-    if (alignment == Alignment::LeftWrapped)
-        format_set_text_wrap(format);
-}
-
-lxw_format* make_format(XlsxWorkbook& workbook, const CellStyle& style) {
-    lxw_format* format = workbook.add_format();
-    format_set_font_name(format, "微软雅黑");
-    format_set_font_size(format, style.size);
-    if (style.bold)
-        format_set_bold(format);
-    if (style.font_colour)
-        format_set_font_color(format, *style.font_colour);
-    if (style.fill) {
-        format_set_pattern(format, LXW_PATTERN_SOLID);
-        format_set_bg_color(format, *style.fill);
-    }
-    if (style.border)
-        format_set_border(format, LXW_BORDER_THIN);
-    apply_alignment(format, style.alignment);
-    return format;
+XlsxFormat make_format(XlsxWorkbook& workbook, const CellStyle& style) {
+    return workbook.add_format(style.style());
 }
 
 StatisticsWorkbookStyles::DigitRow make_digit_row(XlsxWorkbook& workbook, std::optional<std::uint32_t> fill) {

@@ -10,21 +10,21 @@ namespace dc {
 struct StatisticsWorkbookStyles {
     // One digit row's formats for one digit type.
     struct DigitRow {
-        lxw_format* emphasised;  // 号码 and 类型: 10 pt bold, centred
-        lxw_format* plain;       // 出现次数 and 频率(%): 10 pt, centred
-        lxw_format* remark;      // 说明: 9 pt, left
+        XlsxFormat emphasised;  // 号码 and 类型: 10 pt bold, centred
+        XlsxFormat plain;       // 出现次数 and 频率(%): 10 pt, centred
+        XlsxFormat remark;      // 说明: 9 pt, left
     };
 
-    lxw_format* title = nullptr;        // white 14 pt bold on "366092", centred, no border
-    lxw_format* timestamp = nullptr;    // 10 pt, no fill, no border
-    lxw_format* header = nullptr;       // 11 pt bold on "D9E1F2", centred
-    lxw_format* period = nullptr;       // "{period}期": 11 pt bold, centred
-    lxw_format* combination = nullptr;  // 11 pt bold red, centred
-    lxw_format* hot_codes = nullptr;    // 10 pt, left, wrapped
-    lxw_format* position = nullptr;     // position name: 10 pt bold, centred
-    DigitRow hot;                       // filled "FFE699"
-    DigitRow cold;                      // filled "BDD7EE"
-    DigitRow other;                     // no fill
+    XlsxFormat title;        // white 14 pt bold on "366092", centred, no border
+    XlsxFormat timestamp;    // 10 pt, no fill, no border
+    XlsxFormat header;       // 11 pt bold on "D9E1F2", centred
+    XlsxFormat period;       // "{period}期": 11 pt bold, centred
+    XlsxFormat combination;  // 11 pt bold red, centred
+    XlsxFormat hot_codes;    // 10 pt, left, wrapped
+    XlsxFormat position;     // position name: 10 pt bold, centred
+    DigitRow hot;            // filled "FFE699"
+    DigitRow cold;           // filled "BDD7EE"
+    DigitRow other;          // no fill
 
     // The formats of a digit row of the given class.
     const DigitRow& digit_row(DigitClass digit) const;

@@ -14,64 +14,63 @@ namespace {
 constexpr double title_row_height = 25;
 
 struct Styles {
-    lxw_format* title;
-    lxw_format* header;
-    lxw_format* hit;
-    lxw_format* miss;
-    lxw_format* cold_hit;
+    XlsxFormat title;
+    XlsxFormat header;
+    XlsxFormat hit;
+    XlsxFormat miss;
+    XlsxFormat cold_hit;
 };
 
-lxw_format* fill_style(XlsxWorkbook& book, lxw_color_t color) {
-    lxw_format* format = book.add_format();
-    format_set_pattern(format, LXW_PATTERN_SOLID);
-    format_set_bg_color(format, color);
-    return format;
+XlsxStyle fill_style(std::uint32_t colour) {
+    XlsxStyle style;
+    style.fill = colour;
+    return style;
 }
 
-lxw_format* heading_style(XlsxWorkbook& book, lxw_color_t fill, double size, bool white_text) {
-    lxw_format* format = fill_style(book, fill);
-    format_set_font_name(format, "微软雅黑");
-    format_set_font_size(format, size);
-    format_set_bold(format);
+XlsxStyle heading_style(std::uint32_t fill, double size, bool white_text) {
+    XlsxStyle style = fill_style(fill);
+    style.font_name = "微软雅黑";
+    style.font_size = size;
+    style.bold = true;
     if (white_text)
-        format_set_font_color(format, 0xFFFFFF);
-    format_set_align(format, LXW_ALIGN_CENTER);
-    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
-    return format;
+        style.font_colour = 0xFFFFFF;
+    style.alignment = XlsxStyle::Alignment::Centred;
+    return style;
 }
 
 Styles make_styles(XlsxWorkbook& book) {
-    return {heading_style(book, 0x366092, 14, true), heading_style(book, 0xBDD7EE, 11, false),
-            fill_style(book, 0xC6EFCE), fill_style(book, 0xFFC7CE), fill_style(book, 0x9BC2E6)};
+    return {book.add_format(heading_style(0x366092, 14, true)), book.add_format(heading_style(0xBDD7EE, 11, false)),
+            book.add_format(fill_style(0xC6EFCE)), book.add_format(fill_style(0xFFC7CE)),
+            book.add_format(fill_style(0x9BC2E6))};
 }
 
-// Writes cells of one sheet, checking every call. Texts come as UTF-8 already: a whole
-// history's detail sheet holds hundreds of thousands of cells.
+// Writes cells of one sheet. Texts come as UTF-8 already: a whole history's detail sheet
+// holds hundreds of thousands of cells.
 class Sheet {
 public:
     Sheet(XlsxWorkbook& book, const QString& name) : sheet_(book.add_worksheet(name)) {}
 
-    void text(lxw_row_t row, lxw_col_t col, const std::string& value, lxw_format* format = nullptr) {
-        check_xlsx(worksheet_write_string(sheet_, row, col, value.c_str(), format));
+    void text(int row, int col, const std::string& value, XlsxFormat format = {}) {
+        sheet_.write_utf8(row, col, value, format);
     }
-    void number(lxw_row_t row, lxw_col_t col, double value, lxw_format* format = nullptr) {
-        check_xlsx(worksheet_write_number(sheet_, row, col, value, format));
+    void number(int row, int col, double value, XlsxFormat format = {}) {
+        sheet_.write_number(row, col, value, format);
     }
-    void merged(lxw_row_t row, lxw_col_t last_col, const std::string& value, lxw_format* format) {
-        check_xlsx(worksheet_merge_range(sheet_, row, 0, row, last_col, value.c_str(), format));
+    void merged(int row, int last_col, const QString& value, XlsxFormat format = {}) {
+        sheet_.merge_cells(row, 0, row, last_col, value, format);
     }
-    void headings(lxw_row_t row, const std::vector<std::string>& names, lxw_format* format) {
+    void headings(int row, const std::vector<std::string>& names, XlsxFormat format) {
         for (std::size_t col = 0; col < names.size(); ++col)
-            text(row, static_cast<lxw_col_t>(col), names[col], format);
+            text(row, static_cast<int>(col), names[col], format);
     }
     void widths(const std::vector<double>& widths) {
         for (std::size_t col = 0; col < widths.size(); ++col)
-            set_column_width(sheet_, static_cast<int>(col), static_cast<int>(col), widths[col]);
+            sheet_.set_column_width(static_cast<int>(col), static_cast<int>(col), widths[col]);
     }
-    void row_height(lxw_row_t row, double height) { set_row_height(sheet_, static_cast<int>(row), height); }
+    void row_height(int row, double height) { sheet_.set_row_height(row, height); }
 
 private:
-    lxw_worksheet* sheet_;
+    XlsxSheet sheet_;
 };
 
 void append_number(std::string& out, std::int64_t value) {
@@ -101,8 +100,8 @@ const char* verdict(bool hit) {
 }
 
 // Columns E to I (or J to N): the three shown selections, their join and the verdict.
-void write_selections(Sheet& sheet, lxw_row_t row, lxw_col_t first_col, const DrawValidations& v, SelectionKind kind,
-                      int period_index, CodeMode mode, lxw_format* format) {
+void write_selections(Sheet& sheet, int row, int first_col, const DrawValidations& v, SelectionKind kind,
+                      int period_index, CodeMode mode, XlsxFormat format) {
     std::string joined;
     for (int p = 0; p < shown_positions; ++p) {
         const std::string digits = selection_text(v.selection(kind, period_index, mode, p));
@@ -125,8 +124,8 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
     const bool cold = run.validate_cold;
     Sheet sheet(book, QStringLiteral("逐期验证结果"));
     sheet.row_height(0, title_row_height);
-    sheet.merged(0, 9, utf8(kind_text(run.kind)) + "历史验证结果", styles.title);
-    sheet.merged(1, cold ? 15 : 9, "验证时间：" + utf8(run.timestamp), nullptr);
+    sheet.merged(0, 9, kind_text(run.kind) + QStringLiteral("历史验证结果"), styles.title);
+    sheet.merged(1, cold ? 15 : 9, QStringLiteral("验证时间：") + run.timestamp);
     std::vector<std::string> names{"期号", "开奖号码", "分析期数", "码数"};
     append_selection_headings(names, run.kind, "热码");
     names.insert(names.end(), {"热码组合", cold ? "热码命中" : "是否命中"});
@@ -142,7 +141,7 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
     const std::array<std::string, 3> periods{period_text(0), period_text(1), period_text(2)};
     const std::array<std::string, 2> modes{utf8(code_mode_text(all_code_modes[0])),
                                            utf8(code_mode_text(all_code_modes[1]))};
-    lxw_row_t row = 3;
+    int row = 3;
     for (const DrawValidation& draw : run.results.results) {
         if (draw.validations.empty())
             continue;
@@ -152,14 +151,14 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
         const DrawValidations& v = draw.validations;
         for (int w = 0; w < analysis_period_count; ++w)
             for (CodeMode mode : all_code_modes) {
-                lxw_format* hot = v.hit(SelectionKind::Hot, w, mode) ? styles.hit : styles.miss;
+                XlsxFormat hot = v.hit(SelectionKind::Hot, w, mode) ? styles.hit : styles.miss;
                 sheet.number(row, 0, static_cast<double>(draw.issue), hot);
                 sheet.text(row, 1, digits, hot);
                 sheet.text(row, 2, periods[w], hot);
                 sheet.text(row, 3, modes[code_mode_index(mode)], hot);
                 write_selections(sheet, row, 4, v, SelectionKind::Hot, w, mode, hot);
                 if (cold) {
-                    lxw_format* fill = v.hit(SelectionKind::Cold, w, mode) ? styles.cold_hit : styles.miss;
+                    XlsxFormat fill = v.hit(SelectionKind::Cold, w, mode) ? styles.cold_hit : styles.miss;
                     write_selections(sheet, row, 9, v, SelectionKind::Cold, w, mode, fill);
                 }
                 ++row;
@@ -168,11 +167,11 @@ void write_detail_sheet(XlsxWorkbook& book, const ValidationRun& run, const Styl
 }
 
 // Six rows, "3码" then "4码", each over 30, 100 and 300, from `first_row` on.
-void write_summary_rows(Sheet& sheet, lxw_row_t first_row, const HitStatistics& statistics, const char* kind_word) {
-    lxw_row_t row = first_row;
+void write_summary_rows(Sheet& sheet, int first_row, const HitStatistics& statistics, const char* kind_word) {
+    int row = first_row;
     for (CodeMode mode : all_code_modes)
         for (int w = 0; w < analysis_period_count; ++w, ++row) {
-            lxw_col_t col = 0;
+            int col = 0;
             if (kind_word != nullptr)
                 sheet.text(row, col++, kind_word);
             const HitCount& count = statistics.at(mode, w);
@@ -188,7 +187,7 @@ void write_summary_sheet(XlsxWorkbook& book, const ValidationRun& run, const Sty
     const bool cold = run.validate_cold;
     Sheet sheet(book, QStringLiteral("统计汇总"));
     sheet.row_height(0, title_row_height);
-    sheet.merged(0, cold ? 4 : 3, utf8(kind_text(run.kind)) + "历史验证统计汇总", styles.title);
+    sheet.merged(0, cold ? 4 : 3, kind_text(run.kind) + QStringLiteral("历史验证统计汇总"), styles.title);
     std::vector<std::string> names{"码数", "分析期数", "命中期数", "总验证期数", "命中率"};
     std::vector<double> widths{12, 12, 12, 12, 12};
     if (cold) {

@@ -3,8 +3,16 @@
 #include "common/compass_error.h"
 #include "export/workbook_save_error.h"
 
+#include <xlsxwriter.h>
+
 namespace dc {
 namespace {
+
+// Throws CompassError with libxlsxwriter's description unless `error` is LXW_NO_ERROR.
+void check_xlsx(lxw_error error) {
+    if (error != LXW_NO_ERROR)
+        throw CompassError(QString::fromUtf8(lxw_strerror(error)));
+}
 
 // libxlsxwriter takes file names as UTF-8 on every platform (on Windows it turns them into
 // wide names itself); the locale's encoding would garble names it cannot spell.
@@ -12,11 +20,89 @@ QByteArray xlsx_file_name(const QString& path) {
     return path.toUtf8();
 }
 
+lxw_workbook* workbook_of(void* workbook) {
+    return static_cast<lxw_workbook*>(workbook);
+}
+
+lxw_worksheet* worksheet_of(void* sheet) {
+    return static_cast<lxw_worksheet*>(sheet);
+}
+
+lxw_row_t row_of(int row) {
+    return static_cast<lxw_row_t>(row);
+}
+
+lxw_col_t column_of(int column) {
+    return static_cast<lxw_col_t>(column);
+}
+
+void apply_alignment(lxw_format* format, XlsxStyle::Alignment alignment, bool wrapped) {
+    switch (alignment) {
+    case XlsxStyle::Alignment::Default: break;
+    case XlsxStyle::Alignment::Centred: format_set_align(format, LXW_ALIGN_CENTER); break;
+    case XlsxStyle::Alignment::Left: format_set_align(format, LXW_ALIGN_LEFT); break;
+    }
+    if (alignment != XlsxStyle::Alignment::Default)
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+    if (wrapped)
+        format_set_text_wrap(format);
+}
+
+void apply_style(lxw_format* format, const XlsxStyle& style) {
+    if (style.font_name != nullptr)
+        format_set_font_name(format, style.font_name);
+    if (style.font_size)
+        format_set_font_size(format, *style.font_size);
+    if (style.bold)
+        format_set_bold(format);
+    if (style.font_colour)
+        format_set_font_color(format, *style.font_colour);
+    if (style.fill) {
+        format_set_pattern(format, LXW_PATTERN_SOLID);
+        format_set_bg_color(format, *style.fill);
+    }
+    if (style.thin_border)
+        format_set_border(format, LXW_BORDER_THIN);
+    apply_alignment(format, style.alignment, style.wrapped);
+}
+
 }  // namespace
 
-void check_xlsx(lxw_error error) {
-    if (error != LXW_NO_ERROR)
-        throw CompassError(QString::fromUtf8(lxw_strerror(error)));
+void XlsxSheet::write_text(int row, int column, const QString& text, XlsxFormat format) {
+    check_xlsx(worksheet_write_string(worksheet_of(sheet_), row_of(row), column_of(column), text.toUtf8().constData(),
+                                      static_cast<lxw_format*>(format.format_)));
+}
+
+void XlsxSheet::write_utf8(int row, int column, const std::string& text, XlsxFormat format) {
+    check_xlsx(worksheet_write_string(worksheet_of(sheet_), row_of(row), column_of(column), text.c_str(),
+                                      static_cast<lxw_format*>(format.format_)));
+}
+
+void XlsxSheet::write_number(int row, int column, double value, XlsxFormat format) {
+    check_xlsx(worksheet_write_number(worksheet_of(sheet_), row_of(row), column_of(column), value,
+                                      static_cast<lxw_format*>(format.format_)));
+}
+
+void XlsxSheet::merge_cells(int first_row, int first_column, int last_row, int last_column, const QString& text,
+                            XlsxFormat format) {
+    // libxlsxwriter does not check for overlaps; the callers' ranges never share a cell.
+    check_xlsx(worksheet_merge_range(worksheet_of(sheet_), row_of(first_row), column_of(first_column), row_of(last_row),
+                                     column_of(last_column), text.toUtf8().constData(),
+                                     static_cast<lxw_format*>(format.format_)));
+}
+
+void XlsxSheet::set_row_height(int row, double height) {
+    check_xlsx(worksheet_set_row(worksheet_of(sheet_), row_of(row), height, nullptr));
+}
+
+void XlsxSheet::set_column_width(int first_column, int last_column, double width) {
+    // libxlsxwriter takes the width as typed in Excel and records it with Excel's cell
+    // padding added (12 becomes 12.71): it stores floor(w * 7 + 5) / 7 for a given w of one
+    // or more. Giving it a little more than width - 5/7 makes it record a whole `width`
+    // (of two or more) exactly.
+    const double given = width >= 2.0 ? width - 5.0 / 7.0 + 0.01 : width;
+    check_xlsx(
+        worksheet_set_column(worksheet_of(sheet_), column_of(first_column), column_of(last_column), given, nullptr));
 }
 
 XlsxWorkbook::XlsxWorkbook(const QString& target, CellOrder order) : file_(target) {
@@ -30,26 +116,27 @@ XlsxWorkbook::XlsxWorkbook(const QString& target, CellOrder order) : file_(targe
 XlsxWorkbook::~XlsxWorkbook() {
     // Only an unsaved workbook is left here: free it without writing anything.
     if (workbook_ != nullptr)
-        lxw_workbook_free(workbook_);
+        lxw_workbook_free(workbook_of(workbook_));
 }
 
-lxw_worksheet* XlsxWorkbook::add_worksheet(const QString& name) {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, name.toUtf8().constData());
+XlsxSheet XlsxWorkbook::add_worksheet(const QString& name) {
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook_of(workbook_), name.toUtf8().constData());
     if (sheet == nullptr)
         throw CompassError(QStringLiteral("无法添加工作表：") + name);
-    return sheet;
+    return XlsxSheet(sheet);
 }
 
-lxw_format* XlsxWorkbook::add_format() {
-    lxw_format* format = workbook_add_format(workbook_);
+XlsxFormat XlsxWorkbook::add_format(const XlsxStyle& style) {
+    lxw_format* format = workbook_add_format(workbook_of(workbook_));
     if (format == nullptr)
         check_xlsx(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    return format;
+    apply_style(format, style);
+    return XlsxFormat(format);
 }
 
 void XlsxWorkbook::save() {
     // workbook_close frees the workbook whatever happens, and is where write errors appear.
-    const lxw_error error = workbook_close(workbook_);
+    const lxw_error error = workbook_close(workbook_of(workbook_));
     workbook_ = nullptr;
     if (error != LXW_NO_ERROR)
         throw WorkbookSaveError(QString::fromUtf8(lxw_strerror(error)));
@@ -58,38 +145,6 @@ void XlsxWorkbook::save() {
     } catch (const CompassError& failure) {
         throw WorkbookSaveError(failure.description());
     }
-}
-
-void write_text(lxw_worksheet* sheet, int row, int column, const QString& text, lxw_format* format) {
-    check_xlsx(worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                      text.toUtf8().constData(), format));
-}
-
-void write_number(lxw_worksheet* sheet, int row, int column, double value, lxw_format* format) {
-    check_xlsx(
-        worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value, format));
-}
-
-void merge_cells(lxw_worksheet* sheet, int first_row, int first_column, int last_row, int last_column,
-                 const QString& text, lxw_format* format) {
-    // libxlsxwriter does not check for overlaps; the callers' ranges never share a cell.
-    check_xlsx(worksheet_merge_range(sheet, static_cast<lxw_row_t>(first_row), static_cast<lxw_col_t>(first_column),
-                                     static_cast<lxw_row_t>(last_row), static_cast<lxw_col_t>(last_column),
-                                     text.toUtf8().constData(), format));
-}
-
-void set_row_height(lxw_worksheet* sheet, int row, double height) {
-    check_xlsx(worksheet_set_row(sheet, static_cast<lxw_row_t>(row), height, nullptr));
-}
-
-void set_column_width(lxw_worksheet* sheet, int first_column, int last_column, double width) {
-    // libxlsxwriter takes the width as typed in Excel and records it with Excel's cell
-    // padding added (12 becomes 12.71): it stores floor(w * 7 + 5) / 7 for a given w of one
-    // or more. Giving it a little more than width - 5/7 makes it record a whole `width`
-    // (of two or more) exactly.
-    const double given = width >= 2.0 ? width - 5.0 / 7.0 + 0.01 : width;
-    check_xlsx(worksheet_set_column(sheet, static_cast<lxw_col_t>(first_column), static_cast<lxw_col_t>(last_column),
-                                    given, nullptr));
 }
 
 }  // namespace dc

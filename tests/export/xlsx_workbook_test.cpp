@@ -18,18 +18,18 @@ using CellOrder = XlsxWorkbook::CellOrder;
 // row with a plain text, a styled row of texts and numbers and recorded widths, written
 // from the top down.
 void write_sample(XlsxWorkbook& book) {
-    lxw_format* fill = book.add_format();
-    format_set_pattern(fill, LXW_PATTERN_SOLID);
-    format_set_bg_color(fill, 0xC6EFCE);
-    lxw_worksheet* sheet = book.add_worksheet(QStringLiteral("逐期"));
-    set_row_height(sheet, 0, 25);
-    merge_cells(sheet, 0, 0, 0, 3, QStringLiteral("标题"), fill);
-    merge_cells(sheet, 1, 0, 1, 5, QStringLiteral("时间：2024-03-05"), nullptr);
-    write_number(sheet, 2, 0, 2024001, fill);
-    write_text(sheet, 2, 1, QStringLiteral("0123"), fill);
-    write_text(sheet, 2, 2, QStringLiteral("0123"), nullptr);
-    set_column_width(sheet, 0, 0, 12);
-    set_column_width(sheet, 1, 2, 25);
+    XlsxStyle green;
+    green.fill = 0xC6EFCE;
+    const XlsxFormat fill = book.add_format(green);
+    XlsxSheet sheet = book.add_worksheet(QStringLiteral("逐期"));
+    sheet.set_row_height(0, 25);
+    sheet.merge_cells(0, 0, 0, 3, QStringLiteral("标题"), fill);
+    sheet.merge_cells(1, 0, 1, 5, QStringLiteral("时间：2024-03-05"));
+    sheet.write_number(2, 0, 2024001, fill);
+    sheet.write_text(2, 1, QStringLiteral("0123"), fill);
+    sheet.write_utf8(2, 2, "0123");
+    sheet.set_column_width(0, 0, 12);
+    sheet.set_column_width(1, 2, 25);
 }
 
 std::vector<SheetDump> written_and_read(const QString& path, CellOrder order) {
@@ -69,10 +69,10 @@ TEST(XlsxWorkbook, RowOrderRefusesACellOfAnEarlierRow) {
     const QString path = dir.filePath(QStringLiteral("out_of_order.xlsx"));
     {
         XlsxWorkbook book(path, CellOrder::InRowOrder);
-        lxw_worksheet* sheet = book.add_worksheet(QStringLiteral("表"));
-        write_text(sheet, 0, 0, QStringLiteral("第一行"), nullptr);
-        write_text(sheet, 1, 0, QStringLiteral("第二行"), nullptr);
-        EXPECT_THROW(write_text(sheet, 0, 1, QStringLiteral("迟到"), nullptr), CompassError);
+        XlsxSheet sheet = book.add_worksheet(QStringLiteral("表"));
+        sheet.write_text(0, 0, QStringLiteral("第一行"));
+        sheet.write_text(1, 0, QStringLiteral("第二行"));
+        EXPECT_THROW(sheet.write_text(0, 1, QStringLiteral("迟到")), CompassError);
     }
     EXPECT_FALSE(QFile::exists(path));
 }
