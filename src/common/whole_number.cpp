@@ -1,5 +1,7 @@
 #include "common/whole_number.h"
 
+#include "common/trim_space.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,16 +33,6 @@ WholeNumber signed_result(bool negative, std::uint64_t magnitude, bool overflow)
         return {WholeNumber::Status::OutOfRange, negative ? min : max};
     const auto value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     return {WholeNumber::Status::Valid, value};
-}
-
-QStringView trim_space(QStringView text) {
-    // QChar::isSpace covers the Unicode white-space characters, U+3000 and U+00A0 included.
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].isSpace())
-        ++begin;
-    while (end > begin && text[end - 1].isSpace())
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "draws/feed_parser.h"
 
 #include "common/compass_error.h"
+#include "common/trim_space.h"
 #include "common/whole_number.h"
 
 #include <algorithm>
@@ -14,15 +15,6 @@
 
 namespace dc {
 namespace {
-
-QStringView trimmed(QStringView text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].isSpace())
-        ++begin;
-    while (end > begin && text[end - 1].isSpace())
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 // Splits at runs of white space, stopping once `wanted` fields are found; returns how
 // many were found. Offsets are taken from `origin`, the start of the whole body.
@@ -155,10 +147,10 @@ DrawTable parse_feed(const QString& body, LotteryKind kind) {
     std::vector<DrawRow> rows;
     rows.reserve(expected_rows(body));
     const QChar* origin = body.constData();
-    QStringView rest = trimmed(body);
+    QStringView rest = trim_space(body);
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf(u'\n');
-        const QStringView line = trimmed(end < 0 ? rest : rest.first(end));
+        const QStringView line = trim_space(end < 0 ? rest : rest.first(end));
         rest = end < 0 ? QStringView() : rest.sliced(end + 1);
         if (line.isEmpty() || line.front() == u'<')
             continue;
