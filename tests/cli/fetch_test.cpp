@@ -91,13 +91,16 @@ TEST_F(CliFetch, AFailedKindWritesNothingAndTheOthersGoOn) {
     }
 }
 
+// Into an existing empty directory, so the file found there can only be the one fetched.
 TEST_F(CliFetch, OneKindFromTheConfiguredServer) {
     const FeedServer server(demo_routes());
     environment.insert("DIGIT_COMPASS_SERVER_URL", server.base_url());
-    const CliRun run = cli({"fetch", "--kind", "P3", "--out", "."});
+    ASSERT_TRUE(QDir(work).mkdir(QStringLiteral("empty")));
+    const CliRun run = cli({"fetch", "--kind", "P3", "--out", "empty"});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out_text(), succeeded(LotteryKind::P3));
-    EXPECT_EQ(test::file_bytes(path("pl3_asc.txt")), test::demo_feed(LotteryKind::P3));
+    EXPECT_EQ(QDir(path("empty")).entryList(QDir::Files, QDir::Name), QStringList{"pl3_asc.txt"});
+    EXPECT_EQ(test::file_bytes(path("empty/pl3_asc.txt")), test::demo_feed(LotteryKind::P3));
 }
 
 TEST_F(CliFetch, ADirectoryThatCannotBeMadeStopsBeforeDownloading) {

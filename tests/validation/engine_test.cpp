@@ -184,7 +184,8 @@ TEST_P(EngineAgreement, EqualsThePlainRecount) {
 
 // Every window full of one digit: while a window slides, the entering row is counted
 // before the oldest leaves, so a digit briefly occurs once more than the window holds.
-// Long enough for the run to be split between threads.
+// Every window selects 7 whatever rows it holds, so this cannot tell where one thread's
+// stretch of draws ends; the case below can.
 TEST(EngineAgreementEdge, WindowsFullOfOneDigitEqualThePlainRecount) {
     for (const LotteryKind kind : {LotteryKind::D3, LotteryKind::P5}) {
         SCOPED_TRACE(kind_text(kind).toStdString());
@@ -199,6 +200,24 @@ TEST(EngineAgreementEdge, WindowsFullOfOneDigitEqualThePlainRecount) {
         ASSERT_EQ(actual.statistics, expected.statistics);
         ASSERT_EQ(actual.cold_statistics, expected.cold_statistics);
     }
+}
+
+// A run long enough for three stretches of about a thousand draws, the two threads taking
+// them in turn, over varied digits: every stretch must be counted, each from windows
+// filled for its own newest draw.
+TEST(EngineAgreementEdge, ARunOfSeveralStretchesEqualsThePlainRecount) {
+    std::mt19937 random(2048);
+    const DrawTable table = test::random_validation_table({LotteryKind::D3, 2600, 10}, random);
+    const std::int64_t periods = 2600;  // 2,590 counted draws: more than two stretches
+    const auto plain = test::plain_validation(table, LotteryKind::D3, periods, true);
+    ASSERT_TRUE(std::holds_alternative<PlainReport>(plain));
+    const PlainReport expected = std::get<PlainReport>(plain);
+    const PlainReport actual = test::to_plain(perform_historical_validation(table, LotteryKind::D3, periods, true));
+    ASSERT_EQ(actual.results.size(), expected.results.size());
+    for (std::size_t i = 0; i < expected.results.size(); ++i)
+        ASSERT_EQ(actual.results[i], expected.results[i]) << "draw index " << i;
+    ASSERT_EQ(actual.statistics, expected.statistics);
+    ASSERT_EQ(actual.cold_statistics, expected.cold_statistics);
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, EngineAgreement,
