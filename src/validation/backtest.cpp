@@ -14,8 +14,7 @@ std::shared_ptr<const ValidationRun> run_engine(const BacktestRequest& request, 
     run.kind = request.kind;
     run.validation_periods = request.validation_periods;
     run.validate_cold = request.validate_cold;
-    run.results =
-        perform_historical_validation(table, request.kind, request.validation_periods, request.validate_cold);
+    run.results = perform_historical_validation(table, request.kind, request.validation_periods, request.validate_cold);
     run.timestamp = local_timestamp(clock);
     return std::make_shared<const ValidationRun>(std::move(run));
 }

@@ -181,7 +181,7 @@ TEST_F(ChartsTabTest, TitlesShowTheSmallestRequestedPeriod) {
     struct PeriodCase {
         const char* what;
         TickedPeriods ticked;  // 30, 100, 300, 1000
-        const char* custom;  // nullptr: custom period off
+        const char* custom;    // nullptr: custom period off
         const char* title;
     };
     const PeriodCase cases[] = {

@@ -1,10 +1,10 @@
 // "backtest" against the one back-test the window runs, over the same draws: the report
 // the result area would show and the workbook "导出验证结果" would write.
 
-#include "cli/cli_fixture.h"
-#include "support/qt_printers.h"
-#include "export/validation_export.h"
 #include "validation/backtest.h"
+#include "cli/cli_fixture.h"
+#include "export/validation_export.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 
@@ -60,8 +60,9 @@ TEST_F(CliBacktest, ACappedRequestWarnsAndGoesOn) {
     EXPECT_EQ(run.err_text(), "数据只有120期，将验证全部120期\n");
     EXPECT_EQ(run.out, "");
     const QByteArray report = test::file_bytes(path("report.txt"));
-    const BacktestOutcome window = run_backtest({LotteryKind::P3, 120, false}, test::table_of_feed(feed, LotteryKind::P3),
-                                                {}, test::clock_of_report(QString::fromUtf8(report)));
+    const BacktestOutcome window =
+        run_backtest({LotteryKind::P3, 120, false}, test::table_of_feed(feed, LotteryKind::P3), {},
+                     test::clock_of_report(QString::fromUtf8(report)));
     EXPECT_EQ(report, window.report_text.toUtf8());
     EXPECT_TRUE(window.report_text.contains(QStringLiteral("\n验证期数：120期（从最新期开始往前验证）\n")));
 }
