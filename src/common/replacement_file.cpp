@@ -65,11 +65,20 @@ void flush_to_disk(const QString& path) {
 #endif
 }
 
+// Whether a writer can reach an open file by a path under /proc/self/fd.
+bool descriptors_have_paths() {
+#if defined(Q_OS_LINUX)
+    return QFileInfo(QStringLiteral("/proc/self/fd")).isDir();
+#else
+    return false;
+#endif
+}
+
 // A nameless file in the target's directory, reached through /proc/self/fd; -1 where the
 // system has none or the directory takes no file (missing, not writable).
 int open_nameless_file(const QString& target) {
 #if defined(Q_OS_LINUX) && defined(O_TMPFILE)
-    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+    if (!descriptors_have_paths())
         return -1;
     const QByteArray directory = QFile::encodeName(QFileInfo(target).absolutePath());
     // Readable by the owner alone until the commit gives it the replaced file's permissions.
@@ -112,8 +121,7 @@ void ReplacementFile::open_for_path_writer() {
         temporary_ = target_;
         return;
     }
-#if defined(Q_OS_LINUX)
-    if (QFileInfo(QStringLiteral("/proc/self/fd")).isDir()) {
+    if (descriptors_have_paths()) {
         auto save_file = std::make_unique<QSaveFile>(target_);
         if (save_file->open(QIODevice::WriteOnly)) {
             save_file_ = std::move(save_file);
@@ -121,7 +129,6 @@ void ReplacementFile::open_for_path_writer() {
             return;
         }
     }
-#endif
     nameless_ = open_nameless_file(target_);
     temporary_ = nameless_ >= 0 ? descriptor_path(nameless_) : temporary_path_for(target_);
 }
@@ -140,11 +147,10 @@ ReplacementFile::~ReplacementFile() {
 }
 
 QFileDevice& ReplacementFile::device() {
-    if (!refusal_.isEmpty())
+    QFileDevice* file = in_place_file_ ? static_cast<QFileDevice*>(in_place_file_.get()) : save_file_.get();
+    if (file == nullptr || !file->isOpen())
         throw CompassError(refusal_);
-    if (in_place_file_)
-        return *in_place_file_;
-    return *save_file_;
+    return *file;
 }
 
 void ReplacementFile::commit() {
