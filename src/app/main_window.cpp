@@ -62,10 +62,10 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     auto* column = make_column(content, 0);
     column->setContentsMargins(group_side_margin, group_gap, group_side_margin, group_gap);
     column->setSpacing(2 * group_gap);
-    results = new ResultNotebook;
+    results = new ResultNotebook(*app_session);
     updates = new UpdatePanel(*app_session, dialogs);
     statistics = new StatisticsPanel(*app_session, dialogs, *results);
-    validation = new ValidationPanel(*app_session, dialogs, *results);
+    validation = new ValidationPanel(*app_session, dialogs);
     column->addWidget(updates);
     column->addWidget(statistics);
     column->addWidget(validation);

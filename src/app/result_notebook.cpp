@@ -3,7 +3,9 @@
 #include "app/app_fonts.h"
 #include "app/charts_tab.h"
 #include "app/report_inserter.h"
+#include "app/session.h"
 #include "app/widget_helpers.h"
+#include "validation/validation_run.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>
@@ -38,7 +40,8 @@ QPlainTextEdit* make_result_area() {
 
 }  // namespace
 
-ResultNotebook::ResultNotebook(QWidget* parent) : QGroupBox(QStringLiteral("统计结果"), parent) {
+ResultNotebook::ResultNotebook(Session& session, QWidget* parent)
+    : QGroupBox(QStringLiteral("统计结果"), parent), session(session) {
     setObjectName(QStringLiteral("result_group"));
     auto* column = make_column(this, group_margin);
 
@@ -52,6 +55,17 @@ ResultNotebook::ResultNotebook(QWidget* parent) : QGroupBox(QStringLiteral("统�
     column->addWidget(result_tabs, 1);
 
     inserter = new ReportInserter(result_area, this);
+
+    connect(&session, &Session::statistics_run_started, this, [this] { show_report(QString()); });
+    connect(&session, &Session::statistics_report_ready, this,
+            [this](const StatisticsRun& run, const QString& report, const ReportOptions& options) {
+                show_statistics_report(run, report, options.show_table);
+            });
+    connect(&session, &Session::backtest_report_ready, this,
+            [this](std::shared_ptr<const ValidationRun> run, const QString& report) {
+                insert_report(report, [this, run] { this->session.backtest_report_in(*run); });
+            });
+    connect(&session, &Session::backtest_report_shown, this, &ResultNotebook::show_first_tab);
 }
 
 void ResultNotebook::add_tab(QWidget* tab, const QString& title) {
@@ -81,8 +95,12 @@ QString ResultNotebook::report_text() const {
     return result_area->toPlainText();
 }
 
-void ResultNotebook::show_charts(const StatisticsRun& run) {
-    update_charts(charts_tab_page, run.period_results, run.kind);
+void ResultNotebook::show_statistics_report(const StatisticsRun& run, const QString& report, bool with_charts) {
+    show_report(report);
+    // Without the option the charts tab keeps whatever it showed, maybe an earlier run's.
+    if (with_charts) {
+        update_charts(charts_tab_page, run.period_results, run.kind);
+    }
 }
 
 }  // namespace dc

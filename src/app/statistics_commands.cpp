@@ -1,16 +1,13 @@
 #include "app/dialogs.h"
 #include "app/history_viewer.h"
 #include "app/recommendation_dialog.h"
-#include "app/result_notebook.h"
 #include "app/session.h"
 #include "app/show_message.h"
 #include "app/statistics_panel.h"
-#include "common/clock.h"
 #include "stats/recommendations.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 // The commands of "统计设置": read the controls, call the core, show the outcome.
 
@@ -43,25 +40,13 @@ void StatisticsPanel::calculate_results() {
         show_messages(dialogs, window(), outcome.messages);
         return;
     }
-    results.show_report(QString());
+    session.begin_statistics_run();
     show_messages(dialogs, window(), outcome.messages);
     if (!outcome.run) {
         return;
     }
-    session.set_current_run(std::make_shared<const StatisticsRun>(std::move(*outcome.run)), table);
-    const StatisticsRun& run = *session.current_run();
-    session.save_to_history(run);
-    export_button->setEnabled(true);
-    recommend_button->setEnabled(true);
-    show_run(run);
-}
-
-void StatisticsPanel::show_run(const StatisticsRun& run) {
-    const ReportOptions options = read_report_options();
-    results.show_report(format_statistics_output(run, options, local_timestamp()));
-    if (options.show_table) {
-        results.show_charts(run);
-    }
+    session.finish_statistics_run(std::make_shared<const StatisticsRun>(std::move(*outcome.run)), table,
+                                  read_report_options());
 }
 
 void StatisticsPanel::show_recommendations() {

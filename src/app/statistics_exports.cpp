@@ -30,7 +30,7 @@ void report_directory_failure(Dialogs& dialogs, QWidget* parent, const CompassEr
 
 }  // namespace
 
-StatisticsExports::StatisticsExports(Session& session, Dialogs& dialogs, ResultNotebook& results,
+StatisticsExports::StatisticsExports(Session& session, Dialogs& dialogs, const ResultNotebook& results,
                                      QPushButton* export_button, QObject* parent)
     : QObject(parent), session(session), dialogs(dialogs), results(results), export_button(export_button) {
     create_export_menu();

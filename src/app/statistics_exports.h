@@ -24,7 +24,7 @@ class StatisticsExports : public QObject {
     Q_OBJECT
 
 public:
-    StatisticsExports(Session& session, Dialogs& dialogs, ResultNotebook& results, QPushButton* export_button,
+    StatisticsExports(Session& session, Dialogs& dialogs, const ResultNotebook& results, QPushButton* export_button,
                       QObject* parent);
 
     // "快速导出（自动命名）": the result area as a TXT file in the exports directory.
@@ -46,7 +46,7 @@ private:
 
     Session& session;
     Dialogs& dialogs;
-    ResultNotebook& results;
+    const ResultNotebook& results;
     QPushButton* export_button = nullptr;
     QMenu* export_menu = nullptr;
 };

@@ -25,8 +25,8 @@ constexpr int entry_width_chars = 10;
 
 }  // namespace
 
-StatisticsPanel::StatisticsPanel(Session& session, Dialogs& dialogs, ResultNotebook& results, QWidget* parent)
-    : QGroupBox(QStringLiteral("统计设置"), parent), session(session), dialogs(dialogs), results(results) {
+StatisticsPanel::StatisticsPanel(Session& session, Dialogs& dialogs, const ResultNotebook& results, QWidget* parent)
+    : QGroupBox(QStringLiteral("统计设置"), parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("settings_group"));
     auto* column = make_column(this, group_margin);
     column->addWidget(create_kind_row());
@@ -37,10 +37,22 @@ StatisticsPanel::StatisticsPanel(Session& session, Dialogs& dialogs, ResultNoteb
     column->addSpacing(row_gap);
     column->addWidget(create_code_mode_row());
     column->addSpacing(command_row_gap);
-    column->addWidget(create_command_row());
+    column->addWidget(create_command_row(results));
     column->addSpacing(command_row_gap);
 
-    connect(&session, &Session::data_availability_checked, statistics_button, &QPushButton::setEnabled);
+    connect(&session, &Session::command_enabling, this, &StatisticsPanel::follow_enabling);
+    connect(&session, &Session::kind_selected, this,
+            [this](LotteryKind kind) { kind_buttons->button(static_cast<int>(kind))->setChecked(true); });
+}
+
+void StatisticsPanel::follow_enabling(Command command, bool enabled) {
+    switch (command) {
+    case Command::Statistics: statistics_button->setEnabled(enabled); break;
+    case Command::ExportResults: export_button->setEnabled(enabled); break;
+    case Command::Recommend: recommend_button->setEnabled(enabled); break;
+    case Command::Backtest:
+    case Command::ExportBacktest: break;
+    }
 }
 
 QWidget* StatisticsPanel::create_kind_row() {
@@ -54,10 +66,7 @@ QWidget* StatisticsPanel::create_kind_row() {
         radio->setAccessibleName(text);
         kind_buttons->addButton(radio, static_cast<int>(kind));
         // Choosing a kind, even the one already chosen, re-checks the analysis buttons.
-        connect(radio, &QRadioButton::clicked, this, [this, kind] {
-            session.select_kind(kind);
-            session.check_data_available();
-        });
+        connect(radio, &QRadioButton::clicked, this, [this, kind] { session.select_kind(kind); });
         radios.push_back(radio);
     }
     kind_buttons->button(static_cast<int>(session.selected_kind()))->setChecked(true);
@@ -106,15 +115,14 @@ QWidget* StatisticsPanel::create_code_mode_row() {
     return make_row({label, four_codes_check}, true);
 }
 
-QWidget* StatisticsPanel::create_command_row() {
+QWidget* StatisticsPanel::create_command_row(const ResultNotebook& results) {
     statistics_button = make_button(QStringLiteral("开始统计"), QStringLiteral("statistics_button"));
     export_button = make_button(QStringLiteral("导出结果"), QStringLiteral("export_button"));
     recommend_button = make_button(QStringLiteral("号码推荐"), QStringLiteral("recommend_button"));
     history_button = make_button(QStringLiteral("历史记录"), QStringLiteral("history_button"));
-    // No draw data exists yet.
-    statistics_button->setEnabled(false);
-    export_button->setEnabled(false);
-    recommend_button->setEnabled(false);
+    statistics_button->setEnabled(session.is_enabled(Command::Statistics));
+    export_button->setEnabled(session.is_enabled(Command::ExportResults));
+    recommend_button->setEnabled(session.is_enabled(Command::Recommend));
 
     statistics_exports = new StatisticsExports(session, dialogs, results, export_button, this);
     connect(statistics_button, &QPushButton::clicked, this, &StatisticsPanel::calculate_results);

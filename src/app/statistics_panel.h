@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/session.h"
 #include "draws/lottery_kind.h"
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
@@ -15,7 +16,6 @@ namespace dc {
 
 class Dialogs;
 class ResultNotebook;
-class Session;
 class StatisticsExports;
 
 // "统计设置": the kind, the periods, the report options, the code mode, and the commands
@@ -24,12 +24,14 @@ class StatisticsPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    StatisticsPanel(Session& session, Dialogs& dialogs, ResultNotebook& results, QWidget* parent = nullptr);
+    // `results` is read by the TXT export only: it writes the result area as it stands.
+    StatisticsPanel(Session& session, Dialogs& dialogs, const ResultNotebook& results, QWidget* parent = nullptr);
 
     StatisticsExports& exports() const { return *statistics_exports; }
 
-    // "开始统计": runs the statistics on the selected kind's table, saves the run to the
-    // history, and shows its report (and its charts when "显示统计表格" is on).
+    // "开始统计": runs the statistics on the selected kind's table and hands the run to the
+    // session, which saves it to the history and has its report (and its charts when
+    // "显示统计表格" is on) shown.
     void calculate_results();
     // "号码推荐": the ticket list of the current run in a window of its own.
     void show_recommendations();
@@ -41,15 +43,14 @@ private:
     QWidget* create_period_row();
     QWidget* create_option_row();
     QWidget* create_code_mode_row();
-    QWidget* create_command_row();
+    QWidget* create_command_row(const ResultNotebook& results);
 
     StatisticsRequest read_request() const;
     ReportOptions read_report_options() const;
-    void show_run(const StatisticsRun& run);
+    void follow_enabling(Command command, bool enabled);
 
     Session& session;
     Dialogs& dialogs;
-    ResultNotebook& results;
     StatisticsExports* statistics_exports = nullptr;
 
     QButtonGroup* kind_buttons = nullptr;

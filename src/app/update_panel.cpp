@@ -63,7 +63,7 @@ UpdatePanel::UpdatePanel(Session& session, Dialogs& dialogs, QWidget* parent)
     status_label->setContentsMargins(0, status_gap, 0, status_gap);
     column->addWidget(status_label);
     connect(&session, &Session::status_changed, this, &UpdatePanel::show_status);
-    session.set_status(QStringLiteral("请先更新数据"), StatusColour::Gray);
+    show_status(session.status_text(), session.status_colour());
 }
 
 void UpdatePanel::show_status(const QString& text, StatusColour colour) {
@@ -74,7 +74,7 @@ void UpdatePanel::show_status(const QString& text, StatusColour colour) {
 }
 
 void UpdatePanel::update_data(LotteryKind kind) {
-    session.set_status(download_started_status(kind), StatusColour::Blue);
+    session.download_started(kind);
     const DownloadSettings settings{session.settings().draw_server_base_url, session.fetch_limits()};
     try {
         start_download(settings, kind);
@@ -90,14 +90,14 @@ void UpdatePanel::start_download(const DownloadSettings& settings, LotteryKind k
 }
 
 void UpdatePanel::show_outcome(const DownloadResult& result) {
-    // In this order: the status line, then the buttons, then the box over both.
+    // The session's steps (the status line, and after a success the buttons), then the
+    // box over them.
     if (result.failure) {
-        session.set_status(download_failed_status(result.kind), StatusColour::Red);
+        session.download_failed(result.kind);
         dialogs.error(window(), QStringLiteral("错误"), download_failed_message(result.kind, *result.failure));
         return;
     }
-    session.set_status(download_succeeded_status(result.kind, result.rows), StatusColour::Green);
-    session.check_data_available();
+    session.download_published(result.kind, result.rows);
     dialogs.info(window(), QStringLiteral("成功"), download_succeeded_message(result.kind, result.rows));
 }
 

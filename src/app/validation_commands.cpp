@@ -1,6 +1,5 @@
 #include "app/background_export.h"
 #include "app/dialogs.h"
-#include "app/result_notebook.h"
 #include "app/session.h"
 #include "app/show_message.h"
 #include "app/validation_panel.h"
@@ -69,9 +68,7 @@ void ValidationPanel::start_historical_validation() {
     if (check.warning) {
         dialogs.warning(window(), QStringLiteral("警告"), *check.warning);
     }
-    // Disabled at once, so a second click cannot start a second back-test.
-    session.set_status(validation_running_status(), StatusColour::Blue);
-    validation_button->setEnabled(false);
+    session.begin_backtest();
 
     const bool validate_cold = validate_cold_check->isChecked();
     try {
@@ -89,33 +86,15 @@ void ValidationPanel::start_backtest(DrawTablePtr table, LotteryKind kind, std::
                       this,
                       [this](const BacktestResult& result) {
                           if (result.run) {
-                              show_outcome(result.run, result.comparison, result.report_text);
+                              session.finish_backtest(result.run, result.comparison, result.report_text);
                           } else {
                               show_failure(result.failure);
                           }
                       });
 }
 
-void ValidationPanel::show_outcome(std::shared_ptr<const ValidationRun> run,
-                                   std::shared_ptr<const ChanceComparison> comparison, QString report_text) {
-    // Current before any control changes, so an export never meets the old run beside
-    // the new report.
-    session.set_current_validation(std::move(run), std::move(comparison));
-    const std::int64_t validation_periods = session.current_validation()->validation_periods;
-    results.insert_report(std::move(report_text), [this, validation_periods] { finish_display(validation_periods); });
-}
-
-void ValidationPanel::finish_display(std::int64_t validation_periods) {
-    results.show_first_tab();
-    export_validation_button->setEnabled(true);
-    session.set_status(validation_done_status(validation_periods), StatusColour::Green);
-    validation_button->setEnabled(true);
-}
-
 void ValidationPanel::show_failure(const QString& description) {
-    // In this order, so the box opens over a red status and a usable button.
-    session.set_status(validation_failed_status(), StatusColour::Red);
-    validation_button->setEnabled(true);
+    session.backtest_failed();
     dialogs.error(window(), QStringLiteral("错误"), validation_failure_text(description));
 }
 

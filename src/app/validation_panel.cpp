@@ -40,8 +40,8 @@ QLabel* make_note() {
 
 }  // namespace
 
-ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, ResultNotebook& results, QWidget* parent)
-    : QGroupBox(QStringLiteral("历史验证功能"), parent), session(session), dialogs(dialogs), results(results) {
+ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, QWidget* parent)
+    : QGroupBox(QStringLiteral("历史验证功能"), parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("validation_group"));
     auto* column = make_column(this, group_margin);
 
@@ -59,11 +59,11 @@ ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, ResultNoteb
 
     validation_button = make_button(QStringLiteral("开始历史验证"), QStringLiteral("validation_button"));
     export_validation_button = make_button(QStringLiteral("导出验证结果"), QStringLiteral("export_validation_button"));
-    validation_button->setEnabled(false);
-    export_validation_button->setEnabled(false);
+    validation_button->setEnabled(session.is_enabled(Command::Backtest));
+    export_validation_button->setEnabled(session.is_enabled(Command::ExportBacktest));
     connect(validation_button, &QPushButton::clicked, this, &ValidationPanel::start_historical_validation);
     connect(export_validation_button, &QPushButton::clicked, this, &ValidationPanel::export_validation_results);
-    connect(&session, &Session::data_availability_checked, validation_button, &QPushButton::setEnabled);
+    connect(&session, &Session::command_enabling, this, &ValidationPanel::follow_enabling);
     column->addSpacing(button_row_gap);
     column->addWidget(make_row({validation_button, export_validation_button}, true));
     column->addSpacing(button_row_gap);
@@ -74,6 +74,14 @@ ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, ResultNoteb
     note_row->addWidget(make_note(), note_wrap_width);
     note_row->addStretch(1);
     column->addLayout(note_row);
+}
+
+void ValidationPanel::follow_enabling(Command command, bool enabled) {
+    if (command == Command::Backtest) {
+        validation_button->setEnabled(enabled);
+    } else if (command == Command::ExportBacktest) {
+        export_validation_button->setEnabled(enabled);
+    }
 }
 
 }  // namespace dc
