@@ -6,7 +6,7 @@
 
 #include "app/allocator_policy.h"
 #include "app/dialogs.h"
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/result_notebook.h"
 #include "app/session.h"
 #include "app/statistics_exports.h"

@@ -4,7 +4,6 @@
 #include "app/chance_chart.h"
 #include "app/csv_export_flow.h"
 #include "app/dialogs.h"
-#include "app/page_wheel_scroller.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"
 #include "validation/chance_table.h"

@@ -1,8 +1,8 @@
 #include "app/charts_tab.h"
 
 #include "app/chart_bars.h"
-#include "app/page_wheel_scroller.h"
 #include "app/position_chart.h"
+#include "app/widget_helpers.h"
 
 #include <QChart>
 #include <QVBoxLayout>

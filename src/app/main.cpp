@@ -3,7 +3,7 @@
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
 #include "app/dialogs.h"
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/startup_probe.h"
 #include "settings/app_settings.h"
 #include "settings/data_dir.h"

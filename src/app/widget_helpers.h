@@ -12,6 +12,10 @@ class QWidget;
 
 namespace dc {
 
+// A scroll area inside the page with this property set to true (the charts) takes a
+// wheel turn over it first; only at its end does the turn scroll the page.
+inline constexpr char scrolls_before_page[] = "scrolls_before_page";
+
 // Controls carry their role name as object name, and screen readers read their label.
 QPushButton* make_button(const QString& label, const QString& name);
 QCheckBox* make_check_box(const QString& label, const QString& name, bool checked);

@@ -9,7 +9,7 @@
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
 #include "app/dialogs.h"
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/omission_tab.h"
 #include "app/result_notebook.h"
 #include "app/session.h"

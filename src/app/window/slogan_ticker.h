@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ticker_state.h"
+#include "app/window/ticker_state.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/title_area.h"
+#include "app/window/title_area.h"
 
 #include "app/app_fonts.h"
 #include "app/widget_helpers.h"

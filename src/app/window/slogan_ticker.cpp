@@ -1,4 +1,4 @@
-#include "app/slogan_ticker.h"
+#include "app/window/slogan_ticker.h"
 
 #include "app/app_fonts.h"
 

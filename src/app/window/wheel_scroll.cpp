@@ -1,4 +1,4 @@
-#include "app/wheel_scroll.h"
+#include "app/window/wheel_scroll.h"
 
 #include <algorithm>
 

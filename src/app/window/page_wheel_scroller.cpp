@@ -1,6 +1,7 @@
-#include "app/page_wheel_scroller.h"
+#include "app/window/page_wheel_scroller.h"
 
-#include "app/wheel_scroll.h"
+#include "app/widget_helpers.h"
+#include "app/window/wheel_scroll.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

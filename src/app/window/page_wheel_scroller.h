@@ -9,10 +9,6 @@ class QWidget;
 
 namespace dc {
 
-// A scroll area inside the page with this property set to true (the charts) takes a
-// wheel turn over it first; only at its end does the turn scroll the page.
-inline constexpr char scrolls_before_page[] = "scrolls_before_page";
-
 // The page's wheel handling. While the pointer is inside the page's viewport, a wheel
 // turn over any control on the page scrolls the page by whole units (a tenth of the
 // viewport height per notch); over the result area it also scrolls that by as many
