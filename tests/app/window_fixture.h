@@ -3,9 +3,8 @@
 #include "app/window/main_window.h"
 #include "app/result_notebook.h"
 #include "app/session.h"
-#include "app/statistics_exports.h"
-#include "app/statistics_panel.h"
-#include "app/validation_panel.h"
+#include "app/panels/statistics_panel.h"
+#include "app/panels/validation_panel.h"
 #include "fake_dialogs.h"
 #include "settings/app_settings.h"
 

@@ -6,10 +6,10 @@
 #include "app/result_notebook.h"
 #include "app/session.h"
 #include "app/window/slogan_ticker.h"
-#include "app/statistics_panel.h"
+#include "app/panels/statistics_panel.h"
 #include "app/window/title_area.h"
-#include "app/update_panel.h"
-#include "app/validation_panel.h"
+#include "app/panels/update_panel.h"
+#include "app/panels/validation_panel.h"
 #include "app/widget_helpers.h"
 
 #include <QBoxLayout>

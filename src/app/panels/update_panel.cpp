@@ -1,4 +1,4 @@
-#include "app/update_panel.h"
+#include "app/panels/update_panel.h"
 
 #include "app/dialogs.h"
 #include "app/widget_helpers.h"

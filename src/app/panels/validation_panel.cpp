@@ -1,4 +1,4 @@
-#include "app/validation_panel.h"
+#include "app/panels/validation_panel.h"
 
 #include "app/app_fonts.h"
 #include "app/session.h"

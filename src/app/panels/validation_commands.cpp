@@ -2,7 +2,7 @@
 #include "app/dialogs.h"
 #include "app/session.h"
 #include "app/show_message.h"
-#include "app/validation_panel.h"
+#include "app/panels/validation_panel.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
 #include "validation/chance_comparison.h"

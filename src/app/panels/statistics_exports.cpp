@@ -1,4 +1,4 @@
-#include "app/statistics_exports.h"
+#include "app/panels/statistics_panel.h"
 
 #include "app/background_export.h"
 #include "app/dialogs.h"
