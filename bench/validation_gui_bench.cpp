@@ -7,7 +7,7 @@
 #include "app/allocator_policy.h"
 #include "app/dialogs.h"
 #include "app/window/main_window.h"
-#include "app/result_notebook.h"
+#include "app/views/result_notebook.h"
 #include "app/session.h"
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"

@@ -1,4 +1,4 @@
-#include "app/charts_tab.h"
+#include "app/views/charts_tab.h"
 #include "app/history_viewer.h"
 #include "app/recommendation_dialog.h"
 #include "history/history_file.h"

@@ -1,4 +1,4 @@
-#include "app/charts_tab.h"
+#include "app/views/charts_tab.h"
 #include "app/window/page_wheel_scroller.h"
 #include "app/window/wheel_scroll.h"
 #include "support/draw_fixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/window/main_window.h"
-#include "app/result_notebook.h"
+#include "app/views/result_notebook.h"
 #include "app/session.h"
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"

@@ -5,13 +5,13 @@
 // (scripts/screenshots.sh uses Xvfb).
 
 #include "app/app_fonts.h"
-#include "app/backtest_analysis_tab.h"
+#include "app/views/backtest_analysis_tab.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
 #include "app/dialogs.h"
 #include "app/window/main_window.h"
-#include "app/omission_tab.h"
-#include "app/result_notebook.h"
+#include "app/views/omission_tab.h"
+#include "app/views/result_notebook.h"
 #include "app/session.h"
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"

@@ -3,7 +3,7 @@
 #include "app/background_export.h"
 #include "app/dialogs.h"
 #include "app/export_format_dialog.h"
-#include "app/result_notebook.h"
+#include "app/views/result_notebook.h"
 #include "app/session.h"
 #include "app/show_message.h"
 #include "common/compass_error.h"

@@ -1,9 +1,9 @@
 #include "app/window/main_window.h"
 
-#include "app/backtest_analysis_tab.h"
-#include "app/omission_tab.h"
+#include "app/views/backtest_analysis_tab.h"
+#include "app/views/omission_tab.h"
 #include "app/window/page_wheel_scroller.h"
-#include "app/result_notebook.h"
+#include "app/views/result_notebook.h"
 #include "app/session.h"
 #include "app/window/slogan_ticker.h"
 #include "app/panels/statistics_panel.h"

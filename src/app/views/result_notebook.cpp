@@ -1,8 +1,8 @@
-#include "app/result_notebook.h"
+#include "app/views/result_notebook.h"
 
 #include "app/app_fonts.h"
-#include "app/charts_tab.h"
-#include "app/report_inserter.h"
+#include "app/views/charts_tab.h"
+#include "app/views/report_inserter.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"
 #include "validation/validation_run.h"

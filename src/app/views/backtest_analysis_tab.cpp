@@ -1,8 +1,8 @@
-#include "app/backtest_analysis_tab.h"
+#include "app/views/backtest_analysis_tab.h"
 
 #include "app/app_fonts.h"
-#include "app/chance_chart.h"
-#include "app/csv_export_flow.h"
+#include "app/views/chance_chart.h"
+#include "app/views/csv_export_flow.h"
 #include "app/dialogs.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/chart_bars.h"
+#include "app/views/chart_bars.h"
 
 #include <QChartView>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "app/position_chart.h"
+#include "app/views/position_chart.h"
 
 #include "app/app_fonts.h"
 

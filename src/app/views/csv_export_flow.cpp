@@ -1,4 +1,4 @@
-#include "app/csv_export_flow.h"
+#include "app/views/csv_export_flow.h"
 
 #include "app/dialogs.h"
 #include "app/show_message.h"

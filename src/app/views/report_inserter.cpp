@@ -1,4 +1,4 @@
-#include "app/report_inserter.h"
+#include "app/views/report_inserter.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>

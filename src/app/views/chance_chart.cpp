@@ -1,4 +1,4 @@
-#include "app/chance_chart.h"
+#include "app/views/chance_chart.h"
 
 #include "app/app_fonts.h"
 #include "common/decimal_format.h"

@@ -1,7 +1,7 @@
-#include "app/charts_tab.h"
+#include "app/views/charts_tab.h"
 
-#include "app/chart_bars.h"
-#include "app/position_chart.h"
+#include "app/views/chart_bars.h"
+#include "app/views/position_chart.h"
 #include "app/widget_helpers.h"
 
 #include <QChart>

@@ -1,9 +1,9 @@
-#include "app/omission_tab.h"
+#include "app/views/omission_tab.h"
 
 #include "app/app_fonts.h"
-#include "app/csv_export_flow.h"
+#include "app/views/csv_export_flow.h"
 #include "app/dialogs.h"
-#include "app/omission_models.h"
+#include "app/views/omission_models.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"
 #include "stats/omission_table.h"

@@ -1,4 +1,4 @@
-#include "app/chart_bars.h"
+#include "app/views/chart_bars.h"
 
 #include "common/decimal_format.h"
 
