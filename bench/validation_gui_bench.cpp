@@ -5,7 +5,7 @@
 // below for comparison, blocks it for most of a second).
 
 #include "app/allocator_policy.h"
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/window/main_window.h"
 #include "app/views/result_notebook.h"
 #include "app/session.h"

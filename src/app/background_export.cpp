@@ -1,6 +1,6 @@
 #include "app/background_export.h"
 
-#include "app/show_message.h"
+#include "app/dialogs/dialogs.h"
 #include "common/background_task.h"
 
 #include <QApplication>

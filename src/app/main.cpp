@@ -2,7 +2,7 @@
 #include "app/app_fonts.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/window/main_window.h"
 #include "app/startup_probe.h"
 #include "settings/app_settings.h"

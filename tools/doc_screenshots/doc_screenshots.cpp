@@ -8,7 +8,7 @@
 #include "app/views/backtest_analysis_tab.h"
 #include "app/chinese_translations.h"
 #include "app/compass_application.h"
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/window/main_window.h"
 #include "app/views/omission_tab.h"
 #include "app/views/result_notebook.h"

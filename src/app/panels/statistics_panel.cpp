@@ -1,10 +1,9 @@
 #include "app/panels/statistics_panel.h"
 
-#include "app/dialogs.h"
-#include "app/history_viewer.h"
-#include "app/recommendation_dialog.h"
+#include "app/dialogs/dialogs.h"
+#include "app/dialogs/history_viewer.h"
+#include "app/dialogs/recommendation_dialog.h"
 #include "app/session.h"
-#include "app/show_message.h"
 #include "app/widget_helpers.h"
 #include "stats/recommendations.h"
 

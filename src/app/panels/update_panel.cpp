@@ -1,6 +1,6 @@
 #include "app/panels/update_panel.h"
 
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/widget_helpers.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"

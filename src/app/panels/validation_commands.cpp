@@ -1,7 +1,6 @@
 #include "app/background_export.h"
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/session.h"
-#include "app/show_message.h"
 #include "app/panels/validation_panel.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"

@@ -3,7 +3,7 @@
 #include "app/app_fonts.h"
 #include "app/views/chance_chart.h"
 #include "app/views/csv_export_flow.h"
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"
 #include "validation/chance_table.h"

@@ -1,7 +1,6 @@
 #include "app/views/csv_export_flow.h"
 
-#include "app/dialogs.h"
-#include "app/show_message.h"
+#include "app/dialogs/dialogs.h"
 #include "common/compass_error.h"
 
 namespace dc {

@@ -2,7 +2,7 @@
 
 #include "app/app_fonts.h"
 #include "app/views/csv_export_flow.h"
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 #include "app/views/omission_models.h"
 #include "app/session.h"
 #include "app/widget_helpers.h"

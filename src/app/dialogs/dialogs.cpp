@@ -1,4 +1,4 @@
-#include "app/dialogs.h"
+#include "app/dialogs/dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -24,6 +24,19 @@ QString QtDialogs::choose_directory(QWidget* parent, const QString& title, const
 QString QtDialogs::choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
                                     const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested_path, filter);
+}
+
+void show_message(Dialogs& dialogs, QWidget* parent, const UserMessage& message) {
+    switch (message.kind) {
+    case UserMessage::Kind::Info: dialogs.info(parent, message.title, message.text); break;
+    case UserMessage::Kind::Warning: dialogs.warning(parent, message.title, message.text); break;
+    case UserMessage::Kind::Error: dialogs.error(parent, message.title, message.text); break;
+    }
+}
+
+void show_messages(Dialogs& dialogs, QWidget* parent, const UserMessages& messages) {
+    for (const UserMessage& message : messages)
+        show_message(dialogs, parent, message);
 }
 
 }  // namespace dc

@@ -1,8 +1,7 @@
-#include "app/recommendation_dialog.h"
+#include "app/dialogs/recommendation_dialog.h"
 
 #include "app/app_fonts.h"
-#include "app/dialogs.h"
-#include "app/show_message.h"
+#include "app/dialogs/dialogs.h"
 #include "app/widget_helpers.h"
 #include "export/recommendation_export.h"
 

@@ -1,7 +1,6 @@
-#include "app/history_viewer.h"
+#include "app/dialogs/history_viewer.h"
 
-#include "app/dialogs.h"
-#include "app/show_message.h"
+#include "app/dialogs/dialogs.h"
 #include "app/widget_helpers.h"
 #include "common/compass_error.h"
 #include "common/default_suffix.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/user_message.h"
+
 #include <QString>
 
 class QWidget;
@@ -43,5 +45,9 @@ public:
     QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
     QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
+
+// Shows the boxes a core operation asked for, one after another.
+void show_message(Dialogs& dialogs, QWidget* parent, const UserMessage& message);
+void show_messages(Dialogs& dialogs, QWidget* parent, const UserMessages& messages);
 
 }  // namespace dc

@@ -1,8 +1,7 @@
-#include "app/export_format_dialog.h"
+#include "app/dialogs/export_format_dialog.h"
 
 #include "app/app_fonts.h"
-#include "app/dialogs.h"
-#include "app/show_message.h"
+#include "app/dialogs/dialogs.h"
 #include "app/widget_helpers.h"
 #include "export/export_commands.h"
 
