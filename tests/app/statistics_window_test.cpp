@@ -1,6 +1,6 @@
-#include "app/views/charts_tab.h"
 #include "app/dialogs/history_viewer.h"
 #include "app/dialogs/recommendation_dialog.h"
+#include "app/views/charts_tab.h"
 #include "history/history_file.h"
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"

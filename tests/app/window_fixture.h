@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/window/main_window.h"
-#include "app/views/result_notebook.h"
-#include "app/session.h"
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"
+#include "app/session.h"
+#include "app/views/result_notebook.h"
+#include "app/window/main_window.h"
 #include "fake_dialogs.h"
 #include "settings/app_settings.h"
 

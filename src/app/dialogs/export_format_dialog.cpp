@@ -1,8 +1,8 @@
 #include "app/dialogs/export_format_dialog.h"
 
-#include "app/app_fonts.h"
 #include "app/dialogs/dialogs.h"
-#include "app/widget_helpers.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
 #include "export/export_commands.h"
 
 #include <QCheckBox>

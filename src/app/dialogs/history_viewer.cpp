@@ -1,7 +1,7 @@
 #include "app/dialogs/history_viewer.h"
 
 #include "app/dialogs/dialogs.h"
-#include "app/widget_helpers.h"
+#include "app/support/widget_helpers.h"
 #include "common/compass_error.h"
 #include "common/default_suffix.h"
 #include "common/text_file.h"

@@ -1,8 +1,8 @@
 #include "app/dialogs/recommendation_dialog.h"
 
-#include "app/app_fonts.h"
 #include "app/dialogs/dialogs.h"
-#include "app/widget_helpers.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
 #include "export/recommendation_export.h"
 
 #include <QPlainTextEdit>

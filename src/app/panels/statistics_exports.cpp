@@ -1,10 +1,10 @@
 #include "app/panels/statistics_panel.h"
 
-#include "app/background_export.h"
 #include "app/dialogs/dialogs.h"
 #include "app/dialogs/export_format_dialog.h"
-#include "app/views/result_notebook.h"
 #include "app/session.h"
+#include "app/support/background_export.h"
+#include "app/views/result_notebook.h"
 #include "common/compass_error.h"
 #include "export/export_commands.h"
 #include "export/exports_directory.h"

@@ -4,7 +4,7 @@
 #include "app/dialogs/history_viewer.h"
 #include "app/dialogs/recommendation_dialog.h"
 #include "app/session.h"
-#include "app/widget_helpers.h"
+#include "app/support/widget_helpers.h"
 #include "stats/recommendations.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/panels/update_panel.h"
 
 #include "app/dialogs/dialogs.h"
-#include "app/widget_helpers.h"
+#include "app/support/widget_helpers.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
 #include "draws/draw_download.h"

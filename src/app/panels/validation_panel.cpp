@@ -1,8 +1,8 @@
 #include "app/panels/validation_panel.h"
 
-#include "app/app_fonts.h"
 #include "app/session.h"
-#include "app/widget_helpers.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "app/views/backtest_analysis_tab.h"
 
-#include "app/app_fonts.h"
-#include "app/views/chance_chart.h"
-#include "app/views/csv_export_flow.h"
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
-#include "app/widget_helpers.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
+#include "app/views/chance_chart.h"
+#include "app/views/csv_export_flow.h"
 #include "validation/chance_table.h"
 
 #include <QHeaderView>

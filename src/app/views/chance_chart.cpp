@@ -1,6 +1,6 @@
 #include "app/views/chance_chart.h"
 
-#include "app/app_fonts.h"
+#include "app/support/app_fonts.h"
 #include "common/decimal_format.h"
 
 #include <QChart>

@@ -1,8 +1,8 @@
 #include "app/views/charts_tab.h"
 
+#include "app/support/widget_helpers.h"
 #include "app/views/chart_bars.h"
 #include "app/views/position_chart.h"
-#include "app/widget_helpers.h"
 
 #include <QChart>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #include "app/views/omission_tab.h"
 
-#include "app/app_fonts.h"
-#include "app/views/csv_export_flow.h"
 #include "app/dialogs/dialogs.h"
-#include "app/views/omission_models.h"
 #include "app/session.h"
-#include "app/widget_helpers.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
+#include "app/views/csv_export_flow.h"
+#include "app/views/omission_models.h"
 #include "stats/omission_table.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "app/views/position_chart.h"
 
-#include "app/app_fonts.h"
+#include "app/support/app_fonts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -1,10 +1,10 @@
 #include "app/views/result_notebook.h"
 
-#include "app/app_fonts.h"
+#include "app/session.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
 #include "app/views/charts_tab.h"
 #include "app/views/report_inserter.h"
-#include "app/session.h"
-#include "app/widget_helpers.h"
 #include "validation/validation_run.h"
 
 #include <QBoxLayout>

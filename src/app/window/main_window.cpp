@@ -1,16 +1,16 @@
 #include "app/window/main_window.h"
 
-#include "app/views/backtest_analysis_tab.h"
-#include "app/views/omission_tab.h"
-#include "app/window/page_wheel_scroller.h"
-#include "app/views/result_notebook.h"
-#include "app/session.h"
-#include "app/window/slogan_ticker.h"
 #include "app/panels/statistics_panel.h"
-#include "app/window/title_area.h"
 #include "app/panels/update_panel.h"
 #include "app/panels/validation_panel.h"
-#include "app/widget_helpers.h"
+#include "app/session.h"
+#include "app/support/widget_helpers.h"
+#include "app/views/backtest_analysis_tab.h"
+#include "app/views/omission_tab.h"
+#include "app/views/result_notebook.h"
+#include "app/window/page_wheel_scroller.h"
+#include "app/window/slogan_ticker.h"
+#include "app/window/title_area.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>

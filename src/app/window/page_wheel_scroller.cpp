@@ -1,6 +1,6 @@
 #include "app/window/page_wheel_scroller.h"
 
-#include "app/widget_helpers.h"
+#include "app/support/widget_helpers.h"
 #include "app/window/wheel_scroll.h"
 
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 #include "app/window/slogan_ticker.h"
 
-#include "app/app_fonts.h"
+#include "app/support/app_fonts.h"
 
 #include <QFontMetrics>
 #include <QFrame>

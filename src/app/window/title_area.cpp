@@ -1,7 +1,7 @@
 #include "app/window/title_area.h"
 
-#include "app/app_fonts.h"
-#include "app/widget_helpers.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
 #include "settings/app_settings.h"
 
 #include <QBoxLayout>

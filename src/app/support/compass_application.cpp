@@ -1,4 +1,4 @@
-#include "app/compass_application.h"
+#include "app/support/compass_application.h"
 
 #include "common/compass_error.h"
 

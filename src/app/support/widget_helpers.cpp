@@ -1,4 +1,4 @@
-#include "app/widget_helpers.h"
+#include "app/support/widget_helpers.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/allocator_policy.h"
+#include "app/support/allocator_policy.h"
 
 #include <cstdlib>  // the C library's own headers say whether it is glibc
 #if defined(__GLIBC__)

@@ -1,4 +1,4 @@
-#include "app/app_fonts.h"
+#include "app/support/app_fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
