@@ -4,14 +4,13 @@
 // handled meanwhile (goal: under 100 ms; one setPlainText of the same report, timed
 // below for comparison, blocks it for most of a second).
 
-#include "app/allocator_policy.h"
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/result_notebook.h"
+#include "app/dialogs/dialogs.h"
+#include "app/panels/statistics_panel.h"
+#include "app/panels/validation_panel.h"
 #include "app/session.h"
-#include "app/statistics_exports.h"
-#include "app/statistics_panel.h"
-#include "app/validation_panel.h"
+#include "app/support/allocator_policy.h"
+#include "app/views/result_notebook.h"
+#include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 

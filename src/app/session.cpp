@@ -1,10 +1,14 @@
 #include "app/session.h"
 
+#include "common/clock.h"
+#include "draws/draw_download.h"
 #include "history/history_file.h"
 #include "validation/chance_comparison.h"
+#include "validation/validation_messages.h"
 #include "validation/validation_run.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace dc {
@@ -17,20 +21,71 @@ void print_line(const QString& text) {
     std::fflush(stdout);
 }
 
+std::size_t index_of(Command command) {
+    return static_cast<std::size_t>(command);
+}
+
 }  // namespace
+
+bool command_enabled(Command command, const EnablingFacts& facts) {
+    switch (command) {
+    case Command::Statistics: return facts.kind_has_data;
+    case Command::ExportResults:
+    case Command::Recommend: return facts.statistics_run;
+    case Command::ExportBacktest: return facts.backtest_shown;
+    case Command::Backtest: break;
+    }
+    switch (facts.backtest) {
+    case BacktestStep::Started: return false;
+    case BacktestStep::Ended: return true;
+    case BacktestStep::None: break;
+    }
+    return facts.kind_has_data;
+}
 
 Session::Session(AppSettings settings, QString data_dir, QObject* parent)
     : QObject(parent), app_settings(std::move(settings)), data_directory(std::move(data_dir)),
-      history_file(QDir(data_directory).filePath(QStringLiteral("statistics_history.json"))) {}
+      history_file(QDir(data_directory).filePath(QStringLiteral("statistics_history.json"))),
+      status(QStringLiteral("请先更新数据")) {}
 
 Session::~Session() = default;
 
+void Session::update_enabling(std::initializer_list<Command> decided) {
+    for (Command command : all_commands) {
+        const bool enabled = command_enabled(command, facts);
+        bool& before = announced[index_of(command)];
+        if (enabled != before || std::find(decided.begin(), decided.end(), command) != decided.end()) {
+            before = enabled;
+            Q_EMIT command_enabling(command, enabled);
+        }
+    }
+}
+
 void Session::select_kind(LotteryKind selected) {
     kind = selected;
+    Q_EMIT kind_selected(kind);
+    check_data_available();
 }
 
 void Session::check_data_available() {
-    Q_EMIT data_availability_checked(slots->has_data(kind));
+    facts.kind_has_data = slots->has_data(kind);
+    // The check decides both analysis buttons afresh, a back-test still running or not.
+    facts.backtest = BacktestStep::None;
+    update_enabling({Command::Statistics, Command::Backtest});
+}
+
+void Session::download_started(LotteryKind downloaded) {
+    set_status(download_started_status(downloaded), StatusColour::Blue);
+}
+
+void Session::download_failed(LotteryKind downloaded) {
+    set_status(download_failed_status(downloaded), StatusColour::Red);
+}
+
+void Session::download_published(LotteryKind downloaded, std::size_t rows) {
+    Q_EMIT draw_table_published(downloaded);
+    set_status(download_succeeded_status(downloaded, rows), StatusColour::Green);
+    check_data_available();
 }
 
 void Session::set_status(const QString& text, StatusColour status_colour) {
@@ -39,17 +94,53 @@ void Session::set_status(const QString& text, StatusColour status_colour) {
     Q_EMIT status_changed(status, colour);
 }
 
-void Session::set_current_run(std::shared_ptr<const StatisticsRun> run, DrawTablePtr table) {
+void Session::begin_statistics_run() {
+    Q_EMIT statistics_run_started();
+}
+
+void Session::finish_statistics_run(std::shared_ptr<const StatisticsRun> run, DrawTablePtr table,
+                                    const ReportOptions& options) {
     statistics_run = std::move(run);
     statistics_table = std::move(table);
     Q_EMIT statistics_run_changed();
+    const StatisticsRun& current = *statistics_run;
+    save_to_history(current);
+    facts.statistics_run = true;
+    update_enabling({Command::ExportResults, Command::Recommend});
+    Q_EMIT statistics_report_ready(current, format_statistics_output(current, options, local_timestamp()), options);
 }
 
-void Session::set_current_validation(std::shared_ptr<const ValidationRun> run,
-                                     std::shared_ptr<const ChanceComparison> comparison) {
+void Session::begin_backtest() {
+    set_status(validation_running_status(), StatusColour::Blue);
+    // Off at once, so a second click cannot start a second back-test.
+    facts.backtest = BacktestStep::Started;
+    update_enabling({Command::Backtest});
+}
+
+void Session::finish_backtest(std::shared_ptr<const ValidationRun> run,
+                              std::shared_ptr<const ChanceComparison> comparison, const QString& report_text) {
+    // Current before any control changes, so an export never meets the old run beside
+    // the new report.
     validation_run = std::move(run);
     chance_comparison = std::move(comparison);
     Q_EMIT validation_run_changed();
+    Q_EMIT backtest_report_ready(validation_run, report_text);
+}
+
+void Session::backtest_report_in(const ValidationRun& run) {
+    Q_EMIT backtest_report_shown();
+    facts.backtest_shown = true;
+    update_enabling({Command::ExportBacktest});
+    set_status(validation_done_status(run.validation_periods), StatusColour::Green);
+    facts.backtest = BacktestStep::Ended;
+    update_enabling({Command::Backtest});
+}
+
+void Session::backtest_failed() {
+    // In this order, so the box that follows opens over a red status and a usable button.
+    set_status(validation_failed_status(), StatusColour::Red);
+    facts.backtest = BacktestStep::Ended;
+    update_enabling({Command::Backtest});
 }
 
 void Session::load_history() {

@@ -1,6 +1,6 @@
-#include "app/backtest_analysis_tab.h"
-#include "app/chance_chart.h"
 #include "app/session.h"
+#include "app/views/backtest_analysis_tab.h"
+#include "app/views/chance_chart.h"
 #include "export/chance_csv_export.h"
 #include "support/draw_fixture.h"
 #include "validation/chance_table.h"

@@ -1,4 +1,4 @@
-#include "app/chart_bars.h"
+#include "app/views/chart_bars.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

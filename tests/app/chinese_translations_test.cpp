@@ -1,4 +1,4 @@
-#include "app/chinese_translations.h"
+#include "app/support/chinese_translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

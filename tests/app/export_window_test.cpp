@@ -1,4 +1,4 @@
-#include "app/export_format_dialog.h"
+#include "app/dialogs/export_format_dialog.h"
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
 #include "window_fixture.h"

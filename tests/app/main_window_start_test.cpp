@@ -1,4 +1,4 @@
-#include "app/slogan_ticker.h"
+#include "app/window/slogan_ticker.h"
 #include "support/qt_printers.h"
 #include "window_fixture.h"
 

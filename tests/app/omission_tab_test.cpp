@@ -1,4 +1,4 @@
-#include "app/omission_tab.h"
+#include "app/views/omission_tab.h"
 #include "export/omission_csv_export.h"
 #include "stats/omission_table.h"
 #include "support/draw_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/report_inserter.h"
+#include "app/views/report_inserter.h"
 #include "event_loop_steps.h"
 #include "support/qt_printers.h"
 #include "window_fixture.h"

@@ -1,5 +1,5 @@
-#include "app/history_viewer.h"
-#include "app/recommendation_dialog.h"
+#include "app/dialogs/history_viewer.h"
+#include "app/dialogs/recommendation_dialog.h"
 #include "fake_dialogs.h"
 #include "support/qt_printers.h"
 

@@ -1,4 +1,4 @@
-#include "app/ticker_state.h"
+#include "app/window/ticker_state.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

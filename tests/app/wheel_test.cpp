@@ -1,6 +1,6 @@
-#include "app/charts_tab.h"
-#include "app/page_wheel_scroller.h"
-#include "app/wheel_scroll.h"
+#include "app/views/charts_tab.h"
+#include "app/window/page_wheel_scroller.h"
+#include "app/window/wheel_scroll.h"
 #include "support/draw_fixture.h"
 #include "window_fixture.h"
 #include <QRadioButton>

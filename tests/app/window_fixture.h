@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/main_window.h"
-#include "app/result_notebook.h"
+#include "app/panels/statistics_panel.h"
+#include "app/panels/validation_panel.h"
 #include "app/session.h"
-#include "app/statistics_exports.h"
-#include "app/statistics_panel.h"
-#include "app/validation_panel.h"
+#include "app/views/result_notebook.h"
+#include "app/window/main_window.h"
 #include "fake_dialogs.h"
 #include "settings/app_settings.h"
 

@@ -1,8 +1,8 @@
 // The main of every test executable that makes widgets: they need an application object
 // before the first widget exists.
 
-#include "app/app_fonts.h"
-#include "app/compass_application.h"
+#include "app/support/app_fonts.h"
+#include "app/support/compass_application.h"
 #include "draws/http_fetch.h"
 
 #include <clocale>

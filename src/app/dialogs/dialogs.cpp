@@ -1,0 +1,42 @@
+#include "app/dialogs/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace dc {
+
+void QtDialogs::info(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text);
+}
+
+void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+}
+
+void QtDialogs::error(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::critical(parent, title, text);
+}
+
+QString QtDialogs::choose_directory(QWidget* parent, const QString& title, const QString& start_directory) {
+    return QFileDialog::getExistingDirectory(parent, title, start_directory);
+}
+
+QString QtDialogs::choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
+                                    const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested_path, filter);
+}
+
+void show_message(Dialogs& dialogs, QWidget* parent, const UserMessage& message) {
+    switch (message.kind) {
+    case UserMessage::Kind::Info: dialogs.info(parent, message.title, message.text); break;
+    case UserMessage::Kind::Warning: dialogs.warning(parent, message.title, message.text); break;
+    case UserMessage::Kind::Error: dialogs.error(parent, message.title, message.text); break;
+    }
+}
+
+void show_messages(Dialogs& dialogs, QWidget* parent, const UserMessages& messages) {
+    for (const UserMessage& message : messages)
+        show_message(dialogs, parent, message);
+}
+
+}  // namespace dc

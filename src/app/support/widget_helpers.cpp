@@ -1,0 +1,71 @@
+#include "app/support/widget_helpers.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+
+namespace dc {
+
+namespace {
+
+constexpr int widget_side_space = 5;
+
+}  // namespace
+
+QPushButton* make_button(const QString& label, const QString& name) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(name);
+    button->setAccessibleName(label);
+    return button;
+}
+
+QCheckBox* make_check_box(const QString& label, const QString& name, bool checked) {
+    auto* box = new QCheckBox(label);
+    box->setObjectName(name);
+    box->setAccessibleName(label);
+    box->setChecked(checked);
+    return box;
+}
+
+QLineEdit* make_entry(const QString& name, const QString& accessible_name, int width_chars) {
+    auto* entry = new QLineEdit;
+    entry->setObjectName(name);
+    entry->setAccessibleName(accessible_name);
+    // Room for `width_chars` digits plus the frame and the text margins the style adds.
+    QStyleOptionFrame option;
+    option.initFrom(entry);
+    const QFontMetrics metrics(entry->font());
+    const QSize text_size(metrics.horizontalAdvance(QLatin1Char('0')) * width_chars + 4, metrics.height());
+    const QSize size = entry->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text_size, entry);
+    entry->setFixedWidth(size.width());
+    return entry;
+}
+
+QWidget* make_row(std::initializer_list<QWidget*> widgets, bool centred) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(widget_side_space, 0, widget_side_space, 0);
+    layout->setSpacing(2 * widget_side_space);
+    if (centred) {
+        layout->addStretch(1);
+    }
+    for (QWidget* widget : widgets) {
+        layout->addWidget(widget);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QBoxLayout* make_column(QWidget* owner, int margin) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(0);
+    return layout;
+}
+
+}  // namespace dc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QBoxLayout;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace dc {
+
+// A scroll area inside the page with this property set to true (the charts) takes a
+// wheel turn over it first; only at its end does the turn scroll the page.
+inline constexpr char scrolls_before_page[] = "scrolls_before_page";
+
+// Controls carry their role name as object name, and screen readers read their label.
+QPushButton* make_button(const QString& label, const QString& name);
+QCheckBox* make_check_box(const QString& label, const QString& name, bool checked);
+// A one-line entry `width_chars` digits wide.
+QLineEdit* make_entry(const QString& name, const QString& accessible_name, int width_chars);
+
+// Widgets side by side, 5 px of space on each side of each, left-aligned or centred.
+QWidget* make_row(std::initializer_list<QWidget*> widgets, bool centred);
+
+// A vertical layout with no margins or spacing of its own, for stacking rows.
+QBoxLayout* make_column(QWidget* owner, int margin);
+
+}  // namespace dc

@@ -1,0 +1,134 @@
+#include "app/views/backtest_analysis_tab.h"
+
+#include "app/dialogs/dialogs.h"
+#include "app/session.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
+#include "app/views/chance_chart.h"
+#include "app/views/csv_export_flow.h"
+#include "export/chance_csv_export.h"
+#include "validation/chance_table.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace dc {
+
+namespace {
+
+constexpr int tab_margin = 8;
+constexpr int row_gap = 6;
+
+QTableView* make_table(QStandardItemModel* model) {
+    auto* table = new QTableView;
+    table->setObjectName(QStringLiteral("comparison_table"));
+    table->setAccessibleName(QStringLiteral("回测与随机对比"));
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+}  // namespace
+
+BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWidget* parent)
+    : QScrollArea(parent), session(session), dialogs(dialogs) {
+    setObjectName(QStringLiteral("backtest_analysis_tab"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setProperty(scrolls_before_page, true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(tab_margin, tab_margin, tab_margin, tab_margin);
+    column->setSpacing(row_gap);
+
+    heading_label = new QLabel(QStringLiteral("完成历史验证后，这里将其命中率与随机选号对比"));
+    heading_label->setObjectName(QStringLiteral("comparison_heading"));
+    heading_label->setFont(yahei_font(10, true));
+    column->addWidget(heading_label);
+
+    comparison_model = new QStandardItemModel(0, chance_table_header().size(), this);
+    comparison_model->setHorizontalHeaderLabels(chance_table_header());
+    comparison_table = make_table(comparison_model);
+    column->addWidget(comparison_table);
+
+    auto* note = new QLabel(chance_note());
+    note->setObjectName(QStringLiteral("comparison_note"));
+    note->setWordWrap(true);
+    note->setFont(yahei_font(8));
+    column->addWidget(note);
+
+    chance_chart = new ChanceChart;
+    column->addWidget(chance_chart, 1);
+
+    export_button = make_button(QStringLiteral("导出对比CSV"), QStringLiteral("export_comparison_button"));
+    export_button->setEnabled(false);
+    connect(export_button, &QPushButton::clicked, this, &BacktestAnalysisTab::export_comparison);
+    column->addWidget(make_row({export_button}, true));
+    setWidget(content);
+
+    connect(&session, &Session::validation_run_changed, this, &BacktestAnalysisTab::take_current_run);
+}
+
+BacktestAnalysisTab::~BacktestAnalysisTab() = default;
+
+const ChanceComparison* BacktestAnalysisTab::comparison() const {
+    return session.current_comparison().get();
+}
+
+void BacktestAnalysisTab::take_current_run() {
+    // Computed with the run on the back-test's worker; nothing to do without it.
+    if (!session.current_comparison())
+        return;
+    pending = session.current_comparison();
+    // The export reads the session, not the table, so it is ready before the tab is drawn.
+    export_button->setEnabled(true);
+    if (isVisible())
+        show_pending_run();
+}
+
+void BacktestAnalysisTab::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    if (pending)
+        show_pending_run();
+}
+
+void BacktestAnalysisTab::show_pending_run() {
+    // Moved out, so a later show finds nothing left to draw.
+    const std::shared_ptr<const ChanceComparison> shown = std::move(pending);
+    heading_label->setText(chance_heading(*shown));
+    comparison_model->setRowCount(0);
+    for (const ChanceRow& row : shown->rows) {
+        QList<QStandardItem*> items;
+        for (const QString& cell : chance_table_cells(row)) {
+            auto* item = new QStandardItem(cell);
+            item->setTextAlignment(Qt::AlignCenter);
+            items << item;
+        }
+        comparison_model->appendRow(items);
+    }
+    chance_chart->show_comparison(*shown);
+}
+
+void BacktestAnalysisTab::export_comparison() {
+    // The comparison on show when the button was pressed, whatever finishes meanwhile.
+    const std::shared_ptr<const ChanceComparison> comparison = session.current_comparison();
+    if (!comparison)
+        return;
+    export_csv_with_picker(
+        dialogs, window(), QStringLiteral("导出对比CSV"),
+        [&] { return suggested_chance_export_path(*comparison, session.data_dir()); },
+        [&](const QString& chosen) { return export_chance_comparison(*comparison, chosen); });
+}
+
+}  // namespace dc

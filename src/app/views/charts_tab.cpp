@@ -1,0 +1,89 @@
+#include "app/views/charts_tab.h"
+
+#include "app/support/widget_helpers.h"
+#include "app/views/chart_bars.h"
+#include "app/views/position_chart.h"
+
+#include <QChart>
+#include <QVBoxLayout>
+
+namespace dc {
+
+namespace {
+
+// Each chart keeps 5 px of space on all four sides, so two charts stand 10 px apart.
+constexpr int chart_margin = 5;
+
+const PositionStats& stats_of(const PeriodResult& result, std::size_t position) {
+    static const PositionStats no_values;
+    const PositionStats* stats = result.at_position(position);
+    return stats != nullptr ? *stats : no_values;
+}
+
+}  // namespace
+
+ChartsTab::ChartsTab(QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("charts_tab"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The tab shows about one chart at a time; the wheel goes through the charts before
+    // it moves the page.
+    setProperty(scrolls_before_page, true);
+}
+
+void ChartsTab::clear_charts() {
+    // Deleted at once rather than later, so the old charts are gone when this returns.
+    delete takeWidget();
+    content = nullptr;
+}
+
+void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind kind) {
+    clear_charts();
+    if (period_results.empty())
+        return;
+    content = new QWidget;
+    content->setObjectName(QStringLiteral("charts_content"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(chart_margin, chart_margin, chart_margin, chart_margin);
+    column->setSpacing(2 * chart_margin);
+
+    // Every chart of one call shows the same period: the smallest one the run computed.
+    const PeriodResult& shown = period_results.smallest();
+    const QStringList& positions = digit_positions(kind);
+    for (std::size_t position = 0; position < static_cast<std::size_t>(positions.size()); ++position) {
+        const QString& name = positions[static_cast<qsizetype>(position)];
+        auto* view = new PositionChartView(chart_title(name, shown.period), chart_bars(stats_of(shown, position)));
+        view->setObjectName(QStringLiteral("chart_") + name);
+        column->addWidget(view, 1);
+    }
+    setWidget(content);
+}
+
+std::vector<QChart*> ChartsTab::charts() const {
+    std::vector<QChart*> shown;
+    if (content == nullptr)
+        return shown;
+    for (auto* view : content->findChildren<PositionChartView*>(QString(), Qt::FindDirectChildrenOnly))
+        shown.push_back(view->chart());
+    return shown;
+}
+
+void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind kind) {
+    if (page == nullptr)
+        return;
+    auto* tab = page->findChild<ChartsTab*>(QString(), Qt::FindDirectChildrenOnly);
+    if (tab == nullptr) {
+        tab = new ChartsTab(page);
+        QLayout* layout = page->layout();
+        if (layout == nullptr) {
+            layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(tab);
+    }
+    tab->update_charts(period_results, kind);
+}
+
+}  // namespace dc

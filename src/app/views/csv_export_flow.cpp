@@ -1,0 +1,25 @@
+#include "app/views/csv_export_flow.h"
+
+#include "app/dialogs/dialogs.h"
+#include "common/compass_error.h"
+
+namespace dc {
+
+void export_csv_with_picker(Dialogs& dialogs, QWidget* parent, const QString& title,
+                            const std::function<QString()>& suggest,
+                            const std::function<ExportOutcome(const QString&)>& write) {
+    QString suggested;
+    try {
+        suggested = suggest();
+    } catch (const CompassError& error) {
+        dialogs.error(parent, QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
+        return;
+    }
+    const QString chosen =
+        dialogs.choose_save_file(parent, title, suggested, QStringLiteral("CSV文件 (*.csv);;所有文件 (*.*)"));
+    if (chosen.isEmpty())
+        return;
+    show_messages(dialogs, parent, write(chosen).messages);
+}
+
+}  // namespace dc

@@ -1,0 +1,122 @@
+#include "app/views/omission_models.h"
+
+#include "stats/omission_table.h"
+
+#include <QColor>
+#include <algorithm>
+#include <array>
+
+namespace dc {
+
+namespace {
+
+constexpr int current_column = 3;
+constexpr int trend_lead_columns = 2;  // 期号, 开奖号码
+
+// White at no omission, deep red once the omission reaches the longest one on record.
+QColor heat(std::int64_t value, std::int64_t longest) {
+    const double share =
+        longest <= 0 ? 0.0 : std::clamp(static_cast<double>(value) / static_cast<double>(longest), 0.0, 1.0);
+    const QColor deep_red(0x99, 0x00, 0x00);
+    auto mix = [share](int from, int to) { return static_cast<int>(from + (to - from) * share + 0.5); };
+    return QColor(mix(255, deep_red.red()), mix(255, deep_red.green()), mix(255, deep_red.blue()));
+}
+
+}  // namespace
+
+void OmissionTableModel::show_view(std::shared_ptr<const OmissionView> view) {
+    beginResetModel();
+    shown = std::move(view);
+    endResetModel();
+}
+
+int OmissionTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !shown ? 0 : static_cast<int>(shown->positions.size()) * digits_per_position;
+}
+
+int OmissionTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(omission_table_header().size());
+}
+
+QVariant OmissionTableModel::data(const QModelIndex& index, int role) const {
+    if (!shown || !index.isValid())
+        return {};
+    const int position = index.row() / digits_per_position;
+    const int digit = index.row() % digits_per_position;
+    if (role == Qt::DisplayRole)
+        return omission_table_cells(*shown, position, digit).at(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role == Qt::BackgroundRole && index.column() == current_column) {
+        const PositionOmission& stats = shown->positions[static_cast<std::size_t>(position)];
+        return heat(stats.current[digit], stats.history_max[digit]);
+    }
+    if (role == Qt::ForegroundRole && index.column() == current_column) {
+        const PositionOmission& stats = shown->positions[static_cast<std::size_t>(position)];
+        return heat(stats.current[digit], stats.history_max[digit]).lightness() < 128 ? QColor(Qt::white)
+                                                                                      : QColor(Qt::black);
+    }
+    return {};
+}
+
+QVariant OmissionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return omission_table_header().value(section);
+    return section + 1;
+}
+
+void TrendTableModel::show_view(std::shared_ptr<const OmissionView> view) {
+    beginResetModel();
+    shown = std::move(view);
+    header = shown ? trend_table_header(shown->kind) : QStringList();
+    endResetModel();
+}
+
+int TrendTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !shown ? 0 : static_cast<int>(shown->trend.size());
+}
+
+int TrendTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(header.size());
+}
+
+QColor TrendTableModel::position_colour(int position) {
+    static const std::array<QColor, max_positions> colours{QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4),
+                                                           QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd),
+                                                           QColor(0xff, 0x7f, 0x0e)};
+    return colours[static_cast<std::size_t>(position) % colours.size()];
+}
+
+QVariant TrendTableModel::data(const QModelIndex& index, int role) const {
+    if (!shown || !index.isValid())
+        return {};
+    const TrendRow& row = shown->trend[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    if (column < trend_lead_columns) {
+        if (role == Qt::DisplayRole)
+            return column == 0 ? QString::number(row.issue) : row.drawn_text(static_cast<int>(shown->positions.size()));
+        return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
+    }
+    const int position = (column - trend_lead_columns) / digits_per_position;
+    const int digit = (column - trend_lead_columns) % digits_per_position;
+    const bool drawn = row.drawn[static_cast<std::size_t>(position)] == digit;
+    switch (role) {
+    case Qt::DisplayRole: return trend_cell_text(row, position, digit);
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    case Qt::BackgroundRole: return drawn ? QVariant(position_colour(position)) : QVariant();
+    case Qt::ForegroundRole: return drawn ? QColor(Qt::white) : QColor(0x99, 0x99, 0x99);
+    default: return {};
+    }
+}
+
+QVariant TrendTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return header.value(section);
+    return section + 1;
+}
+
+}  // namespace dc

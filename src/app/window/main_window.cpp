@@ -1,0 +1,80 @@
+#include "app/window/main_window.h"
+
+#include "app/panels/statistics_panel.h"
+#include "app/panels/update_panel.h"
+#include "app/panels/validation_panel.h"
+#include "app/session.h"
+#include "app/support/widget_helpers.h"
+#include "app/views/backtest_analysis_tab.h"
+#include "app/views/omission_tab.h"
+#include "app/views/result_notebook.h"
+#include "app/window/page_wheel_scroller.h"
+#include "app/window/slogan_ticker.h"
+#include "app/window/title_area.h"
+#include "common/version.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+
+namespace dc {
+
+namespace {
+
+const QString window_title = QStringLiteral("数位罗盘 v") + QLatin1String(project_version);
+constexpr int initial_side = 800;
+constexpr int group_side_margin = 10;
+constexpr int group_gap = 5;
+
+}  // namespace
+
+MainWindow::MainWindow(const AppSettings& settings, const QString& data_dir, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), app_session(new Session(settings, data_dir, this)) {
+    setObjectName(QStringLiteral("root"));
+    setWindowTitle(window_title);
+    resize(initial_side, initial_side);
+
+    auto* layout = make_column(this, 0);
+    layout->addWidget(make_title_area(window_title, settings));
+    QScrollArea* page = create_page(dialogs);
+    layout->addWidget(page, 1);
+    // Outside the scrolling page, so the slogans are always in view.
+    ticker = new SloganTicker;
+    layout->addWidget(ticker);
+    page_wheel = new PageWheelScroller(page, results->report_area(), this);
+
+    app_session->load_history();
+}
+
+MainWindow::~MainWindow() = default;
+
+QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
+    auto* page = new QScrollArea;
+    page->setObjectName(QStringLiteral("page"));
+    page->setFrameShape(QFrame::NoFrame);
+    page->setFocusPolicy(Qt::NoFocus);
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The content always takes the viewport's width and its own natural height.
+    page->setWidgetResizable(true);
+    page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("page_content"));
+    auto* column = make_column(content, 0);
+    column->setContentsMargins(group_side_margin, group_gap, group_side_margin, group_gap);
+    column->setSpacing(2 * group_gap);
+    results = new ResultNotebook(*app_session);
+    updates = new UpdatePanel(*app_session, dialogs);
+    statistics = new StatisticsPanel(*app_session, dialogs, *results);
+    validation = new ValidationPanel(*app_session, dialogs);
+    column->addWidget(updates);
+    column->addWidget(statistics);
+    column->addWidget(validation);
+    column->addWidget(results, 1);
+    results->add_tab(new BacktestAnalysisTab(*app_session, dialogs), QStringLiteral("回测分析"));
+    results->add_tab(new OmissionTab(*app_session, dialogs), QStringLiteral("遗漏走势"));
+    page->setWidget(content);
+    return page;
+}
+
+}  // namespace dc
