@@ -9,7 +9,7 @@
 #include "app/panels/validation_panel.h"
 #include "app/session.h"
 #include "app/support/allocator_policy.h"
-#include "app/views/result_notebook.h"
+#include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"

@@ -1,5 +1,4 @@
 #include "app/dialogs/dialogs.h"
-#include "app/startup_probe.h"
 #include "app/support/allocator_policy.h"
 #include "app/support/app_fonts.h"
 #include "app/support/chinese_translations.h"
@@ -30,7 +29,6 @@ int main(int argc, char* argv[]) {
     dc::install_font_fallbacks();
     dc::QtDialogs dialogs;
     dc::MainWindow window(dc::load_app_settings(), data_dir.directory, dialogs);
-    dc::install_startup_probe(window);
     window.show();
     const int status = app.exec();
 

@@ -88,7 +88,6 @@ public:
     StatusColour status_colour() const { return colour; }
     void set_status(const QString& text, StatusColour status_colour);
 
-    const EnablingFacts& enabling_facts() const { return facts; }
     bool is_enabled(Command command) const { return command_enabled(command, facts); }
 
     // Absent until the first successful run, then replaced whole by each later one.

@@ -86,12 +86,11 @@ protected:
         return outcome.run ? *outcome.run : StatisticsRun{};
     }
 
-    void draw(const StatisticsRun& run) { update_charts(&frame, run.period_results, run.kind); }
+    void draw(const StatisticsRun& run) { tab.update_charts(run.period_results, run.kind); }
 
-    ChartsTab* tab() const { return frame.findChild<ChartsTab*>(); }
-    std::vector<QChart*> charts() const { return tab() ? tab()->charts() : std::vector<QChart*>{}; }
+    std::vector<QChart*> charts() const { return tab.charts(); }
 
-    QWidget frame;
+    ChartsTab tab;
 };
 
 TEST_F(ChartsTabTest, OneChartPerPositionOfTheKind) {
@@ -215,7 +214,7 @@ TEST_F(ChartsTabTest, PositionWithoutValuesGetsAnEmptyChartWithItsDressing) {
     result.positions = {filled, PositionStats{}, filled};
     PeriodResults results;
     results.insert_or_replace(result);
-    update_charts(&frame, results, LotteryKind::D3);
+    tab.update_charts(results, LotteryKind::D3);
 
     ASSERT_EQ(charts().size(), 3u);
     QChart* empty = charts()[1];
@@ -258,36 +257,34 @@ TEST_F(ChartsTabTest, ASecondCallReplacesTheFirst) {
     draw(run_of(random_table(LotteryKind::D3, 60, 2), LotteryKind::D3));
     EXPECT_EQ(charts().size(), 3u);
     EXPECT_TRUE(old_chart.isNull()) << "the previous charts are gone at once";
-    EXPECT_EQ(frame.findChildren<ChartsTab*>().size(), 1);
-    EXPECT_EQ(frame.findChildren<QChartView*>().size(), 3);
+    EXPECT_EQ(tab.findChildren<QChartView*>().size(), 3);
 
-    update_charts(&frame, PeriodResults{}, LotteryKind::D3);
+    tab.update_charts(PeriodResults{}, LotteryKind::D3);
     EXPECT_TRUE(charts().empty()) << "an empty run leaves the tab empty";
-    EXPECT_TRUE(frame.findChildren<QChartView*>().isEmpty());
-    update_charts(nullptr, PeriodResults{}, LotteryKind::D3);  // no frame: nothing happens
+    EXPECT_TRUE(tab.findChildren<QChartView*>().isEmpty());
 }
 
 TEST_F(ChartsTabTest, ChartsAreFourInchesHighAndTheTabScrolls) {
     draw(run_of(random_table(LotteryKind::P5, 60, 4), LotteryKind::P5));
-    frame.resize(700, 600);
-    frame.show();
+    tab.resize(700, 600);
+    tab.show();
     QCoreApplication::processEvents();
-    const auto views = frame.findChildren<QChartView*>();
+    const auto views = tab.findChildren<QChartView*>();
     ASSERT_EQ(views.size(), 5);
-    const int four_inches = qRound(4.0 * frame.logicalDpiY());
+    const int four_inches = qRound(4.0 * tab.logicalDpiY());
     for (QChartView* view : views) {
-        EXPECT_EQ(view->sizeHint(), QSize(qRound(8.0 * frame.logicalDpiX()), four_inches));
+        EXPECT_EQ(view->sizeHint(), QSize(qRound(8.0 * tab.logicalDpiX()), four_inches));
         EXPECT_GE(view->height(), four_inches);
-        EXPECT_LE(view->width(), frame.width()) << "charts follow the tab's width";
+        EXPECT_LE(view->width(), tab.width()) << "charts follow the tab's width";
     }
-    EXPECT_GT(tab()->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(tab.verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(views[1]->y() - views[0]->geometry().bottom() - 1, 10) << "5 px around each chart";
 }
 
 TEST_F(ChartsTabTest, HoveringABarShowsItsDigitCountAndFrequency) {
     const StatisticsRun run = run_of(random_table(LotteryKind::D3, 80, 6), LotteryKind::D3);
     draw(run);
-    frame.show();
+    tab.show();
     const DigitStat& top = run.period_results.smallest().positions[0].all_stats[0];
     QBarSet* red = bar_series(charts()[0])->barSets().first();
     Q_EMIT red->hovered(true, 0);

@@ -16,26 +16,26 @@ protected:
         WindowTest::SetUp();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        export_btn = control<QPushButton>("export_button");
+        export_button = control<QPushButton>("export_button");
         menu = control<QMenu>("export_menu");
-        ASSERT_TRUE(export_btn && menu);
+        ASSERT_TRUE(export_button && menu);
     }
 
     void TearDown() override { menu->hide(); }
 
     // A right-click as the window system reports it: a context-menu request on the button.
     void right_click_export_button() {
-        const QPoint inside = export_btn->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, export_btn->mapToGlobal(inside));
-        QApplication::sendEvent(export_btn, &event);
+        const QPoint inside = export_button->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, export_button->mapToGlobal(inside));
+        QApplication::sendEvent(export_button, &event);
     }
 
-    QPushButton* export_btn = nullptr;
+    QPushButton* export_button = nullptr;
     QMenu* menu = nullptr;
 };
 
 TEST_F(ExportMenuTest, RightClickOnTheDisabledButtonOpensNothing) {
-    ASSERT_FALSE(export_btn->isEnabled());
+    ASSERT_FALSE(export_button->isEnabled());
     right_click_export_button();
     QTest::qWait(50);
     EXPECT_FALSE(menu->isVisible());
@@ -45,11 +45,11 @@ TEST_F(ExportMenuTest, RightClickOnTheDisabledButtonOpensNothing) {
 }
 
 TEST_F(ExportMenuTest, RightClickOnTheEnabledButtonOpensTheMenuAtThePointer) {
-    export_btn->setEnabled(true);  // as after a statistics run
+    export_button->setEnabled(true);  // as after a statistics run
     right_click_export_button();
     ASSERT_TRUE(wait_until([&] { return menu->isVisible(); }));
-    EXPECT_TRUE(menu->geometry().contains(export_btn->mapToGlobal(export_btn->rect().center())) ||
-                menu->pos() == export_btn->mapToGlobal(export_btn->rect().center()));
+    EXPECT_TRUE(menu->geometry().contains(export_button->mapToGlobal(export_button->rect().center())) ||
+                menu->pos() == export_button->mapToGlobal(export_button->rect().center()));
 }
 
 TEST_F(ExportMenuTest, ListsTheExportEntriesInOrder) {

@@ -98,10 +98,10 @@ TEST_F(StartStateTest, WindowHasItsTitleSizeAndGroupsInOrder) {
     EXPECT_EQ(control<QLabel>("notice_label")->text(), QStringLiteral("测试通知"));
     EXPECT_EQ(control<QLabel>("contact_label")->text(), QStringLiteral("测试联系"));
 
-    auto* frame = control<QWidget>("page_content");
-    ASSERT_NE(frame, nullptr);
+    auto* content = control<QWidget>("page_content");
+    ASSERT_NE(content, nullptr);
     QStringList titles;
-    for (QGroupBox* group : frame->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+    for (QGroupBox* group : content->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
         titles << group->title();
     }
     EXPECT_EQ(titles, (QStringList{"数据更新", "统计设置", "历史验证功能", "统计结果"}));
@@ -116,17 +116,17 @@ TEST_F(StartStateTest, PageScrollsVerticallyOnly) {
     EXPECT_EQ(page->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(StartStateTest, ResultNotebookHasTheResultAreaAndTheChartTab) {
-    auto* notebook = control<QTabWidget>("result_tabs");
+TEST_F(StartStateTest, ResultTabsHasTheResultAreaAndTheChartTab) {
+    auto* tabs = control<QTabWidget>("result_tabs");
     auto* result = control<QPlainTextEdit>("result_area");
-    ASSERT_TRUE(notebook && result);
-    ASSERT_EQ(notebook->count(), 4);
-    EXPECT_EQ(notebook->tabText(0), QStringLiteral("统计结果"));
-    EXPECT_EQ(notebook->tabText(1), QStringLiteral("图表分析"));
-    EXPECT_EQ(notebook->tabText(2), QStringLiteral("回测分析"));
-    EXPECT_EQ(notebook->tabText(3), QStringLiteral("遗漏走势"));
-    EXPECT_EQ(notebook->widget(0), result);
-    EXPECT_EQ(notebook->widget(1), control<QWidget>("charts_page"));
+    ASSERT_TRUE(tabs && result);
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("统计结果"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("图表分析"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("回测分析"));
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("遗漏走势"));
+    EXPECT_EQ(tabs->widget(0), result);
+    EXPECT_EQ(tabs->widget(1), control<QWidget>("charts_tab"));
 
     EXPECT_EQ(result->accessibleName(), QStringLiteral("统计结果"));
     EXPECT_EQ(result->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -141,17 +141,17 @@ TEST_F(StartStateTest, HistoryFileLivesInTheDataDirectory) {
 }
 
 TEST_F(StartStateTest, TickerStripIsBelowThePage) {
-    auto* canvas = control<QWidget>("slogan_view");
-    ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(canvas->height(), 30);
-    EXPECT_FALSE(control<QWidget>("page")->isAncestorOf(canvas));
+    auto* view = control<QWidget>("slogan_view");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->height(), 30);
+    EXPECT_FALSE(control<QWidget>("page")->isAncestorOf(view));
 }
 
 TEST_F(StartStateTest, TheTickerShowsTheFirstSloganAndHasOneStepPending) {
     const auto tickers = window->findChildren<SloganTicker*>();
     ASSERT_EQ(tickers.size(), 1);
     EXPECT_EQ(tickers[0]->slogan_view, control<QWidget>("slogan_view"));
-    EXPECT_EQ(tickers[0]->slogan_label->text(), tickers[0]->state().advertisements.first());
+    EXPECT_EQ(tickers[0]->slogan_label->text(), tickers[0]->state().slogans.first());
     EXPECT_TRUE(tickers[0]->timer().isActive());
     EXPECT_EQ(tickers[0]->timer().interval(), 500);
 }

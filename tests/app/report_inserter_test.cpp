@@ -11,7 +11,7 @@ namespace dc::test {
 namespace {
 
 // Slices of one short piece each, so even a small text needs many steps.
-constexpr InsertionLimits one_piece_per_step{std::chrono::milliseconds(0), 8};
+const InsertionLimits one_piece_per_step{std::chrono::milliseconds(0), 8};
 
 class ReportInserterTest : public ::testing::Test {
 protected:
@@ -65,12 +65,23 @@ TEST_F(ReportInserterTest, InsertsWholeLinesPerStepAndLeavesTheCursorAtTheTop) {
     EXPECT_EQ(area->toPlainText(), numbered_lines(100));
 }
 
-// With a real budget, pieces after the first are sized from the pace measured so far;
-// however large they grow, each still ends at a line end and none runs past the text.
-TEST(ReportInserterPace, PiecesSizedFromThePaceEndOnLineEndsAndMissNothing) {
+// With a real budget, pieces after the first are sized from the pace measured so far: a
+// step fills its budget with a few pieces that shrink as it runs out, not with one line
+// after another. The clock moves only while text goes in, 100 ns a character, so the
+// pace, and with it the number of insertions, is the same on every machine: a budget of
+// 1 ms holds 10,000 characters, so the text takes nine steps of about nine pieces each.
+// However large they grow, the pieces still end at line ends and none runs past the text.
+TEST(ReportInserterPace, PiecesSizedFromThePaceAreFewEndOnLineEndsAndMissNothing) {
     QPlainTextEdit area;
-    ReportInserter inserter{&area, nullptr, InsertionLimits{std::chrono::milliseconds(1), 8}};
-    const QString text = numbered_lines(5000) + QStringLiteral("末行无换行");
+    qint64 now_ns = 0;
+    int insertions = 0;
+    QObject::connect(area.document(), &QTextDocument::contentsChange, [&](int, int, int added) {
+        now_ns += 100 * static_cast<qint64>(added);
+        insertions += added > 0 ? 1 : 0;
+    });
+    ReportInserter inserter{&area, nullptr, InsertionLimits{std::chrono::milliseconds(1), 8, [&] { return now_ns; }}};
+    const int lines = 5000;
+    const QString text = numbered_lines(lines) + QStringLiteral("末行无换行");
     bool finished = false;
     inserter.start(
         text, [] { return true; }, [&] { finished = true; });
@@ -86,6 +97,8 @@ TEST(ReportInserterPace, PiecesSizedFromThePaceEndOnLineEndsAndMissNothing) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(area.toPlainText(), text);
     EXPECT_EQ(area.textCursor().position(), 0);
+    // Pieces of the first piece's size would take one insertion a line.
+    EXPECT_LT(insertions, lines / 20) << "the pieces did not grow with the pace";
 }
 
 TEST_F(ReportInserterTest, TheReportLeavesNoUndoHistoryAndUndoWorksAfterwards) {

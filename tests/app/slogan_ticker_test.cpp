@@ -35,10 +35,10 @@ protected:
 TEST_F(SloganTickerTest, StartsWithTheFirstSloganAtRestAndTheFirstStepPending) {
     ASSERT_NE(strip.slogan_view, nullptr);
     ASSERT_NE(strip.slogan_label, nullptr);
-    EXPECT_EQ(strip.slogan_label->text(), TickerState::slogans().front());
+    EXPECT_EQ(strip.slogan_label->text(), TickerState::all_slogans().front());
     EXPECT_EQ(strip.slogan_label->parentWidget(), strip.slogan_view);
     EXPECT_EQ(strip.slogan_label->x(), 10);
-    // The item spans the canvas height with its text centred: anchored at y = 15.
+    // The item spans the view's height with its text centred: anchored at y = 15.
     EXPECT_EQ(strip.slogan_label->y(), 0);
     EXPECT_EQ(strip.slogan_label->height(), 30);
     EXPECT_TRUE(strip.slogan_label->alignment() & Qt::AlignVCenter);
@@ -61,7 +61,7 @@ TEST_F(SloganTickerTest, AStripNotOnScreenWaitsForLayout) {
 TEST_F(SloganTickerTest, AWideStripHoldsTheSlogan) {
     ASSERT_TRUE(shown_until(4000, [&] { return pending_is(TickerCall::Switch, 5000); }));
     EXPECT_EQ(strip.slogan_label->x(), 10);
-    EXPECT_EQ(strip.state().current_ad_index, 0);
+    EXPECT_EQ(strip.state().slogan_index, 0);
     expect_one_timer();
 }
 
@@ -69,7 +69,7 @@ TEST_F(SloganTickerTest, ANarrowStripScrollsTheSlogan) {
     ASSERT_TRUE(shown_until(300, [&] { return strip.slogan_label->x() < 0; }));
     EXPECT_TRUE(pending_is(TickerCall::ContinueScroll, 50));
     EXPECT_TRUE(strip.state().is_scrolling);
-    EXPECT_EQ(strip.slogan_label->x(), strip.state().ad_scroll_position);
+    EXPECT_EQ(strip.slogan_label->x(), strip.state().scroll_position);
     expect_one_timer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return strip.slogan_label->x() <= -6; }, 5000));
     expect_one_timer();

@@ -108,14 +108,13 @@ TEST_F(StatisticsWindowTest, NoPeriodEmptiesTheAreaButKeepsThePreviousRun) {
 
 TEST_F(StatisticsWindowTest, ChartsAreRedrawnOnlyWhenTheTableOptionIsOn) {
     publish_3d();
-    auto* frame = control<QWidget>("charts_page");
+    auto* tab = control<ChartsTab>("charts_tab");
+    ASSERT_NE(tab, nullptr);
     window->statistics_panel().calculate_results();
-    EXPECT_EQ(frame->findChild<ChartsTab*>(), nullptr);
+    EXPECT_TRUE(tab->charts().empty());
 
     control<QCheckBox>("show_table_check")->setChecked(true);
     window->statistics_panel().calculate_results();
-    auto* tab = frame->findChild<ChartsTab*>();
-    ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->charts().size(), 3u);
     // The run never brings another tab to the front.
     EXPECT_EQ(control<QTabWidget>("result_tabs")->currentIndex(), 0);

@@ -3,7 +3,7 @@
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"
 #include "app/session.h"
-#include "app/views/result_notebook.h"
+#include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "fake_dialogs.h"
 #include "settings/app_settings.h"

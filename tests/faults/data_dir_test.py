@@ -15,11 +15,11 @@ places:
   * "data" is a regular file and XDG_DATA_HOME lies below a regular file.
 Expected: in the first case "data" beside and no per-user directory; in the next four
 the per-user directory and nothing written beside the executable; a start that works
-shows its window (DIGIT_COMPASS_STARTUP_PROBE then ends it with status 0). In the last
-case the per-user path and the system's description of the failure on standard error,
-a non-zero status, and no window left open (the process ends by itself).
+shows its window (the start-up probe, loaded with LD_PRELOAD, then ends it with status
+0). In the last case the per-user path and the system's description of the failure on
+standard error, a non-zero status, and no window left open (the process ends by itself).
 
-    data_dir_test.py --app PATH
+    data_dir_test.py --app PATH --probe PATH_TO_THE_PROBE_LIBRARY
 """
 
 import argparse
@@ -39,6 +39,7 @@ BESIDE, PER_USER = "beside", "per-user"
 def parse_args():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", required=True)
+    parser.add_argument("--probe", required=True)  # bench/startup_probe, built as a library
     parser.add_argument("--server")       # accepted for a uniform command line
     parser.add_argument("--output-dir")   # likewise
     return parser.parse_args()
@@ -138,7 +139,7 @@ def check_failed(name, done, expected, per_user):
         f"{name}: no system description among {[os.strerror(e) for e in expected]}"
 
 
-def run_case(app, name, where, spoil, expected):
+def run_case(app, probe, name, where, spoil, expected):
     with tempfile.TemporaryDirectory(prefix="compass_datadir_") as root:
         directory = os.path.join(root, where)
         os.makedirs(directory)
@@ -155,7 +156,7 @@ def run_case(app, name, where, spoil, expected):
             env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8",
                        XDG_DATA_HOME=data_home,
                        XDG_CONFIG_HOME=os.path.join(root, "config"),
-                       DIGIT_COMPASS_STARTUP_PROBE="1")
+                       LD_PRELOAD=probe)
             # A window that stayed open would keep the process alive into the time-out.
             done = subprocess.run([program], env=env, capture_output=True, timeout=60,
                                   cwd=root)
@@ -172,7 +173,8 @@ def run_case(app, name, where, spoil, expected):
 
 def main():
     args = parse_args()
-    ran = [run_case(args.app, *case) for case in CASES]
+    probe = os.path.abspath(args.probe)
+    ran = [run_case(args.app, probe, *case) for case in CASES]
     if not any(ran):
         sys.exit(SKIP)
     print("PASS")

@@ -13,7 +13,7 @@
 #include "app/support/compass_application.h"
 #include "app/views/backtest_analysis_tab.h"
 #include "app/views/omission_tab.h"
-#include "app/views/result_notebook.h"
+#include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
@@ -82,10 +82,10 @@ void wheel_down(QWidget* target) {
 QPixmap third_chart_by_wheel(dc::MainWindow& window) {
     auto* page = window.findChild<QScrollArea*>(QStringLiteral("page"));
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("result_tabs"));
-    // Down the page until the notebook is in view, then through the charts.
+    // Down the page until the result tabs are in view, then through the charts.
     while (page->verticalScrollBar()->value() < page->verticalScrollBar()->maximum())
         wheel_down(page->viewport());
-    auto* charts = tabs->currentWidget()->findChild<QScrollArea*>();
+    auto* charts = qobject_cast<QScrollArea*>(tabs->currentWidget());
     auto* third = window.findChild<QWidget*>(QStringLiteral("chart_个位"));
     // Until most of the third chart shows at the bottom of the tab.
     auto shown_to = [&] { return charts->verticalScrollBar()->value() + charts->viewport()->height(); };

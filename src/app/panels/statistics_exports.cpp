@@ -4,7 +4,7 @@
 #include "app/dialogs/export_format_dialog.h"
 #include "app/session.h"
 #include "app/support/background_export.h"
-#include "app/views/result_notebook.h"
+#include "app/views/result_tabs.h"
 #include "common/compass_error.h"
 #include "export/export_commands.h"
 #include "export/exports_directory.h"
@@ -29,7 +29,7 @@ void report_directory_failure(Dialogs& dialogs, QWidget* parent, const CompassEr
 
 }  // namespace
 
-StatisticsExports::StatisticsExports(Session& session, Dialogs& dialogs, const ResultNotebook& results,
+StatisticsExports::StatisticsExports(Session& session, Dialogs& dialogs, const ResultTabs& results,
                                      QPushButton* export_button, QObject* parent)
     : QObject(parent), session(session), dialogs(dialogs), results(results), export_button(export_button) {
     create_export_menu();

@@ -28,7 +28,7 @@ constexpr int entry_width_chars = 10;
 
 }  // namespace
 
-StatisticsPanel::StatisticsPanel(Session& session, Dialogs& dialogs, const ResultNotebook& results, QWidget* parent)
+StatisticsPanel::StatisticsPanel(Session& session, Dialogs& dialogs, const ResultTabs& results, QWidget* parent)
     : QGroupBox(QStringLiteral("统计设置"), parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("settings_group"));
     auto* column = make_column(this, group_margin);
@@ -118,7 +118,7 @@ QWidget* StatisticsPanel::create_code_mode_row() {
     return make_row({label, four_codes_check}, true);
 }
 
-QWidget* StatisticsPanel::create_command_row(const ResultNotebook& results) {
+QWidget* StatisticsPanel::create_command_row(const ResultTabs& results) {
     statistics_button = make_button(QStringLiteral("开始统计"), QStringLiteral("statistics_button"));
     export_button = make_button(QStringLiteral("导出结果"), QStringLiteral("export_button"));
     recommend_button = make_button(QStringLiteral("号码推荐"), QStringLiteral("recommend_button"));

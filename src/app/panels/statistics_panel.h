@@ -22,7 +22,7 @@ class QPushButton;
 namespace dc {
 
 class Dialogs;
-class ResultNotebook;
+class ResultTabs;
 struct ExportOutcome;
 struct ExportSource;
 
@@ -32,7 +32,7 @@ class StatisticsExports : public QObject {
     Q_OBJECT
 
 public:
-    StatisticsExports(Session& session, Dialogs& dialogs, const ResultNotebook& results, QPushButton* export_button,
+    StatisticsExports(Session& session, Dialogs& dialogs, const ResultTabs& results, QPushButton* export_button,
                       QObject* parent);
 
     // "快速导出（自动命名）": the result area as a TXT file in the exports directory.
@@ -54,7 +54,7 @@ private:
 
     Session& session;
     Dialogs& dialogs;
-    const ResultNotebook& results;
+    const ResultTabs& results;
     QPushButton* export_button = nullptr;
     QMenu* export_menu = nullptr;
 };
@@ -66,7 +66,7 @@ class StatisticsPanel : public QGroupBox {
 
 public:
     // `results` is read by the TXT export only: it writes the result area as it stands.
-    StatisticsPanel(Session& session, Dialogs& dialogs, const ResultNotebook& results, QWidget* parent = nullptr);
+    StatisticsPanel(Session& session, Dialogs& dialogs, const ResultTabs& results, QWidget* parent = nullptr);
 
     StatisticsExports& exports() const { return *statistics_exports; }
 
@@ -84,7 +84,7 @@ private:
     QWidget* create_period_row();
     QWidget* create_option_row();
     QWidget* create_code_mode_row();
-    QWidget* create_command_row(const ResultNotebook& results);
+    QWidget* create_command_row(const ResultTabs& results);
 
     StatisticsRequest read_request() const;
     ReportOptions read_report_options() const;

@@ -18,7 +18,7 @@ struct ChanceComparison;
 // "回测分析": after every successful back-test, each window and selection beside a random
 // pick of the same size, with the exact test, a plain-language note, the moving hit rate
 // beside chance, and the CSV export of the table. The tab scrolls on its own, so its
-// content never makes the notebook (and the result area beside it) taller. A run that
+// content never makes the result tabs (and the result area beside it) taller. A run that
 // finishes while the tab is out of sight is drawn only once the tab comes into view: the
 // table and the chart were the longest step of delivering a back-test, which the user
 // mostly reads in the report.

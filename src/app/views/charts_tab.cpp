@@ -31,6 +31,9 @@ ChartsTab::ChartsTab(QWidget* parent) : QScrollArea(parent) {
     // The tab shows about one chart at a time; the wheel goes through the charts before
     // it moves the page.
     setProperty(scrolls_before_page, true);
+    // Blank in the tab pane's own colour, as the other empty tabs are, until the first
+    // charts are drawn; from then on they stand on the area's background.
+    viewport()->setAutoFillBackground(false);
 }
 
 void ChartsTab::clear_charts() {
@@ -40,6 +43,7 @@ void ChartsTab::clear_charts() {
 }
 
 void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind kind) {
+    viewport()->setAutoFillBackground(true);
     clear_charts();
     if (period_results.empty())
         return;
@@ -68,22 +72,6 @@ std::vector<QChart*> ChartsTab::charts() const {
     for (auto* view : content->findChildren<PositionChartView*>(QString(), Qt::FindDirectChildrenOnly))
         shown.push_back(view->chart());
     return shown;
-}
-
-void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind kind) {
-    if (page == nullptr)
-        return;
-    auto* tab = page->findChild<ChartsTab*>(QString(), Qt::FindDirectChildrenOnly);
-    if (tab == nullptr) {
-        tab = new ChartsTab(page);
-        QLayout* layout = page->layout();
-        if (layout == nullptr) {
-            layout = new QVBoxLayout(page);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-        layout->addWidget(tab);
-    }
-    tab->update_charts(period_results, kind);
 }
 
 }  // namespace dc

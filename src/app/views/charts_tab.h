@@ -10,7 +10,7 @@ class QChart;
 
 namespace dc {
 
-// The content of the tab "图表分析": one bar chart per digit position of the smallest
+// The tab "图表分析": one bar chart per digit position of the smallest
 // period of a statistics run, stacked top to bottom. The tab scrolls vertically when the
 // charts do not fit.
 class ChartsTab : public QScrollArea {
@@ -31,9 +31,5 @@ private:
 
     QWidget* content = nullptr;
 };
-
-// Draws the charts into `page`, the tab of the result notebook, putting a
-// ChartsTab into it on first use. Does nothing when there is no frame.
-void update_charts(QWidget* page, const PeriodResults& period_results, LotteryKind kind);
 
 }  // namespace dc

@@ -18,7 +18,7 @@ struct OmissionView;
 
 // "遗漏走势": after every successful statistics run, the omission table of the run's range
 // and the trend chart of its draws (oldest at the top, opened at the newest), with the
-// CSV export of both. Each table scrolls on its own, so the tab never makes the notebook
+// CSV export of both. Each table scrolls on its own, so the tab never makes the result tabs
 // taller.
 class OmissionTab : public QWidget {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "app/views/report_inserter.h"
 
-#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -8,6 +7,11 @@
 #include <utility>
 
 namespace dc {
+
+qint64 InsertionLimits::monotonic_nanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 ReportInserter::ReportInserter(QPlainTextEdit* area, QObject* parent, InsertionLimits limits)
     : QObject(parent), area_(area), limits_(limits) {
@@ -71,16 +75,15 @@ void ReportInserter::finish_now() {
 
 void ReportInserter::insert_pieces(std::optional<std::chrono::milliseconds> budget) {
     const bool first = offset_ == 0;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = limits_.clock();
+    const qint64 budget_ns = budget ? std::chrono::nanoseconds(*budget).count() : 0;
     do {
         if (!budget) {
             insert_piece(text_.size());  // all that is left, in one go
         } else {
-            const qint64 budget_ns = std::chrono::nanoseconds(*budget).count();
-            insert_piece(piece_for(budget_ns - clock.nsecsElapsed()));
+            insert_piece(piece_for(budget_ns - (limits_.clock() - started)));
         }
-    } while (offset_ < text_.size() && (!budget || clock.elapsed() < budget->count()));
+    } while (offset_ < text_.size() && (!budget || limits_.clock() - started < budget_ns));
     if (first) {
         // The text went in at the user's cursor; leave it at the top, as a text set whole.
         area_->moveCursor(QTextCursor::Start);
@@ -102,10 +105,9 @@ void ReportInserter::insert_piece(qsizetype chars) {
     const qsizetype from = std::min(offset_ + std::max<qsizetype>(chars, 1), text_.size()) - 1;
     const qsizetype line_end = from < 0 ? -1 : text_.indexOf(u'\n', from);
     const qsizetype end = line_end < 0 ? text_.size() : line_end + 1;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 before = limits_.clock();
     tail_.insertText(text_.sliced(offset_, end - offset_));
-    paced_ns_ += clock.nsecsElapsed();
+    paced_ns_ += limits_.clock() - before;
     paced_chars_ += end - offset_;
     offset_ = end;
 }

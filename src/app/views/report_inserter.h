@@ -21,6 +21,11 @@ namespace dc {
 struct InsertionLimits {
     std::chrono::milliseconds budget{20};
     qsizetype piece_chars = 16 * 1024;
+    // The time in nanoseconds on a monotonic clock: each step's budget and the pace are
+    // measured with it. A test gives a clock of its own to make the pace what it says.
+    std::function<qint64()> clock = monotonic_nanoseconds;
+
+    static qint64 monotonic_nanoseconds();
 };
 
 // Fills a text area with a long report in timed slices, each slice a queued step of the

@@ -7,7 +7,7 @@
 #include "app/support/widget_helpers.h"
 #include "app/views/backtest_analysis_tab.h"
 #include "app/views/omission_tab.h"
-#include "app/views/result_notebook.h"
+#include "app/views/result_tabs.h"
 #include "app/window/page_wheel_scroller.h"
 #include "app/window/slogan_ticker.h"
 #include "app/window/title_area.h"
@@ -29,7 +29,7 @@ constexpr int group_gap = 5;
 
 MainWindow::MainWindow(const AppSettings& settings, const QString& data_dir, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), app_session(new Session(settings, data_dir, this)) {
-    setObjectName(QStringLiteral("root"));
+    setObjectName(QStringLiteral("main_window"));
     setWindowTitle(window_title);
     resize(initial_side, initial_side);
 
@@ -40,7 +40,7 @@ MainWindow::MainWindow(const AppSettings& settings, const QString& data_dir, Dia
     // Outside the scrolling page, so the slogans are always in view.
     ticker = new SloganTicker;
     layout->addWidget(ticker);
-    page_wheel = new PageWheelScroller(page, results->report_area(), this);
+    page_wheel = new PageWheelScroller(page, result_tabs->report_area(), this);
 
     app_session->load_history();
 }
@@ -63,16 +63,16 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     auto* column = make_column(content, 0);
     column->setContentsMargins(group_side_margin, group_gap, group_side_margin, group_gap);
     column->setSpacing(2 * group_gap);
-    results = new ResultNotebook(*app_session);
+    result_tabs = new ResultTabs(*app_session);
     updates = new UpdatePanel(*app_session, dialogs);
-    statistics = new StatisticsPanel(*app_session, dialogs, *results);
+    statistics = new StatisticsPanel(*app_session, dialogs, *result_tabs);
     validation = new ValidationPanel(*app_session, dialogs);
     column->addWidget(updates);
     column->addWidget(statistics);
     column->addWidget(validation);
-    column->addWidget(results, 1);
-    results->add_tab(new BacktestAnalysisTab(*app_session, dialogs), QStringLiteral("回测分析"));
-    results->add_tab(new OmissionTab(*app_session, dialogs), QStringLiteral("遗漏走势"));
+    column->addWidget(result_tabs, 1);
+    result_tabs->add_tab(new BacktestAnalysisTab(*app_session, dialogs), QStringLiteral("回测分析"));
+    result_tabs->add_tab(new OmissionTab(*app_session, dialogs), QStringLiteral("遗漏走势"));
     page->setWidget(content);
     return page;
 }

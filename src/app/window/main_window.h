@@ -8,7 +8,7 @@ namespace dc {
 
 class Dialogs;
 class PageWheelScroller;
-class ResultNotebook;
+class ResultTabs;
 class Session;
 class SloganTicker;
 class StatisticsPanel;
@@ -37,7 +37,7 @@ private:
     UpdatePanel* updates = nullptr;
     StatisticsPanel* statistics = nullptr;
     ValidationPanel* validation = nullptr;
-    ResultNotebook* results = nullptr;
+    ResultTabs* result_tabs = nullptr;
     SloganTicker* ticker = nullptr;
     PageWheelScroller* page_wheel = nullptr;
 };

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int strip_side_margin = 10;
 constexpr int strip_bottom_margin = 5;
-constexpr int canvas_height = 30;
+constexpr int view_height = 30;
 constexpr int icon_left_margin = 10;
 constexpr int icon_right_margin = 5;
-constexpr int canvas_margin = 5;
+constexpr int view_margin = 5;
 
 void set_colour(QWidget* widget, QPalette::ColorRole role, const char* colour) {
     QPalette palette = widget->palette();
@@ -32,19 +32,19 @@ QLabel* make_icon() {
     return icon;
 }
 
-QWidget* make_canvas() {
-    auto* canvas = new QWidget;
-    canvas->setObjectName(QStringLiteral("slogan_view"));
-    canvas->setFixedHeight(canvas_height);
-    canvas->setAutoFillBackground(true);
-    set_colour(canvas, QPalette::Window, "#f0f0f0");
-    return canvas;
+QWidget* make_slogan_view() {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("slogan_view"));
+    view->setFixedHeight(view_height);
+    view->setAutoFillBackground(true);
+    set_colour(view, QPalette::Window, "#f0f0f0");
+    return view;
 }
 
-// The one text item of the canvas: as high as the canvas with the text centred, so the
-// item's left edge is anchored at the middle of the canvas height.
-QLabel* make_text_item(QWidget* canvas) {
-    auto* text = new QLabel(canvas);
+// The one text item of the view: as high as the view with the text centred, so the
+// item's left edge is anchored at the middle of the view height.
+QLabel* make_text_item(QWidget* view) {
+    auto* text = new QLabel(view);
     text->setObjectName(QStringLiteral("slogan_label"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(yahei_font(10, true));
@@ -66,22 +66,22 @@ void SloganTicker::build_strip() {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(strip_side_margin, 0, strip_side_margin, strip_bottom_margin);
 
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("slogan_border"));
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Sunken);
-    frame->setLineWidth(1);
-    auto* inner = new QHBoxLayout(frame);
-    inner->setContentsMargins(icon_left_margin, canvas_margin, canvas_margin, canvas_margin);
-    inner->setSpacing(icon_right_margin + canvas_margin);
+    auto* border = new QFrame;
+    border->setObjectName(QStringLiteral("slogan_border"));
+    border->setFrameShape(QFrame::Panel);
+    border->setFrameShadow(QFrame::Sunken);
+    border->setLineWidth(1);
+    auto* inner = new QHBoxLayout(border);
+    inner->setContentsMargins(icon_left_margin, view_margin, view_margin, view_margin);
+    inner->setSpacing(icon_right_margin + view_margin);
 
-    slogan_view = make_canvas();
+    slogan_view = make_slogan_view();
     slogan_label = make_text_item(slogan_view);
     inner->addWidget(make_icon(), 0, Qt::AlignVCenter);
     inner->addWidget(slogan_view, 1);
-    outer->addWidget(frame);
+    outer->addWidget(border);
 
-    set_text(ticker.advertisements.first());
+    set_text(ticker.slogans.first());
     move_text(TickerState::rest_x);
     schedule(ticker.start());
 }
@@ -104,14 +104,14 @@ void SloganTicker::schedule(std::optional<TickerSchedule> schedule) {
         ticker_timer.stop();
 }
 
-int SloganTicker::canvas_width() const {
-    // A canvas that is not on screen has not been laid out, whatever its default size.
+int SloganTicker::display_width() const {
+    // A view that is not on screen has not been laid out, whatever its default size.
     return slogan_view->isVisible() ? slogan_view->width() : 0;
 }
 
 void SloganTicker::set_text(const QString& text) {
     slogan_label->setText(text);
-    slogan_label->resize(text_width(), canvas_height);
+    slogan_label->resize(text_width(), view_height);
 }
 
 int SloganTicker::text_width() const {

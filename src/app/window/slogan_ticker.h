@@ -10,11 +10,11 @@ class QLabel;
 
 namespace dc {
 
-// The strip at the bottom of the main window: an icon and a canvas on which the slogans
+// The strip at the bottom of the main window: an icon and a view on which the slogans
 // stand still when they fit and scroll right to left when they do not. Building it
 // schedules the first step 500 ms later; from then on exactly one timer of the ticker is
 // pending until the strip is destroyed.
-class SloganTicker : public QWidget, private TickerCanvas {
+class SloganTicker : public QWidget, private TickerDisplay {
     Q_OBJECT
 
 public:
@@ -33,7 +33,7 @@ private:
     void run_pending();
     void schedule(std::optional<TickerSchedule> schedule);
 
-    int canvas_width() const override;
+    int display_width() const override;
     void set_text(const QString& text) override;
     int text_width() const override;
     void move_text(int x) override;

@@ -25,9 +25,9 @@ QString describe(std::exception_ptr failure) {
 }  // namespace
 
 TickerState::TickerState(FailureSink sink)
-    : advertisements(slogans()), report(sink ? std::move(sink) : FailureSink(write_to_standard_output)) {}
+    : slogans(all_slogans()), report(sink ? std::move(sink) : FailureSink(write_to_standard_output)) {}
 
-const QStringList& TickerState::slogans() {
+const QStringList& TickerState::all_slogans() {
     static const QStringList list{
         QStringLiteral("【精准选号，智能分析】基于大数据统计，智能分析3D/P3/P5历史开奖数据"),
         QStringLiteral("30期、100期、300期、1000期多维度热码分析，让选号更科学，让中奖更简单！"),
@@ -46,22 +46,22 @@ TickerSchedule TickerState::start() {
     return {TickerCall::Step, first_step_ms};
 }
 
-std::optional<TickerSchedule> TickerState::run(TickerCall call, TickerCanvas* canvas) {
+std::optional<TickerSchedule> TickerState::run(TickerCall call, TickerDisplay* display) {
     switch (call) {
-    case TickerCall::Step: return scroll_advertisement(canvas);
-    case TickerCall::ContinueScroll: return continue_scroll(canvas);
+    case TickerCall::Step: return scroll_slogan(display);
+    case TickerCall::ContinueScroll: return continue_scroll(display);
     case TickerCall::Switch: break;
     }
-    return switch_advertisement(canvas);
+    return switch_slogan(display);
 }
 
-std::optional<TickerSchedule> TickerState::scroll_advertisement(TickerCanvas* canvas) {
+std::optional<TickerSchedule> TickerState::scroll_slogan(TickerDisplay* display) {
     // A step that finds a scroll still in flight would start a second chain; it ends
     // this one instead.
-    if (canvas == nullptr || is_scrolling)
+    if (display == nullptr || is_scrolling)
         return std::nullopt;
     try {
-        return step_on(*canvas);
+        return step_on(*display);
     } catch (...) {
         report(QStringLiteral("广告词滚动错误: ") + describe(std::current_exception()));
         is_scrolling = false;
@@ -69,64 +69,64 @@ std::optional<TickerSchedule> TickerState::scroll_advertisement(TickerCanvas* ca
     }
 }
 
-TickerSchedule TickerState::step_on(TickerCanvas& canvas) {
-    const int width = canvas.canvas_width();
+TickerSchedule TickerState::step_on(TickerDisplay& display) {
+    const int width = display.display_width();
     if (width <= 1)
         return {TickerCall::Step, layout_retry_ms};
-    canvas.set_text(current_slogan());
-    const int text_width = canvas.text_width();
+    display.set_text(current_slogan());
+    const int text_width = display.text_width();
     if (text_width <= width) {
-        ad_scroll_position = rest_x;
-        canvas.move_text(rest_x);
+        scroll_position = rest_x;
+        display.move_text(rest_x);
         is_scrolling = false;
         return {TickerCall::Switch, hold_ms};
     }
     is_scrolling = true;
-    ad_scroll_position -= scroll_step_px;
-    canvas.move_text(ad_scroll_position);
-    if (ad_scroll_position + text_width < 0) {
+    scroll_position -= scroll_step_px;
+    display.move_text(scroll_position);
+    if (scroll_position + text_width < 0) {
         // Passed out on the left: the next slogan waits beyond the right edge and is
         // moved by the following step.
         advance_index();
-        ad_scroll_position = width + enter_gap_px;
-        canvas.set_text(current_slogan());
+        scroll_position = width + enter_gap_px;
+        display.set_text(current_slogan());
     }
     return {TickerCall::ContinueScroll, scroll_interval_ms};
 }
 
-std::optional<TickerSchedule> TickerState::continue_scroll(TickerCanvas* canvas) {
+std::optional<TickerSchedule> TickerState::continue_scroll(TickerDisplay* display) {
     is_scrolling = false;
-    return scroll_advertisement(canvas);
+    return scroll_slogan(display);
 }
 
-std::optional<TickerSchedule> TickerState::switch_advertisement(TickerCanvas* canvas) {
-    if (canvas == nullptr)
+std::optional<TickerSchedule> TickerState::switch_slogan(TickerDisplay* display) {
+    if (display == nullptr)
         return std::nullopt;
     try {
-        return switch_on(*canvas);
+        return switch_on(*display);
     } catch (...) {
         report(QStringLiteral("切换广告词错误: ") + describe(std::current_exception()));
         return TickerSchedule{TickerCall::Step, recover_ms};
     }
 }
 
-TickerSchedule TickerState::switch_on(TickerCanvas& canvas) {
+TickerSchedule TickerState::switch_on(TickerDisplay& display) {
     advance_index();
-    ad_scroll_position = rest_x;
-    canvas.set_text(current_slogan());
-    const int width = canvas.canvas_width();
-    if (canvas.text_width() > width && width > 1)
-        ad_scroll_position = width + enter_gap_px;
-    canvas.move_text(ad_scroll_position);
+    scroll_position = rest_x;
+    display.set_text(current_slogan());
+    const int width = display.display_width();
+    if (display.text_width() > width && width > 1)
+        scroll_position = width + enter_gap_px;
+    display.move_text(scroll_position);
     return {TickerCall::Step, scroll_interval_ms};
 }
 
 void TickerState::advance_index() {
-    current_ad_index = (current_ad_index + 1) % static_cast<int>(advertisements.size());
+    slogan_index = (slogan_index + 1) % static_cast<int>(slogans.size());
 }
 
 const QString& TickerState::current_slogan() const {
-    return advertisements.at(current_ad_index);
+    return slogans.at(slogan_index);
 }
 
 }  // namespace dc

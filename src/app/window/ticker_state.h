@@ -10,11 +10,11 @@ namespace dc {
 // What the ticker's strip must offer: its width, and one movable text item whose width
 // is measured for the text it holds. The real strip measures with its font; tests give
 // widths of their choice.
-class TickerCanvas {
+class TickerDisplay {
 public:
-    virtual ~TickerCanvas() = default;
-    // W: the canvas width in pixels; 1 or less while it is not laid out.
-    virtual int canvas_width() const = 0;
+    virtual ~TickerDisplay() = default;
+    // W: the display width in pixels; 1 or less while it is not laid out.
+    virtual int display_width() const = 0;
     virtual void set_text(const QString& text) = 0;
     // T: the width of the text item as it stands now.
     virtual int text_width() const = 0;
@@ -32,7 +32,7 @@ struct TickerSchedule {
     friend bool operator==(const TickerSchedule&, const TickerSchedule&) = default;
 };
 
-// The slogan ticker without any widget: each callback works on the canvas it is given
+// The slogan ticker without any widget: each callback works on the display it is given
 // and answers with the single timer to start next, or nothing when the chain ends.
 // Because every callback names exactly one successor, the widget that runs it can keep
 // one timer and never have two ticker timers pending.
@@ -52,24 +52,24 @@ public:
 
     explicit TickerState(FailureSink sink = {});
 
-    static const QStringList& slogans();
+    static const QStringList& all_slogans();
 
     // The strip has just been built with the first slogan standing at rest_x.
     TickerSchedule start();
-    // A null canvas stands for a strip that does not exist.
-    std::optional<TickerSchedule> scroll_advertisement(TickerCanvas* canvas);
-    std::optional<TickerSchedule> continue_scroll(TickerCanvas* canvas);
-    std::optional<TickerSchedule> switch_advertisement(TickerCanvas* canvas);
-    std::optional<TickerSchedule> run(TickerCall call, TickerCanvas* canvas);
+    // A null display stands for a strip that does not exist.
+    std::optional<TickerSchedule> scroll_slogan(TickerDisplay* display);
+    std::optional<TickerSchedule> continue_scroll(TickerDisplay* display);
+    std::optional<TickerSchedule> switch_slogan(TickerDisplay* display);
+    std::optional<TickerSchedule> run(TickerCall call, TickerDisplay* display);
 
-    QStringList advertisements;
-    int current_ad_index = 0;
-    int ad_scroll_position = 0;
+    QStringList slogans;
+    int slogan_index = 0;
+    int scroll_position = 0;
     bool is_scrolling = false;
 
 private:
-    TickerSchedule step_on(TickerCanvas& canvas);
-    TickerSchedule switch_on(TickerCanvas& canvas);
+    TickerSchedule step_on(TickerDisplay& display);
+    TickerSchedule switch_on(TickerDisplay& display);
     void advance_index();
     const QString& current_slogan() const;
 

@@ -12,19 +12,20 @@ class QTabWidget;
 
 namespace dc {
 
+class ChartsTab;
 class ReportInserter;
 class Session;
 
-// "统计结果": the notebook under the settings. Its first tab is the result area, the
+// "统计结果": the tabs under the settings. Its first tab is the result area, the
 // editable text every report goes into; the second holds the charts. Further views plug
 // in with add_tab. What they show follows the session: a statistics run empties the area
 // and then puts its report in (and redraws the charts when asked), a back-test's report
 // goes in slices and brings the first tab to the front once it is all there.
-class ResultNotebook : public QGroupBox {
+class ResultTabs : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit ResultNotebook(Session& session, QWidget* parent = nullptr);
+    explicit ResultTabs(Session& session, QWidget* parent = nullptr);
 
     QPlainTextEdit* report_area() const { return result_area; }
 
@@ -44,9 +45,9 @@ private:
     void show_statistics_report(const StatisticsRun& run, const QString& report, bool with_charts);
 
     Session& session;
-    QTabWidget* result_tabs = nullptr;
+    QTabWidget* tabs = nullptr;
     QPlainTextEdit* result_area = nullptr;
-    QWidget* charts_tab_page = nullptr;
+    ChartsTab* charts_tab = nullptr;
     ReportInserter* inserter = nullptr;
     // Counts replacements of the result area, so a report still being filled in piece by
     // piece can tell that it has been replaced.

@@ -1,4 +1,4 @@
-#include "app/views/result_notebook.h"
+#include "app/views/result_tabs.h"
 
 #include "app/session.h"
 #include "app/support/app_fonts.h"
@@ -40,19 +40,18 @@ QPlainTextEdit* make_result_area() {
 
 }  // namespace
 
-ResultNotebook::ResultNotebook(Session& session, QWidget* parent)
+ResultTabs::ResultTabs(Session& session, QWidget* parent)
     : QGroupBox(QStringLiteral("统计结果"), parent), session(session) {
     setObjectName(QStringLiteral("result_group"));
     auto* column = make_column(this, group_margin);
 
-    result_tabs = new QTabWidget;
-    result_tabs->setObjectName(QStringLiteral("result_tabs"));
+    tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("result_tabs"));
     result_area = make_result_area();
-    result_tabs->addTab(result_area, QStringLiteral("统计结果"));
-    charts_tab_page = new QWidget;
-    charts_tab_page->setObjectName(QStringLiteral("charts_page"));
-    result_tabs->addTab(charts_tab_page, QStringLiteral("图表分析"));
-    column->addWidget(result_tabs, 1);
+    tabs->addTab(result_area, QStringLiteral("统计结果"));
+    charts_tab = new ChartsTab;
+    tabs->addTab(charts_tab, QStringLiteral("图表分析"));
+    column->addWidget(tabs, 1);
 
     inserter = new ReportInserter(result_area, this);
 
@@ -65,23 +64,23 @@ ResultNotebook::ResultNotebook(Session& session, QWidget* parent)
             [this](std::shared_ptr<const ValidationRun> run, const QString& report) {
                 insert_report(report, [this, run] { this->session.backtest_report_in(*run); });
             });
-    connect(&session, &Session::backtest_report_shown, this, &ResultNotebook::show_first_tab);
+    connect(&session, &Session::backtest_report_shown, this, &ResultTabs::show_first_tab);
 }
 
-void ResultNotebook::add_tab(QWidget* tab, const QString& title) {
-    result_tabs->addTab(tab, title);
+void ResultTabs::add_tab(QWidget* tab, const QString& title) {
+    tabs->addTab(tab, title);
 }
 
-void ResultNotebook::show_first_tab() {
-    result_tabs->setCurrentIndex(0);
+void ResultTabs::show_first_tab() {
+    tabs->setCurrentIndex(0);
 }
 
-void ResultNotebook::show_report(const QString& text) {
+void ResultTabs::show_report(const QString& text) {
     ++generation;
     result_area->setPlainText(text);
 }
 
-void ResultNotebook::insert_report(QString text, std::function<void()> finished) {
+void ResultTabs::insert_report(QString text, std::function<void()> finished) {
     // Any later replacement of the result area (a statistics report, the next back-test)
     // bumps the generation and so ends this insertion.
     const std::uint64_t wanted = ++generation;
@@ -89,17 +88,17 @@ void ResultNotebook::insert_report(QString text, std::function<void()> finished)
         std::move(text), [this, wanted] { return generation == wanted; }, std::move(finished));
 }
 
-QString ResultNotebook::report_text() const {
+QString ResultTabs::report_text() const {
     // An export never writes half a report.
     inserter->finish_now();
     return result_area->toPlainText();
 }
 
-void ResultNotebook::show_statistics_report(const StatisticsRun& run, const QString& report, bool with_charts) {
+void ResultTabs::show_statistics_report(const StatisticsRun& run, const QString& report, bool with_charts) {
     show_report(report);
     // Without the option the charts tab keeps whatever it showed, maybe an earlier run's.
     if (with_charts) {
-        update_charts(charts_tab_page, run.period_results, run.kind);
+        charts_tab->update_charts(run.period_results, run.kind);
     }
 }
 
