@@ -16,8 +16,13 @@ esac
 command -v "$clang_format" >/dev/null || { echo "no $clang_format: run scripts/install_deps.sh" >&2; exit 1; }
 
 cd "$root"
-mapfile -d '' files < <(git ls-files -z -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' \
-    'bench/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp' 'tools/*.h' 'tools/*.cpp')
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -d '' files < <(git ls-files -z -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' \
+        'bench/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp' 'tools/*.h' 'tools/*.cpp')
+else
+    # An unpacked source archive: every such file there.
+    mapfile -d '' files < <(find src tests bench fuzz tools -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+fi
 if $fix; then
     printf '%s\0' "${files[@]}" | xargs -0 -r -n 50 "$clang_format" -i --style=file
     exit 0
