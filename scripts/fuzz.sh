@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time, starting
-# from the seed corpus in fuzz/corpus/. Any crash, sanitizer report, broken property,
-# leak or slow input fails the run; the input is saved under the build directory.
+# Builds the libFuzzer targets with clang (preset fuzz) and runs each for a bounded time,
+# starting from the seed corpus in fuzz/corpus/. Any crash, sanitizer report, broken
+# property, leak or slow input fails the run; the input is saved under the build directory.
 #   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 60)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,8 +9,9 @@ dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 
 start=$SECONDS
-CC=clang CXX=clang++ cmake -G Ninja -S "$root/fuzz" -B "$dir" >/dev/null
-ninja -C "$dir" -j"$(nproc)"
+# The preset lives in fuzz/CMakePresets.json: the fuzz targets are a project of their own.
+cmake -S "$root/fuzz" --preset fuzz -B "$dir" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
 echo "fuzz: build took $((SECONDS - start)) s"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"

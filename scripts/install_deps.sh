@@ -17,6 +17,8 @@ packages=(
   dpkg-dev desktop-file-utils appstream
   # The fuzz targets: libFuzzer comes with clang's runtime libraries.
   clang libclang-rt-14-dev
+  # The layout check and the static checks (scripts/check_format.sh, scripts/tidy.sh).
+  clang-format-14 clang-tidy-14
 )
 
 missing=()

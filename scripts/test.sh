@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test: the plain build's tests, the same tests under
-# the sanitizers (scripts/sanitize.sh) and the fuzz targets (scripts/fuzz.sh).
+# Installs, checks the layout of the code (scripts/check_format.sh), builds with warnings
+# as errors and runs every test: the plain build's tests, the same tests under the
+# sanitizers (scripts/sanitize.sh) and the fuzz targets (scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
@@ -13,8 +14,16 @@ stage() {
     echo "test.sh: $name took $((SECONDS - start)) s"
 }
 
+# The tests of the plain build; test presets are read from the source directory.
+plain_tests() {
+    (cd "$root" && ctest --preset ci --test-dir "$build_dir" -j"$(nproc)")
+}
+
 stage "installing dependencies" bash "$root/scripts/install_deps.sh"
-stage "building" bash "$root/scripts/build.sh"
-stage "testing" ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
+# Seconds, against the half hour of what follows.
+stage "checking the layout" bash "$root/scripts/check_format.sh"
+# Every compiler warning fails this build (preset ci); scripts/run.sh builds without.
+stage "building" env BUILD_PRESET=ci bash "$root/scripts/build.sh"
+stage "testing" plain_tests
 stage "sanitizer builds and tests" bash "$root/scripts/sanitize.sh"
 stage "fuzzing" bash "$root/scripts/fuzz.sh"

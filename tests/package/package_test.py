@@ -5,18 +5,23 @@
   * cpack, run on its own configuration into a temporary directory, makes
     digit-compass_<version>_amd64.deb holding exactly the executables and the three
     desktop files;
-  * its Depends line names the declared runtime packages and the package behind every
-    shared library the executables load, at start or later by name (libcurl), and no
+  * the executables load the libraries they are built on (Qt, libxlsxwriter) and open
+    libcurl by name; its Depends line names the package behind every library they
+    load, at start or later, and brings in, directly or through the packages it
+    names, every package whose files the running window maps: Qt's platform plugin,
+    Qt's Chinese texts, the CJK and emoji fonts. Both are found on the built files
+    and the running window, not taken from the list that builds the field. No
     executable keeps a search path into the build tree;
   * its executables run from where the package puts them, and its window, seeing the
     metadata beside its bin directory, keeps its data under the home directory.
 
     package_test.py --packaging-dir DIR --metainfo FILE --cpack-config FILE --build-dir DIR
-                    --version X.Y --executables NAME... --depends PACKAGE...
+                    --version X.Y --executables NAME...
 """
 
 import argparse
 import glob
+import itertools
 import os
 import re
 import shutil
@@ -29,10 +34,26 @@ import xml.etree.ElementTree as ElementTree
 
 APP_ID = "io.github.digit_compass"
 PACKAGE_NAME = "digit-compass"
-TOOLS = ("desktop-file-validate", "appstreamcli", "cpack", "dpkg-deb", "dpkg-shlibdeps", "dpkg", "ldd", "readelf")
+TOOLS = ("desktop-file-validate", "appstreamcli", "cpack", "dpkg-deb", "dpkg-shlibdeps", "dpkg", "dpkg-query", "ldd",
+         "readelf")
 ARGS = None
 # Far above the second or so a start takes, for a machine busy with other tests.
 WINDOW_START_SECONDS = 60
+# The libraries each executable is built on, by name without the version; a scan that
+# finds none of them has read the file wrong, not found it free of them.
+LINKED_LIBRARIES = {
+    "digit_compass": {"libQt6Core", "libQt6Gui", "libQt6Widgets", "libQt6Charts", "libxlsxwriter"},
+    "digit_compass_cli": {"libQt6Core", "libxlsxwriter"},
+}
+# Opened by name when the first download starts (src/draws/curl_library.h).
+OPENED_LIBRARIES = {"libcurl"}
+# What the window maps once it shows its texts and that no scan of the executable sees.
+WINDOW_FILES = {
+    "platform plugin": r"/qt6/plugins/platforms/lib\w+\.so$",
+    "Qt's Chinese texts": r"/qtbase_zh_CN\.qm$",
+    "CJK font": r"/NotoSansCJK[\w-]*\.tt[cf]$",
+    "emoji font": r"/NotoColorEmoji\.ttf$",
+}
 
 
 def parse_args():
@@ -44,7 +65,6 @@ def parse_args():
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--executables", nargs="+", required=True)
-    parser.add_argument("--depends", nargs="+", required=True)
     return parser.parse_known_args()
 
 
@@ -79,19 +99,80 @@ def depends_names(depends_line):
     return names
 
 
-def owning_package(library_path):
-    # The dpkg database may know a library by its merged-/usr twin.
-    candidates = [library_path, os.path.realpath(library_path)]
-    for path in list(candidates):
-        if path.startswith("/usr/"):
-            candidates.append(path[len("/usr"):])
-        else:
-            candidates.append("/usr" + path)
-    for path in candidates:
-        result = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True)
-        if result.returncode == 0:
-            return result.stdout.split(":")[0]
-    raise AssertionError(f"no installed package holds {library_path}")
+def owning_packages(paths):
+    """The installed package holding each of the files, by path; a file that no package
+    holds (a cache, the test's own copy of an executable) is left out. One dpkg call
+    for all: it reads its whole file list each time."""
+    # The dpkg database may know a file by its merged-/usr twin.
+    forms = {}
+    for path in paths:
+        names = [path, os.path.realpath(path)]
+        names += [name[len("/usr"):] if name.startswith("/usr/") else "/usr" + name for name in names]
+        forms[path] = list(dict.fromkeys(names))
+    queried = sorted(set(itertools.chain.from_iterable(forms.values())))
+    if not queried:
+        return {}
+    # The status is not 0 when some file has no package; those are simply not listed.
+    listing = subprocess.run(["dpkg", "-S", *queried], capture_output=True, text=True).stdout
+    holders = {}
+    for line in listing.splitlines():
+        packages, sep, path = line.partition(": ")
+        if sep and not line.startswith("diversion "):
+            holders[path] = packages.split(",")[0].split(":")[0].strip()
+    return {path: holders[name] for path, names in forms.items() for name in names if name in holders}
+
+
+def owning_package(path):
+    package = owning_packages([path]).get(path)
+    if package is None:
+        raise AssertionError(f"no installed package holds {path}")
+    return package
+
+
+def dependency_closure(roots):
+    """The installed packages that come with `roots`: the essential ones every system
+    has, and the Depends and Pre-Depends of each, transitively. Of a choice between
+    packages the first one installed counts, a virtual name through its provider."""
+    listing = run(["dpkg-query", "-W", "-f",
+                   "${db:Status-Status}\t${Package}\t${Essential}\t${Pre-Depends},${Depends}\t${Provides}\n"])
+    relations, essential, providers = {}, set(), {}
+    for line in listing.splitlines():
+        status, name, is_essential, depends, provides = line.split("\t")
+        if status != "installed":
+            continue
+        relations[name] = depends
+        if is_essential == "yes":
+            essential.add(name)
+        for virtual in provides.split(","):
+            providers.setdefault(re.sub(r"\s*\(.*\)", "", virtual).strip(), name)
+
+    def installed(alternative):
+        name = re.sub(r"\s*\(.*\)", "", alternative).strip().split(":")[0]
+        return name if name in relations else providers.get(name)
+
+    closure, pending = set(), list(roots) + sorted(essential)
+    while pending:
+        package = pending.pop()
+        if package in closure or package not in relations:
+            continue
+        closure.add(package)
+        for clause in filter(str.strip, relations[package].split(",")):
+            chosen = next(filter(None, map(installed, clause.split("|"))), None)
+            if chosen:
+                pending.append(chosen)
+    return closure
+
+
+def library_stem(file_name):
+    """libQt6Core.so.6 -> libQt6Core"""
+    return file_name.split(".so")[0]
+
+
+def mapped_files(pid):
+    """The files a running process maps, by path."""
+    with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as f:
+        paths = {line.split(None, 5)[5].strip() for line in f if len(line.split(None, 5)) == 6}
+    return {path for path in paths if path.startswith("/") and os.path.isfile(path)}
 
 
 def needed_libraries(executable):
@@ -225,19 +306,18 @@ class Package(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.field(name), expected)
 
-    def test_depends_on_the_declared_runtime_packages(self):
-        depends = depends_names(self.field("Depends"))
-        for package in ARGS.depends:
-            with self.subTest(package):
-                self.assertIn(package, depends)
-
     def test_depends_on_every_loaded_library(self):
         depends = depends_names(self.field("Depends"))
         for name in ARGS.executables:
             executable = os.path.join(self.root, "usr/bin", name)
-            for library, path in needed_libraries(executable).items():
+            libraries = needed_libraries(executable)
+            with self.subTest(executable=name, found="the libraries it is built on"):
+                self.assertLessEqual(LINKED_LIBRARIES.get(name, set()), set(map(library_stem, libraries)))
+                self.assertTrue(libraries)
+            holders = owning_packages(libraries.values())
+            for library, path in libraries.items():
                 with self.subTest(executable=name, library=library):
-                    self.assertIn(owning_package(path), depends)
+                    self.assertIn(holders.get(path), depends, path)
 
     def test_depends_on_every_library_opened_later(self):
         # dpkg-shlibdeps sees only what the loader maps at start: a library opened on
@@ -246,7 +326,10 @@ class Package(unittest.TestCase):
         for name in ARGS.executables:
             executable = os.path.join(self.root, "usr/bin", name)
             started = started_libraries(executable)
-            for library, path in opened_libraries(executable).items():
+            opened = opened_libraries(executable)
+            with self.subTest(executable=name, found="the libraries it opens by name"):
+                self.assertLessEqual(OPENED_LIBRARIES, set(map(library_stem, opened)))
+            for library, path in opened.items():
                 with self.subTest(executable=name, library=library):
                     self.assertIn(owning_package(path), depends)
                     # Else the later opening saves nothing at start.
@@ -268,24 +351,62 @@ class Package(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout), (0, f"digit_compass_cli {ARGS.version}\n"),
                          result.stderr)
 
-    def test_packaged_window_keeps_its_data_in_the_home_directory(self):
-        home, environment = self.private_home_environment("window_home")
+    def watch_packaged_window(self, name, done):
+        """Starts the packaged window with a home of its own and asks done(home, pid)
+        until it answers yes, the window ends or the time is up; then ends the window.
+        Returns the home, whether the window was still running, and what it wrote to
+        standard error."""
+        home, environment = self.private_home_environment(name)
         # Nothing listens on the discard port: the start-up downloads fail at once.
         environment.update(QT_QPA_PLATFORM="offscreen", DIGIT_COMPASS_SERVER_URL="http://127.0.0.1:9")
-        data_dir = os.path.join(home, ".local/share/digit-compass")
         window = subprocess.Popen([os.path.join(self.root, "usr/bin/digit_compass")], env=environment,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
             deadline = time.monotonic() + WINDOW_START_SECONDS
-            while not os.path.isdir(data_dir) and window.poll() is None and time.monotonic() < deadline:
+            while window.poll() is None and not done(home, window.pid) and time.monotonic() < deadline:
                 time.sleep(0.1)
             still_running = window.poll() is None
         finally:
             window.kill()
             _, errors = window.communicate()
-        self.assertTrue(still_running, f"the window ended at start with status {window.returncode}:\n{errors}")
-        self.assertTrue(os.path.isdir(data_dir), errors)
+        if not still_running:
+            errors = f"the window ended at start with status {window.returncode}:\n{errors}"
+        return home, still_running, errors
+
+    def test_packaged_window_keeps_its_data_in_the_home_directory(self):
+        def data_dir(home):
+            return os.path.join(home, ".local/share/digit-compass")
+
+        home, still_running, errors = self.watch_packaged_window(
+            "window_home", lambda home, _: os.path.isdir(data_dir(home)))
+        self.assertTrue(still_running, errors)
+        self.assertTrue(os.path.isdir(data_dir(home)), errors)
         self.assertFalse(os.path.exists(os.path.join(self.root, "usr/bin/data")))
+
+    def test_depends_brings_every_package_the_window_maps(self):
+        # dpkg-shlibdeps sees neither the plugins and texts Qt loads nor the fonts the
+        # texts are drawn in: watch what the window maps until each of them shows.
+        mapped = set()
+
+        def mapped_all(_, pid):
+            try:
+                mapped.update(mapped_files(pid))
+            except OSError:  # ended meanwhile
+                return False
+            return all(any(re.search(pattern, path) for path in mapped) for pattern in WINDOW_FILES.values())
+
+        _, still_running, errors = self.watch_packaged_window("maps_home", mapped_all)
+        self.assertTrue(still_running, errors)
+        holders = owning_packages(mapped)
+        for name, pattern in WINDOW_FILES.items():
+            with self.subTest(found=name):
+                self.assertTrue([path for path in holders if re.search(pattern, path)],
+                                "mapped from packages:\n" + "\n".join(sorted(holders)))
+        depends_line = self.field("Depends")
+        closure = dependency_closure(depends_names(depends_line))
+        for path, package in sorted(holders.items()):
+            with self.subTest(path=path, package=package):
+                self.assertTrue(package in closure, f"{package} comes with nothing in Depends: {depends_line}")
 
     def test_executables_keep_no_build_tree_search_path(self):
         build_dir = os.path.realpath(ARGS.build_dir)

@@ -103,12 +103,17 @@ QPixmap backtest_analysis_of(dc::MainWindow& window) {
     window.findChild<QLineEdit*>(QStringLiteral("validation_period_entry"))->setText(QString::number(rows));
     window.findChild<QCheckBox*>(QStringLiteral("validate_cold_check"))->setChecked(true);
     window.findChild<QPushButton*>(QStringLiteral("validation_button"))->click();
-    QTest::qWaitFor(
+    const bool finished = QTest::qWaitFor(
         [&] {
             return window.session().current_validation() != nullptr &&
                    window.findChild<QPushButton*>(QStringLiteral("validation_button"))->isEnabled();
         },
         60000);
+    // A picture of a back-test still running would only mislead; saving nothing fails the run.
+    if (!finished) {
+        std::fprintf(stderr, "the back-test did not finish within a minute\n");
+        return {};
+    }
     auto* tab = window.findChild<dc::BacktestAnalysisTab*>();
     window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
     QTest::qWait(300);
