@@ -186,8 +186,9 @@ Tally count_in_stretches(const DigitGrid& grid, std::size_t rows, std::size_t co
     auto take_stretches = [&] {
         Tally tally;
         for (std::size_t s = next++; s < stretches; s = next++)
-            add_counts(tally, CountedDraws(grid, rows, cold)
-                                  .run(counted * s / stretches, counted * (s + 1) / stretches, results));
+            add_counts(
+                tally,
+                CountedDraws(grid, rows, cold).run(counted * s / stretches, counted * (s + 1) / stretches, results));
         return tally;
     };
     // Either policy: when no thread can be started, the helper runs here at get() and

@@ -1,5 +1,5 @@
-#include "app/session.h"
 #include "app/views/backtest_analysis_tab.h"
+#include "app/session.h"
 #include "app/views/chance_chart.h"
 #include "export/chance_csv_export.h"
 #include "support/draw_fixture.h"

@@ -1,5 +1,5 @@
-#include "app/views/chart_bars.h"
 #include "app/views/charts_tab.h"
+#include "app/views/chart_bars.h"
 #include "app/views/position_chart.h"
 #include "stats/statistics_run.h"
 #include "support/draw_fixture.h"

@@ -7,8 +7,8 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace dc::test {
@@ -74,7 +74,8 @@ TEST_F(SessionTest, TheBacktestButtonFollowsTheLastThatDecidedIt) {
     };
     auto run = std::make_shared<const ValidationRun>();
     const Step steps[] = {
-        {"3D has data and is picked", [](auto& t) {
+        {"3D has data and is picked",
+         [](auto& t) {
              t.publish(LotteryKind::D3);
              t.session.select_kind(LotteryKind::D3);
          },
@@ -89,7 +90,8 @@ TEST_F(SessionTest, TheBacktestButtonFollowsTheLastThatDecidedIt) {
          [](auto& t) {
              t.publish(LotteryKind::D3);
              t.session.download_published(LotteryKind::D3, 1);
-         }, false, false},
+         },
+         false, false},
         {"a back-test starts anyway", [](auto& t) { t.session.begin_backtest(); }, false, false},
         {"it fails", [](auto& t) { t.session.backtest_failed(); }, false, true},
         {"a failed download", [](auto& t) { t.session.download_failed(LotteryKind::P5); }, false, true},
@@ -114,7 +116,8 @@ TEST_F(SessionTest, AStatisticsRunIsKeptSavedEnabledAndReportedInThisOrder) {
     QObject context;
     QObject::connect(&session, &Session::statistics_run_started, &context, [&] { steps << "started"; });
     QObject::connect(&session, &Session::statistics_run_changed, &context, [&] {
-        steps << QStringLiteral("current, saved: %1").arg(load_history_file(session.history_file_path()).records.size());
+        steps
+            << QStringLiteral("current, saved: %1").arg(load_history_file(session.history_file_path()).records.size());
     });
     QObject::connect(&session, &Session::command_enabling, &context, [&](Command command, bool enabled) {
         steps << QStringLiteral("command %1 %2").arg(static_cast<int>(command)).arg(enabled);
@@ -181,7 +184,8 @@ TEST_F(SessionTest, ADownloadIsAnnouncedThenShownThenChecked) {
     session.download_started(LotteryKind::D3);
     publish(LotteryKind::D3);
     session.download_published(LotteryKind::D3, 1);
-    EXPECT_EQ(steps, (QStringList{"正在更新3D数据...", "3D", "3D数据更新成功，共1条记录", "command 0 1", "command 3 1"}));
+    EXPECT_EQ(steps,
+              (QStringList{"正在更新3D数据...", "3D", "3D数据更新成功，共1条记录", "command 0 1", "command 3 1"}));
     EXPECT_EQ(session.status_colour(), StatusColour::Green);
 }
 

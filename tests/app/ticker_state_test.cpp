@@ -104,8 +104,7 @@ TEST_F(TickerStateTest, ASloganThatDoesNotFitScrollsTwoPixelsAStep) {
     EXPECT_EQ(state.scroll_slogan(&display), scroll_on);
     EXPECT_EQ(display.x, -2);
     EXPECT_TRUE(state.is_scrolling);
-    EXPECT_EQ(state.scroll_slogan(&display), std::nullopt)
-        << "a step while a scroll is in flight ends that chain";
+    EXPECT_EQ(state.scroll_slogan(&display), std::nullopt) << "a step while a scroll is in flight ends that chain";
     for (int expected = -4; expected >= -20; expected -= 2) {
         EXPECT_EQ(state.continue_scroll(&display), scroll_on);
         EXPECT_EQ(display.x, expected);
