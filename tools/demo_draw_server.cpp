@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     signal(SIGTERM, SIG_DFL);
 
     std::vector<std::pair<std::string_view, std::string>> feeds;
+    feeds.reserve(std::size(demo::kinds));
     for (std::string_view kind : demo::kinds)
         feeds.emplace_back(demo::feed_path(kind), demo::make_feed(kind, options->seed));
 

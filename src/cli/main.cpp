@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <variant>
 
 namespace dc::cli {
@@ -59,7 +60,16 @@ int main(int argc, char* argv[]) {
     // Number formatting inside the libraries (workbooks) must not pick up a comma as the
     // decimal point from the environment's locale.
     std::setlocale(LC_NUMERIC, "C");
-    const int status = dc::cli::run(dc::cli::arguments_of(argc, argv));
-    std::fflush(nullptr);
-    return status;
+    // Whatever escapes the commands (memory running out while the arguments are read) ends
+    // the run with a line and status 1 instead of an abort.
+    try {
+        const int status = dc::cli::run(dc::cli::arguments_of(argc, argv));
+        std::fflush(nullptr);
+        return status;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "digit_compass_cli: %s\n", failure.what());
+    } catch (...) {
+        std::fprintf(stderr, "digit_compass_cli: unknown failure\n");
+    }
+    return 1;
 }

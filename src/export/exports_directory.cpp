@@ -7,7 +7,7 @@
 namespace dc {
 
 QString ensure_exports_directory(const QString& data_dir) {
-    const QString directory = QDir(data_dir).filePath(QStringLiteral("exports"));
+    QString directory = QDir(data_dir).filePath(QStringLiteral("exports"));
     require_directory_tree(directory);
     return directory;
 }

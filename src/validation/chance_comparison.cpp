@@ -5,6 +5,7 @@
 #include "validation/validation_run.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace dc {
 
@@ -50,12 +51,12 @@ std::vector<MovingRatePoint> moving_rates(const std::vector<DrawValidation>& res
         double chance;
     };
     std::vector<Counted> oldest_first;
-    for (auto draw = results.rbegin(); draw != results.rend(); ++draw) {
-        if (draw->validations.empty())
+    for (const auto& draw : std::views::reverse(results)) {
+        if (draw.validations.empty())
             continue;
         oldest_first.push_back(
-            {draw->issue, draw->validations.hit(SelectionKind::Hot, window_index, CodeMode::Three),
-             chance_of_selection(draw->validations, SelectionKind::Hot, window_index, CodeMode::Three, positions)});
+            {draw.issue, draw.validations.hit(SelectionKind::Hot, window_index, CodeMode::Three),
+             chance_of_selection(draw.validations, SelectionKind::Hot, window_index, CodeMode::Three, positions)});
     }
     // With fewer counted draws than the moving window, the window is all of them.
     const std::size_t span = std::min<std::size_t>(moving_window, oldest_first.size());

@@ -72,6 +72,7 @@ std::vector<ShownBar> shown_bars(QChart* chart) {
 
 std::vector<QColor> colours_of(const std::vector<ShownBar>& bars) {
     std::vector<QColor> colours;
+    colours.reserve(bars.size());
     for (const ShownBar& bar : bars)
         colours.push_back(bar.colour);
     return colours;

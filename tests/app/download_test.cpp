@@ -43,13 +43,14 @@ struct GateOpener {
 
 std::string feed_text(LotteryKind kind, int rows) {
     std::vector<std::int64_t> issues;
+    issues.reserve(static_cast<std::size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         issues.push_back(2024001 + i);
     }
     return sample_feed(kind, issues).toStdString();
 }
 
-void serve(httplib::Server& server, LotteryKind kind, std::string body) {
+void serve(httplib::Server& server, LotteryKind kind, const std::string& body) {
     server.Get(feed_path(kind).toStdString(), [body](const httplib::Request&, httplib::Response& response) {
         response.set_content(body, "text/plain; charset=utf-8");
     });

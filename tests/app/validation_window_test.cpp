@@ -136,7 +136,7 @@ protected:
 
     // True between the run's first slice of report text and its last step.
     bool report_going_in() const {
-        return window->session().current_validation().get() != nullptr && !button("validation_button")->isEnabled() &&
+        return window->session().current_validation() != nullptr && !button("validation_button")->isEnabled() &&
                !result().isEmpty() && result() != sentinel_result;
     }
 

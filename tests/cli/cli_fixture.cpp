@@ -69,7 +69,7 @@ DrawTable table_of_feed(const QByteArray& feed, LotteryKind kind) {
 
 Clock clock_of_report(const QString& report) {
     const QString second_line = report.section(u'\n', 1, 1);
-    const QDateTime shown = QDateTime::fromString(second_line.section(u'：', 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime shown = QDateTime::fromString(second_line.section(u'：', 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     EXPECT_TRUE(shown.isValid()) << second_line.toStdString();
     return [shown] { return shown; };
 }

@@ -27,6 +27,7 @@ TEST(RunOnUiThread, TasksFromManyWorkersRunOnTheGuiThreadInEachWorkersOrder) {
     std::map<int, std::vector<int>> ran;  // worker -> sequence numbers, touched on the GUI thread only
     int off_thread = 0, garbled = 0;
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w) {
         threads.emplace_back([&, w] {
             for (int i = 0; i < tasks_per_worker; ++i) {

@@ -30,13 +30,13 @@ std::vector<SheetDump> read_workbook(const QString& path) {
     if (error.error != QJsonParseError::NoError)
         throw std::runtime_error("unreadable workbook dump: " + error.errorString().toStdString());
     std::vector<SheetDump> sheets;
-    for (const QJsonValue& entry : document.object().value(QStringLiteral("sheets")).toArray()) {
+    for (const auto& entry : document.object().value(QStringLiteral("sheets")).toArray()) {
         const QJsonObject sheet = entry.toObject();
         SheetDump dump;
         dump.name = sheet.value(QStringLiteral("name")).toString();
         dump.max_row = sheet.value(QStringLiteral("max_row")).toInt();
         dump.max_column = sheet.value(QStringLiteral("max_column")).toInt();
-        for (const QJsonValue& range : sheet.value(QStringLiteral("merged")).toArray())
+        for (const auto& range : sheet.value(QStringLiteral("merged")).toArray())
             dump.merged.push_back(range.toString());
         dump.widths = sheet.value(QStringLiteral("widths")).toObject();
         dump.heights = sheet.value(QStringLiteral("heights")).toObject();

@@ -28,6 +28,7 @@ TEST(HistoryViewer, CombinationCellIsCutAtOneHundredCodePoints) {
 
 TEST(HistoryViewer, ShowsTheNewestFiftyNewestFirst) {
     std::vector<HistoryRecord> records;
+    records.reserve(70);
     for (int n = 0; n < 70; ++n)
         records.push_back(run_record("3D", "370/125/846", n));
     const auto rows = history_viewer_rows(records);

@@ -86,7 +86,8 @@ FullListener::FullListener() {
     address.sin_port = htons(static_cast<std::uint16_t>(port_));
     for (int i = 0; i < 2; ++i) {
         const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // Non-blocking: the connection is under way, which is all a filler needs.
+        (void)::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
         fillers_.push_back(filler);
     }
 }

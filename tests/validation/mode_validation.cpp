@@ -13,6 +13,7 @@ namespace test {
 ModeValidation mode_validation(const DrawValidations& validations, int period_index, CodeMode mode) {
     auto selections = [&](SelectionKind kind) {
         std::vector<DigitSelection> out;
+        out.reserve(static_cast<std::size_t>(validations.position_count()));
         for (int position = 0; position < validations.position_count(); ++position)
             out.push_back(validations.selection(kind, period_index, mode, position));
         return out;

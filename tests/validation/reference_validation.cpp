@@ -104,6 +104,7 @@ std::variant<PlainReport, PlainFailure> plain_validation(const DrawTable& table,
 PlainReport to_plain(const ValidationReport& report) {
     auto texts = [](const std::vector<DigitSelection>& selections) {
         std::vector<QStringList> out;
+        out.reserve(selections.size());
         for (const DigitSelection& s : selections)
             out.push_back(selection_texts(s));
         return out;

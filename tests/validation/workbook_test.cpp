@@ -52,7 +52,7 @@ struct Sheet {
     }
     QStringList merged() const {
         QStringList out;
-        for (const QJsonValue& v : data["merged"].toArray())
+        for (const auto& v : data["merged"].toArray())
             out.append(v.toString());
         return out;
     }

@@ -58,7 +58,7 @@ void StatisticsExports::open_export_menu(const QPoint& global_position) {
     export_menu->popup(global_position);
 }
 
-void StatisticsExports::run_export_command(ExportCommand command) {
+void StatisticsExports::run_export_command(const ExportCommand& command) {
     // Taken now, on the GUI thread: a statistics run or a back-test report finishing while
     // the worker writes changes nothing in the files.
     const ExportSource source{session.current_run().get(), results.report_text()};

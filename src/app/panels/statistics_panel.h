@@ -50,7 +50,7 @@ private:
     using ExportCommand = std::function<ExportOutcome(const ExportSource&)>;
     // Refuses at once without a run, else runs the command on a worker over the run and the
     // result area as they are now; a failure to make the exports directory becomes a box.
-    void run_export_command(ExportCommand command);
+    void run_export_command(const ExportCommand& command);
 
     Session& session;
     Dialogs& dialogs;

@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-void run_export_in_background(Dialogs& dialogs, QWidget* button, std::function<UserMessages()> write) {
+void run_export_in_background(Dialogs& dialogs, QWidget* button, const std::function<UserMessages()>& write) {
     auto in_progress = std::make_shared<WriteInProgress>(button);
     auto finish = [in_progress, &dialogs, button](const UserMessages& messages) {
         in_progress->end();

@@ -20,6 +20,6 @@ class Dialogs;
 // window, as they do when the window goes first (the boxes are then dropped). A run
 // finishing meanwhile may enable the button again; a second export then simply writes
 // its own files beside the first.
-void run_export_in_background(Dialogs& dialogs, QWidget* button, std::function<UserMessages()> write);
+void run_export_in_background(Dialogs& dialogs, QWidget* button, const std::function<UserMessages()>& write);
 
 }  // namespace dc

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace dc {
 
@@ -18,7 +19,7 @@ QColor heat(std::int64_t value, std::int64_t longest) {
     const double share =
         longest <= 0 ? 0.0 : std::clamp(static_cast<double>(value) / static_cast<double>(longest), 0.0, 1.0);
     const QColor deep_red(0x99, 0x00, 0x00);
-    auto mix = [share](int from, int to) { return static_cast<int>(from + (to - from) * share + 0.5); };
+    auto mix = [share](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * share)); };
     return QColor(mix(255, deep_red.red()), mix(255, deep_red.green()), mix(255, deep_red.blue()));
 }
 

@@ -96,7 +96,8 @@ qsizetype ReportInserter::piece_for(qint64 time_left_ns) const {
     }
     // Half of what is left: the pace was measured on a shorter document, where text goes
     // in faster, so a piece meant to fill all of it could run well past the budget.
-    const double chars = static_cast<double>(paced_chars_) * static_cast<double>(time_left_ns / 2) / paced_ns_;
+    const double chars =
+        static_cast<double>(paced_chars_) * (static_cast<double>(time_left_ns) / 2.0) / static_cast<double>(paced_ns_);
     return std::max(limits_.piece_chars, static_cast<qsizetype>(std::min(chars, double(text_.size()))));
 }
 

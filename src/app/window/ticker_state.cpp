@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace dc {
 
@@ -14,7 +15,7 @@ void write_to_standard_output(const QString& line) {
 
 QString describe(std::exception_ptr failure) {
     try {
-        std::rethrow_exception(failure);
+        std::rethrow_exception(std::move(failure));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
