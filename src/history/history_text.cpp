@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <algorithm>
-#include <ranges>
 
 namespace dc {
 namespace {
@@ -52,13 +51,15 @@ std::vector<QStringList> history_viewer_rows(const std::vector<HistoryRecord>& r
 
 QString history_export_text(const std::vector<HistoryRecord>& records) {
     QString text = QStringLiteral("历史统计记录\n") + QString(70, u'=') + QStringLiteral("\n\n");
-    for (const HistoryRecord& record : std::views::reverse(records)) {
+    // Newest first. Reverse iterators rather than std::views::reverse, which clang-tidy's
+    // clang cannot read in this standard library.
+    std::for_each(records.rbegin(), records.rend(), [&text](const HistoryRecord& record) {
         text += QStringLiteral("时间：%1\n数据类型：%2\n统计期数：%3\n复试组合：\n")
                     .arg(record.timestamp, record.kind, joined_periods(record));
         for (std::int64_t period : record.periods)
             text += QStringLiteral("  %1期：%2\n").arg(period).arg(combination_of(record, period));
         text += u'\n' + QString(70, u'-') + QStringLiteral("\n\n");
-    }
+    });
     return text;
 }
 

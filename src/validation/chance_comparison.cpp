@@ -5,7 +5,6 @@
 #include "validation/validation_run.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace dc {
 
@@ -51,13 +50,15 @@ std::vector<MovingRatePoint> moving_rates(const std::vector<DrawValidation>& res
         double chance;
     };
     std::vector<Counted> oldest_first;
-    for (const auto& draw : std::views::reverse(results)) {
+    // Reverse iterators rather than std::views::reverse, which clang-tidy's clang cannot
+    // read in this standard library.
+    std::for_each(results.rbegin(), results.rend(), [&](const auto& draw) {
         if (draw.validations.empty())
-            continue;
+            return;
         oldest_first.push_back(
             {draw.issue, draw.validations.hit(SelectionKind::Hot, window_index, CodeMode::Three),
              chance_of_selection(draw.validations, SelectionKind::Hot, window_index, CodeMode::Three, positions)});
-    }
+    });
     // With fewer counted draws than the moving window, the window is all of them.
     const std::size_t span = std::min<std::size_t>(moving_window, oldest_first.size());
     std::vector<MovingRatePoint> points;
