@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   # Qt's own Chinese texts: standard buttons and the file pickers.
   qt6-translations-l10n
-  libcurl4-openssl-dev libxlsxwriter-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libboost-math-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk fonts-noto-color-emoji python3 python3-openpyxl
   # The end-to-end and fault scripts drive the real window on a private desktop.

@@ -1,0 +1,48 @@
+#include "draws/import/draw_import.h"
+
+#include "common/limited_read.h"
+#include "draws/draw_download.h"
+
+namespace dc {
+
+DrawTable import_draws(const QByteArray& bytes, LotteryKind kind) {
+    // Only the feed format so far.
+    return parse_feed_bytes(bytes, kind);
+}
+
+DrawTable import_draw_file(const QString& path, LotteryKind kind) {
+    return import_draws(read_limited_file(path), kind);
+}
+
+QString feed_text(const DrawTable& table) {
+    QString text;
+    for (auto row = table.rows().rbegin(); row != table.rows().rend(); ++row) {
+        for (int column = 0; column < row->field_count(); ++column) {
+            const QStringView field = row->field(column);
+            if (column > 0)
+                text += u' ';
+            text += field.isEmpty() ? QStringLiteral("-") : field.toString();
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+QString import_succeeded_status(LotteryKind kind, std::size_t rows) {
+    return QStringLiteral("%1数据导入成功，共%2条记录").arg(kind_text(kind)).arg(rows);
+}
+
+QString import_succeeded_message(LotteryKind kind, std::size_t rows) {
+    return QStringLiteral("成功导入 %1 条%2数据记录！").arg(rows).arg(kind_text(kind));
+}
+
+QString import_failed_status(LotteryKind kind) {
+    return QStringLiteral("%1数据导入失败").arg(kind_text(kind));
+}
+
+QString import_failed_message(LotteryKind kind, const QString& reason) {
+    // Concatenated, not arg()-ed: the reason may itself contain "%1".
+    return QStringLiteral("导入") + kind_text(kind) + QStringLiteral("数据失败：\n") + reason;
+}
+
+}  // namespace dc
