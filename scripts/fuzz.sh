@@ -2,11 +2,14 @@
 # Builds the libFuzzer targets with clang (preset fuzz) and runs each for a bounded time,
 # starting from the seed corpus in fuzz/corpus/. Any crash, sanitizer report, broken
 # property, leak or slow input fails the run; the input is saved under the build directory.
-#   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 60)
+#   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 60) for the
+#   parsers of outside text, FUZZ_SHORT_SECONDS (default a quarter of it) for the readers
+#   of the program's own files and of its arguments, which are smaller
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
+short_seconds=${FUZZ_SHORT_SECONDS:-$((seconds / 4))}
 
 start=$SECONDS
 # The preset lives in fuzz/CMakePresets.json: the fuzz targets are a project of their own.
@@ -16,13 +19,19 @@ echo "fuzz: build took $((SECONDS - start)) s"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in feed whole_number; do
+for entry in \
+    feed:$seconds \
+    whole_number:$seconds \
+    history:$short_seconds \
+    settings:$short_seconds \
+    cli_args:$short_seconds; do
+    target=${entry%%:*}
     # New inputs go to a scratch corpus; the seeds in the repository are only read.
     work=$dir/corpus/$target
     artifacts=$dir/artifacts/$target/
     mkdir -p "$work" "$artifacts"
     start=$SECONDS
-    "$dir/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    "$dir/fuzz_$target" -max_total_time="${entry#*:}" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "$root/fuzz/corpus/$target" \
         >"$dir/fuzz_$target.log" 2>&1 || {
         tail -n 60 "$dir/fuzz_$target.log"

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  # Qt's SVG icon engine: the window draws its icon from the SVG.
+  libqt6svg6
   # Qt's own Chinese texts: standard buttons and the file pickers.
   qt6-translations-l10n
   libcurl4-openssl-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libboost-math-dev
@@ -13,8 +15,9 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji python3 python3-openpyxl
   # The end-to-end and fault scripts drive the real window on a private desktop.
   xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
-  # The Debian package: cpack's dependency list and the checks of the menu entry and metadata.
-  dpkg-dev desktop-file-utils appstream
+  # The Debian package: cpack's dependency list, the checks of the menu entry and metadata,
+  # and Debian's own check of the package.
+  dpkg-dev desktop-file-utils appstream lintian
   # The fuzz targets: libFuzzer comes with clang's runtime libraries.
   clang libclang-rt-14-dev
   # The layout check and the static checks (scripts/check_format.sh, scripts/tidy.sh).

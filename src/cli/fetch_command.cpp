@@ -22,6 +22,7 @@ void fetch_one(const QString& base_url, LotteryKind kind, const QString& directo
     const QByteArray feed = fetch_feed(base_url, kind);
     try {
         const std::size_t rows = parse_feed_bytes(feed, kind).row_count();
+        require_directory_tree(directory);
         write_binary_file(feed_file_path(directory, kind), feed);
         print_out(download_succeeded_message(kind, rows) + u'\n');
     } catch (const std::exception&) {
@@ -32,8 +33,11 @@ void fetch_one(const QString& base_url, LotteryKind kind, const QString& directo
 }  // namespace
 
 int run_fetch_command(const FetchArguments& arguments) {
+    // A directory that can never be made stops the run before any download; it is made
+    // only once a feed is there to go in it, so a run where every download fails leaves
+    // no empty directory behind.
     try {
-        require_directory_tree(arguments.directory);
+        require_directory_tree_possible(arguments.directory);
     } catch (const CompassError& error) {
         throw CommandFailure{error.description()};
     }

@@ -2,10 +2,46 @@
 
 #include "common/compass_error.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace dc {
+namespace {
+
+namespace fs = std::filesystem;
+
+CompassError directory_failure(const QString& directory, const QString& reason) {
+    return CompassError(QStringLiteral("无法创建目录“%1”：%2").arg(directory, reason));
+}
+
+QString error_text(std::errc code) {
+    return QString::fromLocal8Bit(std::make_error_code(code).message());
+}
+
+// Why create_directories could not make `path`: the nearest part of it that exists decides,
+// since the rest would be made inside it.
+std::optional<QString> creation_obstacle(const fs::path& path) {
+    for (fs::path probe = path;; probe = probe.parent_path()) {
+        std::error_code error;
+        const fs::file_status status = fs::status(probe, error);
+        if (fs::exists(status)) {
+            if (!fs::is_directory(status))
+                return error_text(std::errc::not_a_directory);
+            // access() answers as mkdir() would, for root and read-only file systems too.
+            if (probe != path && ::access(probe.c_str(), W_OK | X_OK) != 0)
+                return QString::fromLocal8Bit(std::generic_category().message(errno));
+            return std::nullopt;
+        }
+        if (status.type() != fs::file_type::not_found)
+            return QString::fromLocal8Bit(error.message());
+        if (probe == probe.parent_path())
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::optional<QString> create_directory_tree(const QString& directory) {
     const std::filesystem::path path(directory.toStdU16String());
@@ -23,7 +59,17 @@ std::optional<QString> create_directory_tree(const QString& directory) {
 
 void require_directory_tree(const QString& directory) {
     if (const auto failure = create_directory_tree(directory)) {
-        throw CompassError(QStringLiteral("无法创建目录“%1”：%2").arg(directory, *failure));
+        throw directory_failure(directory, *failure);
+    }
+}
+
+void require_directory_tree_possible(const QString& directory) {
+    std::error_code error;
+    const fs::path path = fs::absolute(fs::path(directory.toStdU16String()), error);
+    const std::optional<QString> obstacle =
+        error ? std::optional(QString::fromLocal8Bit(error.message())) : creation_obstacle(path);
+    if (obstacle) {
+        throw directory_failure(directory, *obstacle);
     }
 }
 

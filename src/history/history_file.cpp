@@ -1,10 +1,12 @@
 #include "history/history_file.h"
 
 #include "common/compass_error.h"
+#include "common/limited_read.h"
 #include "common/text_file.h"
 
 #include <QFile>
 #include <QLockFile>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace dc {
@@ -31,20 +33,19 @@ Json parse_refusing_deep_nesting(const QByteArray& bytes) {
     return Json::parse(bytes.begin(), bytes.end(), refuse_deep);
 }
 
-// The file's array, or nothing when there is no file yet.
-std::optional<Json> read_array(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        throw CompassError(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        throw CompassError(file.errorString());
+Json parse_array(const QByteArray& bytes) {
     Json array = parse_refusing_deep_nesting(bytes);
     if (!array.is_array())
         throw CompassError(QStringLiteral("历史记录文件的内容不是数组"));
     return array;
+}
+
+// The file's array, or nothing when there is no file yet. A file past the read limit is
+// refused like a damaged one: its records are not shown and it is never written over.
+std::optional<Json> read_array(const QString& path) {
+    if (!QFile::exists(path))
+        return std::nullopt;
+    return parse_array(read_limited_file(path));
 }
 
 Json to_json(const HistoryRecord& record) {
@@ -84,10 +85,13 @@ HistoryRecord from_json(const Json& object) {
 
 }  // namespace
 
-HistoryLoad load_history_file(const QString& path) {
+namespace {
+
+// The records `read` gives, or the reason none can be had, however the reading failed.
+HistoryLoad history_of(const std::function<std::optional<Json>()>& read) {
     HistoryLoad load;
     try {
-        if (const std::optional<Json> array = read_array(path))
+        if (const std::optional<Json> array = read())
             for (const Json& element : *array)
                 load.records.push_back(from_json(element));
     } catch (const std::exception&) {
@@ -95,6 +99,16 @@ HistoryLoad load_history_file(const QString& path) {
         load.error = current_failure_description();
     }
     return load;
+}
+
+}  // namespace
+
+HistoryLoad load_history_file(const QString& path) {
+    return history_of([&path] { return read_array(path); });
+}
+
+HistoryLoad history_from_bytes(const QByteArray& bytes) {
+    return history_of([&bytes] { return std::optional(parse_array(bytes)); });
 }
 
 std::optional<QString> append_to_history_file(const QString& path, const HistoryRecord& record) {

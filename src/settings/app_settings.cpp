@@ -1,6 +1,8 @@
 #include "settings/app_settings.h"
 
+#include "common/limited_read.h"
 #include "settings/ini_file_status.h"
+#include "settings/server_address.h"
 #include "settings/writable_directory.h"
 
 #include <QFile>
@@ -48,12 +50,26 @@ std::optional<QString> file_problem(QSettings::Status status, const QString& fil
     return std::nullopt;
 }
 
+// QSettings reads the whole file into memory before it parses a line (only a regular file:
+// it takes a device or a pipe, whose size is 0, for an empty file). One past the read limit
+// is refused as an unreadable one.
+std::optional<QString> oversized_file_problem(const QString& file_path, const QString& consequence) {
+    const QFileInfo info(file_path);
+    if (!info.isFile() || info.size() <= max_input_bytes)
+        return std::nullopt;
+    return QStringLiteral("无法读取设置文件，%1：%2（%3）").arg(consequence, file_path, input_too_large_reason());
+}
+
 ResolvedSettings build_settings() {
     const AppSettings defaults = default_app_settings();
     return ResolvedSettings{{defaults.draw_server_base_url}, {defaults.notice_line}, {defaults.contact_line}, {}};
 }
 
 void apply_file(const QString& file_path, ResolvedSettings& resolved) {
+    if (auto problem = oversized_file_problem(file_path, QStringLiteral("已忽略"))) {
+        resolved.file_problems.append(*problem);
+        return;
+    }
     const QSettings file(file_path, QSettings::IniFormat);
     if (const auto problem = file_problem(ini_file_status(file), file_path, QStringLiteral("已忽略"))) {
         resolved.file_problems.append(*problem);
@@ -130,8 +146,17 @@ AppSettings load_app_settings() {
 }
 
 std::optional<QString> write_settings_file(const QString& file_path, const SettingsChange& change) {
+    // Before anything on disk is made or changed: a refused change leaves no trace.
+    if (change.draw_server_base_url) {
+        if (auto problem = server_address_problem(*change.draw_server_base_url)) {
+            return problem;
+        }
+    }
     if (const auto failure = prepare_writable_directory(QFileInfo(file_path).absolutePath())) {
         return QStringLiteral("无法写入设置文件 %1：%2").arg(file_path, *failure);
+    }
+    if (auto problem = oversized_file_problem(file_path, QStringLiteral("未写入"))) {
+        return problem;
     }
     QSettings file(file_path, QSettings::IniFormat);
     // QSettings would rewrite a malformed file from the part it understood and lose the rest.

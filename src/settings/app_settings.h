@@ -56,7 +56,8 @@ struct SettingsChange {
 };
 
 // Writes the change into the file (creating it and its directory); the failure's text
-// when it cannot be written.
+// when it cannot be written. A server address that server_address_problem() refuses is
+// refused with its text and nothing is written.
 std::optional<QString> write_settings_file(const QString& file_path, const SettingsChange& change);
 
 // The names of the sources, as the `config` listing shows them.

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace dc {
 namespace {
@@ -77,6 +78,54 @@ TEST_F(CliConfig, AMalformedFileIsNamedIgnoredAndNeverRewritten) {
     EXPECT_EQ(refused.err_text(), QStringLiteral("设置文件格式错误，未写入：%1\n").arg(file_path()));
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(test::file_bytes(file_path()), "[General\nnotice_line=x\n");
+}
+
+// Only an address a download can use is saved; anything else is refused with the reason,
+// and the file, whatever it held, stays as it was.
+TEST_F(CliConfig, AServerAddressThatIsNotHttpIsRefusedAndNothingIsWritten) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        {"not an address",
+         {"--server", "notaurl"},
+         "服务器地址“notaurl”无效：只接受以 http:// 或 https:// 开头的完整地址"},
+        {"ftp",
+         {"--server", "ftp://draws.example.org"},
+         "服务器地址“ftp://draws.example.org”无效：只接受以 http:// 或 https:// 开头的完整地址"},
+        {"no host", {"--server", "http://"}, "服务器地址“http://”无效：缺少服务器名"},
+        {"empty", {"--server", ""}, "服务器地址不能为空"},
+        {"with a space",
+         {"--server", "http://draws.example.org/my feeds"},
+         "服务器地址“http://draws.example.org/my feeds”无效：地址中不能有空格"},
+        {"beside a notice",
+         {"--notice", "不该写入", "--server", "notaurl"},
+         "服务器地址“notaurl”无效：只接受以 http:// 或 https:// 开头的完整地址"},
+    };
+    for (const bool file_exists : {false, true}) {
+        const QByteArray before = "[General]\nnotice_line=原来的提示\n";
+        QFile::remove(file_path());
+        if (file_exists)
+            write_settings(before);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (file_exists ? " over a file" : " without a file"));
+            const CliRun run = cli(QStringList{"config"} + c.arguments);
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_EQ(run.err_text(), QString::fromUtf8(c.error) + u'\n');
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(QFileInfo::exists(file_path()), file_exists);
+            if (file_exists)
+                EXPECT_EQ(test::file_bytes(file_path()), before);
+        }
+    }
+}
+
+TEST_F(CliConfig, AnHttpsAddressInCapitalsIsWrittenAsGiven) {
+    const CliRun run = cli({"config", "--server", "HTTPS://DRAWS.EXAMPLE.ORG/"});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(cli({"config"}).out_text(), listing("HTTPS://DRAWS.EXAMPLE.ORG", "设置文件", defaults.notice_line,
+                                                  "内置默认值", defaults.contact_line, "内置默认值"));
 }
 
 }  // namespace

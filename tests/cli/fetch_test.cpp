@@ -103,6 +103,18 @@ TEST_F(CliFetch, OneKindFromTheConfiguredServer) {
     EXPECT_EQ(test::file_bytes(path("empty/pl3_asc.txt")), test::demo_feed(LotteryKind::P3));
 }
 
+// Nothing to write, nothing made: neither the directory nor the folders above it.
+TEST_F(CliFetch, WhenEveryDownloadFailsNoDirectoryIsMade) {
+    const FeedServer server({{"/3d_asc.txt", {404, "gone"}}, {"/pl3_asc.txt", {200, "<html></html>\n"}}});
+    const CliRun run = cli({"fetch", "--server", server.base_url(), "--kind", "all", "--out", "新的/今晚"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err_text(), QStringLiteral("更新3D数据失败：\nHTTP 404\n"
+                                             "更新P3数据失败：\n未获取到有效数据\n"
+                                             "更新P5数据失败：\nHTTP 404\n"));
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(QFileInfo::exists(path("新的"))) << written_entries().join(u' ').toStdString();
+}
+
 TEST_F(CliFetch, ADirectoryThatCannotBeMadeStopsBeforeDownloading) {
     QFile blocker(path("taken"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

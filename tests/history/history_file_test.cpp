@@ -1,7 +1,11 @@
 #include "history/history_file.h"
 
+#include "common/limited_read.h"
+#include "support/qt_printers.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,6 +107,28 @@ TEST_F(HistoryFile, UnusableFileIsReportedAndNeverOverwritten) {
         EXPECT_FALSE(error->isEmpty());
         EXPECT_TRUE(contents() == bad) << "the damaged file must stay as it was";
     }
+}
+
+// A file past the read limit is not read whole into memory, and is treated as a damaged
+// one. Sparse, so the test writes nothing of its size.
+TEST_F(HistoryFile, FileLargerThanTheReadLimitIsReportedAndNeverOverwritten) {
+    write("[");
+    QFile file(path);
+    ASSERT_TRUE(file.resize(max_input_bytes + 1));
+    const HistoryLoad load = load_history_file(path);
+    EXPECT_EQ(load.error, input_too_large_reason());
+    EXPECT_TRUE(load.records.empty());
+    EXPECT_EQ(append_to_history_file(path, record(1)), input_too_large_reason());
+    EXPECT_EQ(QFileInfo(path).size(), max_input_bytes + 1);
+    EXPECT_TRUE(contents().startsWith('['));
+}
+
+TEST_F(HistoryFile, BytesAreReadAsTheFileIs) {
+    ASSERT_EQ(append_to_history_file(path, record(3)), std::nullopt);
+    const HistoryLoad load = history_from_bytes(contents());
+    EXPECT_FALSE(load.error);
+    EXPECT_EQ(load.records, std::vector<HistoryRecord>{record(3)});
+    EXPECT_EQ(history_from_bytes("{}").error, QStringLiteral("历史记录文件的内容不是数组"));
 }
 
 TEST_F(HistoryFile, NestingAsDeepAsRecordsIsRead) {

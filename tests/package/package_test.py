@@ -21,6 +21,7 @@
 
 import argparse
 import glob
+import gzip
 import itertools
 import os
 import re
@@ -293,12 +294,64 @@ class Package(unittest.TestCase):
         listing = run(["dpkg-deb", "-c", self.deb])
         files = sorted(line.split()[-1].removeprefix(".") for line in listing.splitlines()
                        if not line.startswith("d"))
-        expected = sorted([f"/usr/bin/{name}" for name in ARGS.executables] + [
+        expected = sorted([f"/usr/bin/{name}" for name in ARGS.executables] +
+                          [f"/usr/share/man/man1/{name}.1.gz" for name in ARGS.executables] + [
             f"/usr/share/applications/{APP_ID}.desktop",
             f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
             f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
+            f"/usr/share/doc/{PACKAGE_NAME}/copyright",
+            f"/usr/share/doc/{PACKAGE_NAME}/changelog.gz",
         ])
         self.assertEqual(files, expected, listing)
+
+    def packaged_text(self, path):
+        with open(os.path.join(self.root, path.lstrip("/")), "rb") as f:
+            data = f.read()
+        if path.endswith(".gz"):
+            # As gzip -9n writes it: no file name, no time, so the bytes depend on the text alone.
+            self.assertEqual(data[3], 0, f"{path} stores a file name")
+            self.assertEqual(data[4:8], b"\0\0\0\0", f"{path} stores a time")
+            data = gzip.decompress(data)
+        return data.decode("utf-8")
+
+    def test_copyright_is_machine_readable(self):
+        copyright_text = self.packaged_text(f"/usr/share/doc/{PACKAGE_NAME}/copyright")
+        paragraphs = [dict(re.findall(r"^([\w-]+): ?(.*)$", paragraph, re.MULTILINE))
+                      for paragraph in copyright_text.strip().split("\n\n")]
+        self.assertEqual(paragraphs[0].get("Format"),
+                         "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        self.assertEqual(paragraphs[0].get("Upstream-Contact"), self.field("Maintainer"))
+        files = [paragraph for paragraph in paragraphs if paragraph.get("Files") == "*"]
+        self.assertEqual(len(files), 1, copyright_text)
+        # The licence of the files is the metadata's, written out in a paragraph of its own.
+        project_license = ElementTree.parse(ARGS.metainfo).getroot().findtext("project_license")
+        self.assertEqual(files[0].get("License"), project_license)
+        stand_alone = [p.get("License") for p in paragraphs if "Files" not in p and "Format" not in p]
+        self.assertIn(project_license, stand_alone, copyright_text)
+
+    def test_changelog_names_this_version_first(self):
+        changelog = self.packaged_text(f"/usr/share/doc/{PACKAGE_NAME}/changelog.gz")
+        self.assertRegex(changelog.splitlines()[0],
+                         rf"^{re.escape(PACKAGE_NAME)} \({re.escape(ARGS.version)}\) \w+; urgency=\w+$")
+        self.assertRegex(changelog, r"\n -- .+ <.+>  \w{3}, \d{2} \w{3} \d{4} \d{2}:\d{2}:\d{2} [+-]\d{4}\n")
+
+    def test_each_program_has_a_manual_page(self):
+        for name in ARGS.executables:
+            with self.subTest(name):
+                page = self.packaged_text(f"/usr/share/man/man1/{name}.1.gz")
+                self.assertRegex(page, rf'^\.TH {name.upper()} 1 ')
+                self.assertIn(f"\n.SH NAME\n{name} \\- ", page)
+
+    def test_command_line_page_shows_its_usage(self):
+        if "digit_compass_cli" not in ARGS.executables:
+            self.skipTest("no command-line tool in this build")
+        page = self.packaged_text("/usr/share/man/man1/digit_compass_cli.1.gz")
+        usage = run([os.path.join(self.root, "usr/bin/digit_compass_cli"), "--help"])
+        # Every option and subcommand line of --help is on the page, in roff's spelling.
+        for line in usage.splitlines():
+            if line.strip() and line != "usage:":
+                with self.subTest(line=line):
+                    self.assertIn(line.replace("\\", "\\e").replace("-", "\\-"), page)
 
     def test_control_fields(self):
         cases = [("Package", PACKAGE_NAME), ("Version", ARGS.version), ("Architecture", "amd64")]

@@ -1,8 +1,10 @@
+#include "common/limited_read.h"
 #include "settings/app_settings.h"
 #include "settings/settings_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -11,6 +13,14 @@
 
 namespace dc {
 namespace {
+
+// A valid file made longer than the read limit by a sparse tail, so nothing of its size
+// is written.
+void grow_past_read_limit(const QString& path) {
+    test::write_bytes(path, "notice_line=不该生效\n");
+    QFile file(path);
+    ASSERT_TRUE(file.resize(max_input_bytes + 1));
+}
 
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -75,6 +85,8 @@ TEST_F(SettingsFileTest, UnusableFileIsReportedAndIgnored) {
          QStringLiteral("设置文件格式错误，已忽略：%1")},
         {"a directory in its place", [](const QString& path) { QDir().mkpath(path); },
          QStringLiteral("无法读取设置文件，已忽略：%1")},
+        {"larger than the read limit", [](const QString& path) { grow_past_read_limit(path); },
+         QStringLiteral("无法读取设置文件，已忽略：%1（文件大于64 MiB，没有读取）")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +106,17 @@ TEST_F(SettingsFileTest, UnusableFileIsReportedAndIgnored) {
             EXPECT_EQ(resolved.contact_line.value, QStringLiteral("环境里的联系方式"));
         }
     }
+}
+
+TEST_F(SettingsFileTest, FileLargerThanTheReadLimitIsNotRewritten) {
+    QDir().mkpath(QFileInfo(file).path());
+    grow_past_read_limit(file);
+    SettingsChange change;
+    change.notice_line = QStringLiteral("新的提示");
+    EXPECT_EQ(write_settings_file(file, change),
+              QStringLiteral("无法读取设置文件，未写入：%1（文件大于64 MiB，没有读取）").arg(file));
+    EXPECT_EQ(QFileInfo(file).size(), max_input_bytes + 1);
+    EXPECT_TRUE(test::read_bytes(file).startsWith("notice_line=不该生效\n"));
 }
 
 TEST_F(SettingsFileTest, WritingKeepsTheOtherKeys) {
