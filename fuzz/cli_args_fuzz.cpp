@@ -22,7 +22,8 @@ QStringList arguments_of(const std::uint8_t* data, std::size_t size) {
     QStringList arguments;
     if (size == 0)
         return arguments;
-    for (const QByteArray& piece : QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0'))
+    for (const QByteArray& piece :
+         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0'))
         arguments.append(QString::fromUtf8(piece));
     return arguments;
 }

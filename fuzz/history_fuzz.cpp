@@ -18,7 +18,9 @@
 namespace dc::fuzz {
 namespace {
 
-const HistoryRecord saved_record{QStringLiteral("2026-12-15 09:08:07"), QStringLiteral("P5"), {30, 100},
+const HistoryRecord saved_record{QStringLiteral("2026-12-15 09:08:07"),
+                                 QStringLiteral("P5"),
+                                 {30, 100},
                                  {{QStringLiteral("30"), QStringLiteral("12/34")}, {QStringLiteral("100"), QString()}}};
 
 void write_file(const QString& path, const QByteArray& bytes) {
@@ -60,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dc::HistoryLoad parsed = dc::history_from_bytes(bytes);
     dc::fuzz::write_file(path, bytes);
     const dc::HistoryLoad load = dc::load_history_file(path);
-    dc::fuzz::require(load.records == parsed.records && load.error == parsed.error,
-                      "the file reads as its bytes do");
+    dc::fuzz::require(load.records == parsed.records && load.error == parsed.error, "the file reads as its bytes do");
     dc::fuzz::require(!load.error || load.records.empty(), "a file that cannot be read gives no records");
     dc::fuzz::check_shown(load.records);
     if (!load.error)

@@ -1,7 +1,9 @@
 #include "settings/app_settings.h"
 
+#include "common/compass_error.h"
 #include "common/limited_read.h"
 #include "settings/ini_file_status.h"
+#include "settings/serialized_values.h"
 #include "settings/server_address.h"
 #include "settings/writable_directory.h"
 
@@ -50,14 +52,24 @@ std::optional<QString> file_problem(QSettings::Status status, const QString& fil
     return std::nullopt;
 }
 
-// QSettings reads the whole file into memory before it parses a line (only a regular file:
-// it takes a device or a pipe, whose size is 0, for an empty file). One past the read limit
-// is refused as an unreadable one.
-std::optional<QString> oversized_file_problem(const QString& file_path, const QString& consequence) {
+// What QSettings must not be given: it reads a file whole before it parses a line, and
+// decodes serialized values as it parses. A regular file past the read limit is refused as
+// an unreadable one (a device or a pipe QSettings takes for an empty file: their size is
+// 0), one that holds such a value as a malformed one. A file that cannot be read is left
+// to QSettings, which reports it.
+std::optional<QString> content_problem(const QString& file_path, const QString& consequence) {
     const QFileInfo info(file_path);
-    if (!info.isFile() || info.size() <= max_input_bytes)
+    if (!info.isFile())
         return std::nullopt;
-    return QStringLiteral("无法读取设置文件，%1：%2（%3）").arg(consequence, file_path, input_too_large_reason());
+    if (info.size() > max_input_bytes)
+        return QStringLiteral("无法读取设置文件，%1：%2（%3）").arg(consequence, file_path, input_too_large_reason());
+    try {
+        if (holds_serialized_values(read_limited_file(file_path)))
+            return file_problem(QSettings::FormatError, file_path, consequence);
+    } catch (const CompassError&) {
+        // Unreadable: QSettings reports it in the words it always has.
+    }
+    return std::nullopt;
 }
 
 ResolvedSettings build_settings() {
@@ -66,7 +78,7 @@ ResolvedSettings build_settings() {
 }
 
 void apply_file(const QString& file_path, ResolvedSettings& resolved) {
-    if (auto problem = oversized_file_problem(file_path, QStringLiteral("已忽略"))) {
+    if (auto problem = content_problem(file_path, QStringLiteral("已忽略"))) {
         resolved.file_problems.append(*problem);
         return;
     }
@@ -155,7 +167,7 @@ std::optional<QString> write_settings_file(const QString& file_path, const Setti
     if (const auto failure = prepare_writable_directory(QFileInfo(file_path).absolutePath())) {
         return QStringLiteral("无法写入设置文件 %1：%2").arg(file_path, *failure);
     }
-    if (auto problem = oversized_file_problem(file_path, QStringLiteral("未写入"))) {
+    if (auto problem = content_problem(file_path, QStringLiteral("未写入"))) {
         return problem;
     }
     QSettings file(file_path, QSettings::IniFormat);

@@ -24,13 +24,13 @@ std::optional<QString> server_address_problem(const QString& address) {
     if (has_white_space(address))
         return refused(address, QStringLiteral("地址中不能有空格"));
     const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid())  // a bad port or a character no address may hold; nothing else is read then
+        return refused(address, QStringLiteral("地址格式不正确"));
     const QString scheme = url.scheme().toLower();
     if (scheme != u"http" && scheme != u"https")
         return refused(address, QStringLiteral("只接受以 http:// 或 https:// 开头的完整地址"));
     if (url.host().isEmpty())
         return refused(address, QStringLiteral("缺少服务器名"));
-    if (!url.isValid())
-        return refused(address, QStringLiteral("地址格式不正确"));
     // Each feed's path is appended to the address: after a query or a fragment it would
     // no longer be part of the path.
     if (url.hasQuery() || url.hasFragment())

@@ -115,8 +115,9 @@ TEST_F(CliConfig, AServerAddressThatIsNotHttpIsRefusedAndNothingIsWritten) {
             EXPECT_EQ(run.err_text(), QString::fromUtf8(c.error) + u'\n');
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(QFileInfo::exists(file_path()), file_exists);
-            if (file_exists)
+            if (file_exists) {
                 EXPECT_EQ(test::file_bytes(file_path()), before);
+            }
         }
     }
 }

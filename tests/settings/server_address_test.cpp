@@ -1,11 +1,12 @@
 // The draw server's address as `config --server` and the settings dialog take it: only
 // what a download can use, refused with the reason before anything is saved.
 
-#include "settings/app_settings.h"
 #include "settings/server_address.h"
+#include "settings/app_settings.h"
 #include "support/qt_printers.h"
 
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

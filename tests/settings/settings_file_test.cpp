@@ -87,6 +87,13 @@ TEST_F(SettingsFileTest, UnusableFileIsReportedAndIgnored) {
          QStringLiteral("无法读取设置文件，已忽略：%1")},
         {"larger than the read limit", [](const QString& path) { grow_past_read_limit(path); },
          QStringLiteral("无法读取设置文件，已忽略：%1（文件大于64 MiB，没有读取）")},
+        // QSettings would decode it while parsing; this one claims a value of 60 GB.
+        {"a damaged serialized value",
+         [](const QString& path) {
+             static const char damaged[] = "notice_line=不该生效\ncontact_line=@Variant(\\0\\\x01\0\0\tx7f)\n";
+             test::write_bytes(path, QByteArray(damaged, sizeof damaged - 1));
+         },
+         QStringLiteral("设置文件格式错误，已忽略：%1")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
