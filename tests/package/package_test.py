@@ -13,7 +13,10 @@
     and the running window, not taken from the list that builds the field. No
     executable keeps a search path into the build tree;
   * its executables run from where the package puts them, and its window, seeing the
-    metadata beside its bin directory, keeps its data under the home directory.
+    metadata beside its bin directory, keeps its data under the home directory;
+  * it carries the copyright file (machine-readable, the metadata's licence), the
+    changelog naming this version and a manual page for each program, the command
+    line's made from its --help, and lintian finds no error and no warning in it.
 
     package_test.py --packaging-dir DIR --metainfo FILE --cpack-config FILE --build-dir DIR
                     --version X.Y --executables NAME...
@@ -36,7 +39,7 @@ import xml.etree.ElementTree as ElementTree
 APP_ID = "io.github.digit_compass"
 PACKAGE_NAME = "digit-compass"
 TOOLS = ("desktop-file-validate", "appstreamcli", "cpack", "dpkg-deb", "dpkg-shlibdeps", "dpkg", "dpkg-query", "ldd",
-         "readelf")
+         "readelf", "lintian")
 ARGS = None
 # Far above the second or so a start takes, for a machine busy with other tests.
 WINDOW_START_SECONDS = 60
@@ -352,6 +355,12 @@ class Package(unittest.TestCase):
             if line.strip() and line != "usage:":
                 with self.subTest(line=line):
                     self.assertIn(line.replace("\\", "\\e").replace("-", "\\-"), page)
+
+    def test_lintian_finds_no_error_or_warning(self):
+        # Informational remarks stay; what Debian counts as a fault does not.
+        result = subprocess.run(["lintian", "--fail-on", "error,warning", self.deb], capture_output=True, text=True)
+        faults = [line for line in result.stdout.splitlines() if re.match(r"^[EW]: ", line)]
+        self.assertEqual((result.returncode, faults), (0, []), result.stdout + result.stderr)
 
     def test_control_fields(self):
         cases = [("Package", PACKAGE_NAME), ("Version", ARGS.version), ("Architecture", "amd64")]
