@@ -1,0 +1,144 @@
+#include "draws/import/draw_cells.h"
+
+#include "common/trim_space.h"
+#include "common/whole_number.h"
+
+namespace dc {
+namespace {
+
+// Marks that wrap a draw or a digit in exported lists and quoted spreadsheets.
+bool is_wrapping(QChar c) {
+    return QStringView(u"[](){}'\"\u201C\u201D\u2018\u2019\u3010\u3011\uFF08\uFF09").contains(c);
+}
+
+// Separators that can stand between a draw's digits besides white space and hyphens.
+bool is_list_separator(QChar c) {
+    return QStringView(u",;|/\u3001\uFF0C\uFF1B").contains(c);
+}
+
+QStringView strip_wrapping(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && (text[begin].isSpace() || is_wrapping(text[begin])))
+        ++begin;
+    while (end > begin && (text[end - 1].isSpace() || is_wrapping(text[end - 1])))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool is_ascii_digit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The number of ASCII digits from `at` on, at most `most`, read into `value`.
+int read_digits(QStringView text, qsizetype& at, int most, int& value) {
+    int count = 0;
+    value = 0;
+    while (count < most && at < text.size() && is_ascii_digit(text[at])) {
+        value = value * 10 + (text[at++].unicode() - u'0');
+        ++count;
+    }
+    return count;
+}
+
+bool is_month_day(int month, int day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+template <typename Separator, typename Add>
+void split_at(QStringView text, Separator is_separator, bool keep_empty, Add add) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !is_separator(text[i]))
+            continue;
+        if (keep_empty || i > start)
+            add(text.mid(start, i - start));
+        start = i + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<IssueCell> read_issue(QStringView cell) {
+    QStringView text = trim_space(cell);
+    if (text.startsWith(u'第'))
+        text = text.sliced(1);
+    if (text.endsWith(u'期'))
+        text.chop(1);
+    IssueCell issue{trim_space(text)};
+    if (!parse_plain_integer(issue.text, issue.value))
+        return std::nullopt;
+    return issue;
+}
+
+QStringView date_word(QStringView cell) {
+    const QStringView text = trim_space(cell);
+    qsizetype end = 0;
+    while (end < text.size() && !text[end].isSpace() && text[end] != u',' && text[end] != u';')
+        ++end;
+    return text.first(end);
+}
+
+bool looks_like_date(QStringView cell) {
+    const QStringView text = date_word(cell);
+    qsizetype at = 0;
+    int year = 0, month = 0, day = 0;
+    if (read_digits(text, at, 4, year) != 4 || year < 1900 || year > 2099 || at == text.size())
+        return false;
+    if (is_ascii_digit(text[at])) {  // 20260101
+        if (read_digits(text, at, 2, month) != 2 || read_digits(text, at, 2, day) != 2)
+            return false;
+        return (at == text.size() || !is_ascii_digit(text[at])) && is_month_day(month, day);
+    }
+    if (!QStringView(u"-/.年").contains(text[at++]) || read_digits(text, at, 2, month) == 0)
+        return false;
+    if (at == text.size() || !QStringView(u"-/.月").contains(text[at++]) || read_digits(text, at, 2, day) == 0)
+        return false;
+    return (at == text.size() || !is_ascii_digit(text[at])) && is_month_day(month, day);
+}
+
+DigitTokens split_digits(QStringView cell) {
+    DigitTokens out;
+    const auto add = [&out](QStringView token) {
+        if (out.count < DigitTokens::most_kept)
+            out.tokens[out.count] = strip_wrapping(token);
+        ++out.count;
+    };
+    const QStringView text = strip_wrapping(cell);
+    if (text.isEmpty())
+        return out;
+    const auto has = [text](auto predicate) {
+        for (QChar c : text)
+            if (predicate(c))
+                return true;
+        return false;
+    };
+    const auto is_space = [](QChar c) { return c.isSpace(); };
+    const auto is_hyphen = [](QChar c) { return c == u'-'; };
+    if (has(is_list_separator))
+        split_at(text, is_list_separator, true, add);
+    else if (has(is_space))
+        split_at(text, is_space, false, add);
+    else if (text.size() > 1 && has(is_hyphen))
+        split_at(text, is_hyphen, true, add);
+    else if (!has([](QChar c) { return !c.isDigit(); }))
+        for (qsizetype i = 0; i < text.size(); ++i)  // "948": one digit a character
+            add(text.sliced(i, 1));
+    else
+        add(text);
+    return out;
+}
+
+QStringView digit_word(QStringView cell) {
+    const QStringView word = strip_wrapping(cell);
+    for (QChar c : word)
+        if (c.isSpace() || is_list_separator(c))
+            return QStringView(missing_mark);
+    return word.isEmpty() ? QStringView(missing_mark) : word;
+}
+
+bool is_single_digit(QStringView cell) {
+    const QStringView text = trim_space(cell);
+    return text.size() == 1 && text[0].isDigit();
+}
+
+}  // namespace dc
