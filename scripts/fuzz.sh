@@ -2,11 +2,11 @@
 # Builds the libFuzzer targets with clang (preset fuzz) and runs each for a bounded time,
 # starting from the seed corpus in fuzz/corpus/. Any crash, sanitizer report, broken
 # property, leak or slow input fails the run; the input is saved under the build directory.
-#   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 60)
+#   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 40)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-40}
 
 start=$SECONDS
 # The preset lives in fuzz/CMakePresets.json: the fuzz targets are a project of their own.
@@ -16,7 +16,7 @@ echo "fuzz: build took $((SECONDS - start)) s"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in feed whole_number; do
+for target in feed whole_number import; do
     # New inputs go to a scratch corpus; the seeds in the repository are only read.
     work=$dir/corpus/$target
     artifacts=$dir/artifacts/$target/

@@ -3,24 +3,39 @@
 #include "common/trim_space.h"
 #include "common/whole_number.h"
 
+#include <string_view>
+
 namespace dc {
 namespace {
 
-// Marks that wrap a draw or a digit in exported lists and quoted spreadsheets.
-bool is_wrapping(QChar c) {
-    return QStringView(u"[](){}'\"\u201C\u201D\u2018\u2019\u3010\u3011\uFF08\uFF09").contains(c);
+bool is_one_of(QChar c, std::u16string_view set) {
+    return set.find(c.unicode()) != std::u16string_view::npos;
 }
 
+// Marks that wrap a draw or a digit in exported lists and quoted spreadsheets.
+constexpr std::u16string_view wrapping_marks = u"[](){}'\"\u201C\u201D\u2018\u2019\u3010\u3011\uFF08\uFF09";
 // Separators that can stand between a draw's digits besides white space and hyphens.
+constexpr std::u16string_view list_separators = u",;|/\u3001\uFF0C\uFF1B";
+
 bool is_list_separator(QChar c) {
-    return QStringView(u",;|/\u3001\uFF0C\uFF1B").contains(c);
+    return is_one_of(c, list_separators);
+}
+
+bool is_ascii_alphanumeric(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
+// White space or a wrapping mark; a digit, the usual case, is told apart first.
+bool is_strippable(QChar c) {
+    return !is_ascii_alphanumeric(c) && (c.isSpace() || is_one_of(c, wrapping_marks));
 }
 
 QStringView strip_wrapping(QStringView text) {
     qsizetype begin = 0, end = text.size();
-    while (begin < end && (text[begin].isSpace() || is_wrapping(text[begin])))
+    while (begin < end && is_strippable(text[begin]))
         ++begin;
-    while (end > begin && (text[end - 1].isSpace() || is_wrapping(text[end - 1])))
+    while (end > begin && is_strippable(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
 }
@@ -89,9 +104,9 @@ bool looks_like_date(QStringView cell) {
             return false;
         return (at == text.size() || !is_ascii_digit(text[at])) && is_month_day(month, day);
     }
-    if (!QStringView(u"-/.年").contains(text[at++]) || read_digits(text, at, 2, month) == 0)
+    if (!is_one_of(text[at++], u"-/.年") || read_digits(text, at, 2, month) == 0)
         return false;
-    if (at == text.size() || !QStringView(u"-/.月").contains(text[at++]) || read_digits(text, at, 2, day) == 0)
+    if (at == text.size() || !is_one_of(text[at++], u"-/.月") || read_digits(text, at, 2, day) == 0)
         return false;
     return (at == text.size() || !is_ascii_digit(text[at])) && is_month_day(month, day);
 }

@@ -74,7 +74,21 @@ QString serial_date_text(QStringView value, bool date1904) {
         // Day 60 is 29 February 1900, a day that never was (kept from an old spreadsheet's
         // leap year rule): days from 61 on count from one day earlier.
         date = days < 61 ? QDate(1899, 12, 31).addDays(days) : QDate(1899, 12, 30).addDays(days);
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    // By hand: QDate::toString goes through the calendar's general formatter, which
+    // costs more than the rest of reading the cell.
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    const char16_t text[] = {char16_t(u'0' + year / 1000),
+                             char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10),
+                             char16_t(u'0' + year % 10),
+                             u'-',
+                             char16_t(u'0' + month / 10),
+                             char16_t(u'0' + month % 10),
+                             u'-',
+                             char16_t(u'0' + day / 10),
+                             char16_t(u'0' + day % 10)};
+    return QString::fromUtf16(text, 10);
 }
 
 bool is_date_format(int format_id, QStringView format_code) {

@@ -31,7 +31,8 @@ QString decode_text(const QByteArray& bytes) {
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return without_byte_order_mark(std::move(text));
-    QStringDecoder gb18030("GB18030");
+    // Finding the converter by its name costs far more than a short file's decoding.
+    thread_local QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless);
     if (!gb18030.isValid())
         return without_byte_order_mark(QString::fromUtf8(bytes));
     return gb18030.decode(bytes);

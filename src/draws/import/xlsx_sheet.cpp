@@ -24,8 +24,27 @@ int column_of(QStringView reference) {
     return letters > 3 ? most_columns : column - 1;
 }
 
+// The t="…" of a cell: how its value is written.
+enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
+
+CellType cell_type(QStringView type) {
+    if (type == u"s")
+        return CellType::SharedString;
+    if (type == u"inlineStr")
+        return CellType::InlineString;
+    if (type == u"str")
+        return CellType::FormulaString;
+    if (type == u"b")
+        return CellType::Boolean;
+    if (type == u"e")
+        return CellType::Error;
+    if (type == u"d")
+        return CellType::Date;
+    return CellType::Number;
+}
+
 struct CellAttributes {
-    QString type;
+    CellType type = CellType::Number;
     int style = 0;
 };
 
@@ -40,18 +59,20 @@ QString number_cell_text(QStringView value, const CellAttributes& cell, const Ce
 }
 
 QString value_text(const QString& value, const CellAttributes& cell, const CellTexts& texts) {
-    if (cell.type == u"s") {
+    switch (cell.type) {
+    case CellType::SharedString: {
         bool ok = false;
         const auto index = value.toULongLong(&ok);
         return ok && index < texts.shared_strings.size() ? texts.shared_strings[index] : QString();
     }
-    if (cell.type == u"b")
-        return value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (cell.type == u"d")  // an ISO 8601 date and time: the date part
-        return value.section(u'T', 0, 0);
-    if (cell.type == u"str" || cell.type == u"e" || cell.type == u"inlineStr" || value.isEmpty())
-        return value;
-    return number_cell_text(value, cell, texts);
+    case CellType::Boolean: return value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case CellType::Date: return value.section(u'T', 0, 0);  // an ISO 8601 date and time
+    case CellType::InlineString:
+    case CellType::FormulaString:
+    case CellType::Error: return value;
+    case CellType::Number: break;
+    }
+    return value.isEmpty() ? value : number_cell_text(value, cell, texts);
 }
 
 // Reads the <c> element the reader stands on to its end.
@@ -79,6 +100,7 @@ std::vector<std::vector<QString>> read_sheet_rows(const QByteArray& bytes, const
                                                   const CellTexts& texts) {
     std::vector<std::vector<QString>> rows;
     QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
     int next_column = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -93,7 +115,7 @@ std::vector<std::vector<QString>> read_sheet_rows(const QByteArray& bytes, const
         const QXmlStreamAttributes attributes = xml.attributes();
         const int referenced = column_of(attributes.value(QLatin1String("r")));
         const int column = referenced >= 0 ? referenced : next_column;
-        const CellAttributes cell{attributes.value(QLatin1String("t")).toString(),
+        const CellAttributes cell{cell_type(attributes.value(QLatin1String("t"))),
                                   attributes.value(QLatin1String("s")).toInt()};
         QString text = read_cell(xml, cell, texts);
         next_column = column + 1;

@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace dc {
@@ -62,19 +63,22 @@ std::optional<QByteArray> ZipArchive::entry(const QString& name) const {
         throw CompassError(unreadable_workbook_reason(QString::fromUtf8(zip_strerror(archive_))));
     // The size in the directory may lie: the inflated bytes are counted as they come.
     QByteArray bytes;
-    if (stat.valid & ZIP_STAT_SIZE)
-        bytes.reserve(static_cast<qsizetype>(stat.size));
-    char chunk[1 << 16];
+    bytes.resize((stat.valid & ZIP_STAT_SIZE) ? static_cast<qsizetype>(stat.size) : 0);
+    qsizetype filled = 0;
     while (true) {
-        const zip_int64_t read = zip_fread(file.get(), chunk, sizeof chunk);
+        if (filled == bytes.size())
+            bytes.resize(std::min<qsizetype>(std::max<qsizetype>(bytes.size() * 2, 1 << 16), limit_ + 1));
+        const zip_int64_t read =
+            zip_fread(file.get(), bytes.data() + filled, static_cast<zip_uint64_t>(bytes.size() - filled));
         if (read < 0)
             throw CompassError(unreadable_workbook_reason(QString::fromUtf8(zip_file_strerror(file.get()))));
         if (read == 0)
             break;
-        if (bytes.size() + read > limit_)
+        filled += static_cast<qsizetype>(read);
+        if (filled > limit_)
             throw CompassError(unreadable_workbook_reason(too_large_detail(name, limit_)));
-        bytes.append(chunk, static_cast<qsizetype>(read));
     }
+    bytes.truncate(filled);
     return bytes;
 }
 
