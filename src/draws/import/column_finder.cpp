@@ -55,7 +55,7 @@ void ColumnFinder::add(const Record& cells, qsizetype index) {
     for (std::size_t c = 0; c < columns; ++c) {
         ColumnLook& look = looks_[c];
         look.issues += read_issue(cells[c]).has_value();
-        look.dates += looks_like_date(cells[c]);
+        look.dates += read_date(cells[c]).is_date;
         look.draws += looks_like_draw(cells[c]);
         look.single_digits += is_single_digit(cells[c]);
     }

@@ -85,7 +85,11 @@ std::optional<IssueCell> read_issue(QStringView cell) {
     return issue;
 }
 
-QStringView date_word(QStringView cell) {
+namespace {
+
+// A cell's first word: "2026-01-01 21:15:00" gives "2026-01-01". A comma or semicolon
+// also ends it, since the feed format's lines hold none.
+QStringView first_word(QStringView cell) {
     const QStringView text = trim_space(cell);
     qsizetype end = 0;
     while (end < text.size() && !text[end].isSpace() && text[end] != u',' && text[end] != u';')
@@ -93,22 +97,50 @@ QStringView date_word(QStringView cell) {
     return text.first(end);
 }
 
-bool looks_like_date(QStringView cell) {
-    const QStringView text = date_word(cell);
-    qsizetype at = 0;
+struct Day {
     int year = 0, month = 0, day = 0;
-    if (read_digits(text, at, 4, year) != 4 || year < 1900 || year > 2099 || at == text.size())
-        return false;
+};
+
+std::optional<Day> read_day(QStringView text) {
+    qsizetype at = 0;
+    Day d;
+    if (read_digits(text, at, 4, d.year) != 4 || d.year < 1900 || d.year > 2099 || at == text.size())
+        return std::nullopt;
     if (is_ascii_digit(text[at])) {  // 20260101
-        if (read_digits(text, at, 2, month) != 2 || read_digits(text, at, 2, day) != 2)
-            return false;
-        return (at == text.size() || !is_ascii_digit(text[at])) && is_month_day(month, day);
+        if (read_digits(text, at, 2, d.month) != 2 || read_digits(text, at, 2, d.day) != 2)
+            return std::nullopt;
+    } else {
+        if (!is_one_of(text[at++], u"-/.年") || read_digits(text, at, 2, d.month) == 0)
+            return std::nullopt;
+        if (at == text.size() || !is_one_of(text[at++], u"-/.月") || read_digits(text, at, 2, d.day) == 0)
+            return std::nullopt;
     }
-    if (!is_one_of(text[at++], u"-/.年") || read_digits(text, at, 2, month) == 0)
-        return false;
-    if (at == text.size() || !is_one_of(text[at++], u"-/.月") || read_digits(text, at, 2, day) == 0)
-        return false;
-    return (at == text.size() || !is_ascii_digit(text[at])) && is_month_day(month, day);
+    // Anything but a further digit may follow: "日", "(周四)", a time.
+    if ((at < text.size() && is_ascii_digit(text[at])) || !is_month_day(d.month, d.day))
+        return std::nullopt;
+    return d;
+}
+
+void write_digits(char16_t* out, int value, int width) {
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = static_cast<char16_t>(u'0' + value % 10);
+}
+
+}  // namespace
+
+DateText read_date(QStringView cell) {
+    DateText date;
+    date.word = first_word(cell);
+    const auto day = read_day(date.word);
+    if (!day)
+        return date;
+    date.is_date = true;
+    write_digits(date.iso.data(), day->year, 4);
+    date.iso[4] = u'-';
+    write_digits(date.iso.data() + 5, day->month, 2);
+    date.iso[7] = u'-';
+    write_digits(date.iso.data() + 8, day->day, 2);
+    return date;
 }
 
 DigitTokens split_digits(QStringView cell) {

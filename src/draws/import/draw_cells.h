@@ -19,13 +19,18 @@ struct IssueCell {
 };
 std::optional<IssueCell> read_issue(QStringView cell);
 
-// The date's first word: "2026-01-01 21:15:00" gives "2026-01-01". A comma or semicolon
-// also ends it, since the feed format's lines hold none.
-QStringView date_word(QStringView cell);
+// The date in a cell as the feed writes dates. A date with the year first, then month and
+// day ("2026/1/1", "2026.01.01", "2026年1月1日", "20260101"; a time or a weekday may follow)
+// is written yyyy-MM-dd; any other text stands as its first word, which a comma or a
+// semicolon also ends (the feed's lines hold none).
+struct DateText {
+    bool is_date = false;
+    std::array<char16_t, 10> iso{};  // when is_date
+    QStringView word;                // the cell's first word
 
-// Whether the cell reads as a date: a year 1900-2099 first, then month and day, as
-// "2026-01-01", "2026/1/1", "2026.01.01", "2026年1月1日" or "20260101", a time may follow.
-bool looks_like_date(QStringView cell);
+    QStringView text() const { return is_date ? QStringView(iso.data(), iso.size()) : word; }
+};
+DateText read_date(QStringView cell);
 
 // The digits of a draw written in one cell: "9,4,8", "9 4 8", "948", "9-4-8",
 // "['9', '4', '8']". An empty token between two separators ("9,,8") is a missing digit.

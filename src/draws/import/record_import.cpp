@@ -79,7 +79,7 @@ void RowBuilder::add(const Record& cells) {
     DrawRow::Spans spans{};
     DrawKey key{issue->value, {}};
     spans[issue_column] = append(issue->text);
-    spans[issue_column + 1] = append(date_word(cell_at(cells, layout_.date)));
+    spans[issue_column + 1] = append(read_date(cell_at(cells, layout_.date)).text());
     for (int p = 0; p < position_count(kind_); ++p) {
         const auto position = static_cast<std::size_t>(p);
         spans[first_digit_column + position] = append(digits[position]);
