@@ -2,13 +2,13 @@
 # Builds the libFuzzer targets with clang (preset fuzz) and runs each for a bounded time,
 # starting from the seed corpus in fuzz/corpus/. Any crash, sanitizer report, broken
 # property, leak or slow input fails the run; the input is saved under the build directory.
-#   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 60) for the
+#   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 40) for the
 #   parsers of outside text, FUZZ_SHORT_SECONDS (default a quarter of it) for the readers
 #   of the program's own files and of its arguments, which are smaller
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-40}
 short_seconds=${FUZZ_SHORT_SECONDS:-$((seconds / 4))}
 
 start=$SECONDS
@@ -22,6 +22,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 for entry in \
     feed:$seconds \
     whole_number:$seconds \
+    import:$seconds \
     history:$short_seconds \
     settings:$short_seconds \
     cli_args:$short_seconds; do

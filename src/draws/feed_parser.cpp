@@ -131,6 +131,10 @@ std::optional<double> parse_feed_number(QStringView field) {
     return value;
 }
 
+DigitCell parse_feed_digit(QStringView field, int position) {
+    return position < numeric_digit_columns ? digit_from_number(parse_feed_number(field)) : digit_from_text(field);
+}
+
 namespace {
 
 // Room for the rows of any real feed at once: growing the vector step by step copies

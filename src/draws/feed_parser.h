@@ -21,4 +21,9 @@ DrawTable parse_feed(const QString& body, LotteryKind kind);
 // values too small for one read as zero.
 std::optional<double> parse_feed_number(QStringView field);
 
+// A digit field read as the parser reads digit position `position` (0 = 百位): a number
+// cut toward zero for the numeric digit columns, a whole number spelled out for P5's
+// fourth and fifth. Lets rows built from other files hold the digits a feed would give.
+DigitCell parse_feed_digit(QStringView field, int position);
+
 }  // namespace dc

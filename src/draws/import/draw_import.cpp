@@ -1,13 +1,24 @@
 #include "draws/import/draw_import.h"
 
 #include "common/limited_read.h"
-#include "draws/draw_download.h"
+#include "draws/import/csv_source.h"
+#include "draws/import/feed_import.h"
+#include "draws/import/record_import.h"
+#include "draws/import/text_decoding.h"
+#include "draws/import/xlsx_workbook.h"
 
 namespace dc {
 
 DrawTable import_draws(const QByteArray& bytes, LotteryKind kind) {
-    // Only the feed format so far.
-    return parse_feed_bytes(bytes, kind);
+    if (is_zip_archive(bytes)) {
+        SheetSource sheet = read_first_sheet(bytes);
+        return import_records(sheet, kind);
+    }
+    const QString text = decode_text(bytes);
+    if (const FeedSurvey survey = survey_feed(text); survey.is_feed())
+        return import_feed(text, survey, kind);
+    CsvSource csv(text, find_delimiter(text));
+    return import_records(csv, kind);
 }
 
 DrawTable import_draw_file(const QString& path, LotteryKind kind) {
