@@ -169,9 +169,8 @@ TEST_F(DataCheckWindowTest, P3IsCheckedAgainWhenP5Arrives) {
 TEST_F(DataCheckWindowTest, ADownloadIsCheckedToo) {
     const std::string body = sample_feed(LotteryKind::D3, holed_issues).toStdString();
     LocalHttpServer server([&](httplib::Server& s) {
-        s.Get("/3d_asc.txt", [&](const httplib::Request&, httplib::Response& response) {
-            response.set_content(body, "text/plain");
-        });
+        s.Get("/3d_asc.txt",
+              [&](const httplib::Request&, httplib::Response& response) { response.set_content(body, "text/plain"); });
     });
     window.reset();
     make_window(test_settings(QString::fromStdString(server.base_url())));

@@ -45,11 +45,12 @@ protected:
 
 TEST_F(KeptDownloadTest, EverySuccessfulDownloadKeepsItsFeedAsItCame) {
     // Line ends and spacing as a server may send them: kept byte for byte, not rewritten.
-    const std::string bodies[] = {feed_of(LotteryKind::D3, {2024001, 2024002}),
-                                  (feed_line(LotteryKind::P3, QStringLiteral("2024001"), {}, QStringLiteral("\t")) +
-                                   QStringLiteral("\r\n") + feed_line(LotteryKind::P3, 2024002) + QStringLiteral("\r\n"))
-                                      .toStdString(),
-                                  feed_of(LotteryKind::P5, {2024007})};
+    const std::string bodies[] = {
+        feed_of(LotteryKind::D3, {2024001, 2024002}),
+        (feed_line(LotteryKind::P3, QStringLiteral("2024001"), {}, QStringLiteral("\t")) + QStringLiteral("\r\n") +
+         feed_line(LotteryKind::P3, 2024002) + QStringLiteral("\r\n"))
+            .toStdString(),
+        feed_of(LotteryKind::P5, {2024007})};
     LocalHttpServer server([&](httplib::Server& s) {
         serve(s, LotteryKind::D3, bodies[0]);
         serve(s, LotteryKind::P3, bodies[1]);

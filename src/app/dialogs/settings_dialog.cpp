@@ -37,7 +37,8 @@ SettingsDialog::SettingsDialog(const QString& address, QString settings_file_, D
     setWindowTitle(QStringLiteral("设置"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    address_entry = make_entry(QStringLiteral("server_address_entry"), QStringLiteral("数据服务器地址"), entry_width_chars);
+    address_entry =
+        make_entry(QStringLiteral("server_address_entry"), QStringLiteral("数据服务器地址"), entry_width_chars);
     address_entry->setText(address);
     problem_label = make_note(QString(), QStringLiteral("red"));
     problem_label->setObjectName(QStringLiteral("settings_problem_label"));

@@ -17,8 +17,7 @@ QString no_data_text(LotteryKind kind) {
 
 }  // namespace
 
-DataCheckWindows::DataCheckWindows(Session& session, QWidget* owner)
-    : QObject(owner), session(session), owner(owner) {
+DataCheckWindows::DataCheckWindows(Session& session, QWidget* owner) : QObject(owner), session(session), owner(owner) {
     connect(&session, &Session::data_check_changed, this, &DataCheckWindows::refresh);
 }
 

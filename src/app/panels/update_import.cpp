@@ -37,9 +37,8 @@ TableResult import_file(const QString& path, DrawSlots& slots, LotteryKind kind)
 void UpdatePanel::import_data() {
     // The kind as it stands at the press: the picker's title names it.
     const LotteryKind kind = session.selected_kind();
-    const QString path =
-        dialogs.choose_open_file(window(), import_picker_title(kind), import_start_folder(session.data_dir()),
-                                 import_filter);
+    const QString path = dialogs.choose_open_file(window(), import_picker_title(kind),
+                                                  import_start_folder(session.data_dir()), import_filter);
     if (path.isEmpty()) {
         return;
     }
