@@ -185,8 +185,9 @@ public:
 bool import_file(dc::MainWindow& window, ImportDialogs& dialogs, const QString& path) {
     dialogs.file = path;
     window.findChild<QPushButton*>(QStringLiteral("import_button"))->click();
-    QTest::qWaitFor([&] { return window.session().status_colour() != dc::StatusColour::Blue; }, 10000);
-    return window.session().status_colour() == dc::StatusColour::Green;
+    const bool finished =
+        QTest::qWaitFor([&] { return window.session().status_colour() != dc::StatusColour::Blue; }, 10000);
+    return finished && window.session().status_colour() == dc::StatusColour::Green;
 }
 
 // The CSV's draws in the feed format ("期号,开奖日期,\"9,4,8\"" becomes "期号 开奖日期 9 4 8 0 …"),
