@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "draws/draw_download.h"
+#include "draws/import/draw_import.h"
 #include "history/history_file.h"
 #include "validation/chance_comparison.h"
 #include "validation/validation_messages.h"
@@ -23,6 +24,31 @@ void print_line(const QString& text) {
 
 std::size_t index_of(Command command) {
     return static_cast<std::size_t>(command);
+}
+
+std::size_t index_of(LotteryKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+// P3 and P5 share their first three digits in most years, so each is checked beside the
+// other; 3D has no partner.
+std::optional<LotteryKind> compared_kind(LotteryKind kind) {
+    switch (kind) {
+    case LotteryKind::P3: return LotteryKind::P5;
+    case LotteryKind::P5: return LotteryKind::P3;
+    case LotteryKind::D3: break;
+    }
+    return std::nullopt;
+}
+
+// The kind's table when it has rows.
+DrawTablePtr rows_of(const DrawSlots& slots, LotteryKind kind) {
+    DrawTablePtr table = slots.get(kind);
+    return table && !table->empty() ? table : nullptr;
+}
+
+QString import_started_status(LotteryKind kind) {
+    return QStringLiteral("正在导入%1数据...").arg(kind_text(kind));
 }
 
 }  // namespace
@@ -61,6 +87,10 @@ void Session::update_enabling(std::initializer_list<Command> decided) {
     }
 }
 
+void Session::set_draw_server(const QString& base_url) {
+    app_settings.draw_server_base_url = without_trailing_slash(base_url.trimmed());
+}
+
 void Session::select_kind(LotteryKind selected) {
     kind = selected;
     Q_EMIT kind_selected(kind);
@@ -83,9 +113,48 @@ void Session::download_failed(LotteryKind downloaded) {
 }
 
 void Session::download_published(LotteryKind downloaded, std::size_t rows) {
-    Q_EMIT draw_table_published(downloaded);
-    set_status(download_succeeded_status(downloaded, rows), StatusColour::Green);
+    table_published(downloaded, download_succeeded_status(downloaded, rows));
+}
+
+void Session::import_started(LotteryKind imported) {
+    set_status(import_started_status(imported), StatusColour::Blue);
+}
+
+void Session::import_failed(LotteryKind imported) {
+    set_status(import_failed_status(imported), StatusColour::Red);
+}
+
+void Session::import_published(LotteryKind imported, std::size_t rows) {
+    table_published(imported, import_succeeded_status(imported, rows));
+}
+
+void Session::table_published(LotteryKind published, const QString& status_text) {
+    Q_EMIT draw_table_published(published);
+    set_status(status_text, StatusColour::Green);
     check_data_available();
+    // After the steps the user waits for: what the check finds only changes the text of
+    // "数据检查", never the status line or a box.
+    check_draw_data(published);
+    if (const auto partner = compared_kind(published); partner && rows_of(*slots, *partner)) {
+        check_draw_data(*partner);
+    }
+}
+
+const std::optional<DataCheck>& Session::data_check(LotteryKind checked) const {
+    return data_checks[index_of(checked)];
+}
+
+void Session::check_draw_data(LotteryKind checked) {
+    // Each table taken once: a worker may publish another meanwhile.
+    const DrawTablePtr table = rows_of(*slots, checked);
+    const auto partner = compared_kind(checked);
+    const DrawTablePtr other = partner ? rows_of(*slots, *partner) : nullptr;
+    std::optional<DataCheck>& check = data_checks[index_of(checked)];
+    check.reset();
+    if (table) {
+        check = check_draw_table(*table, other.get());
+    }
+    Q_EMIT data_check_changed(checked);
 }
 
 void Session::set_status(const QString& text, StatusColour status_colour) {

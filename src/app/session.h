@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/check/data_check.h"
 #include "draws/draw_slots.h"
 #include "draws/http_fetch.h"
 #include "history/history_record.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dc {
@@ -46,9 +48,9 @@ struct EnablingFacts {
 // The enabling rule: whether `command`'s button is enabled with these facts.
 bool command_enabled(Command command, const EnablingFacts& facts);
 
-// Everything the window knows beyond its controls: the three draw-table slots, the kind
-// chosen for analysis, the status line, the current statistics run, the current
-// back-test and the history as loaded. Panels and views change it through its methods
+// Everything the window knows beyond its controls: the three draw-table slots with the
+// data check of each, the kind chosen for analysis, the status line, the current
+// statistics run, the current back-test and the history as loaded. Panels and views change it through its methods
 // and learn of every change from its signals; none keeps a copy of its own, and no
 // command writes into another panel's widgets.
 class Session : public QObject {
@@ -59,6 +61,9 @@ public:
     ~Session() override;
 
     const AppSettings& settings() const { return app_settings; }
+    // A draw server address saved in "设置": the next download goes there. Downloads
+    // already running keep the address they started with.
+    void set_draw_server(const QString& base_url);
     const QString& data_dir() const { return data_directory; }
     const QString& history_file_path() const { return history_file; }
 
@@ -83,6 +88,20 @@ public:
     void download_started(LotteryKind kind);
     void download_failed(LotteryKind kind);
     void download_published(LotteryKind kind, std::size_t rows);
+
+    // The imports: the same steps as a download, with their own texts. The worker has
+    // published the table before import_published; a failed import leaves the slot alone.
+    void import_started(LotteryKind kind);
+    void import_failed(LotteryKind kind);
+    void import_published(LotteryKind kind, std::size_t rows);
+
+    // The data check of the kind's table as it was last checked; absent while the slot
+    // has no table with rows. A published table is checked right after its announcement,
+    // and so is the other of P3 and P5, whose comparison with it changed.
+    const std::optional<DataCheck>& data_check(LotteryKind kind) const;
+    // Checks the table now in the kind's slot, beside the other of P3 and P5 when that
+    // has data, and announces the result.
+    void check_draw_data(LotteryKind kind);
 
     const QString& status_text() const { return status; }
     StatusColour status_colour() const { return colour; }
@@ -124,6 +143,7 @@ public:
 Q_SIGNALS:
     void kind_selected(LotteryKind kind);
     void draw_table_published(LotteryKind kind);
+    void data_check_changed(LotteryKind kind);
     void status_changed(const QString& text, StatusColour colour);
     // A command's button turns on or off; also sent, unchanged, to the commands an event
     // decides again (a run finishing re-enables its export even while one is written).
@@ -141,12 +161,16 @@ private:
     // Runs the enabling rule: announces every command whose state changed, and those in
     // `decided` even when it did not.
     void update_enabling(std::initializer_list<Command> decided = {});
+    // The steps after a worker published a table: its announcement, the green status
+    // `status_text`, the enabling rule, then the data checks.
+    void table_published(LotteryKind kind, const QString& status_text);
 
     AppSettings app_settings;
     QString data_directory;
     QString history_file;
     FetchLimits download_limits;
     std::shared_ptr<DrawSlots> slots = std::make_shared<DrawSlots>();
+    std::array<std::optional<DataCheck>, all_lottery_kinds.size()> data_checks;
     LotteryKind kind = LotteryKind::D3;
     QString status;
     StatusColour colour = StatusColour::Gray;

@@ -1,45 +1,12 @@
+#include "captured_stderr.h"
 #include "common/compass_error.h"
 #include "window_fixture.h"
 
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QTest>
-#include <cstdio>
-#include <unistd.h>
 
 namespace dc::test {
 namespace {
-
-// Standard error goes to a file while it lives.
-class CapturedStandardError {
-public:
-    CapturedStandardError() {
-        file.open();
-        std::fflush(stderr);
-        saved = dup(STDERR_FILENO);
-        dup2(file.handle(), STDERR_FILENO);
-    }
-    ~CapturedStandardError() { restore(); }
-
-    QString text() {
-        restore();
-        file.seek(0);
-        return QString::fromUtf8(file.readAll());
-    }
-
-private:
-    void restore() {
-        if (saved >= 0) {
-            std::fflush(stderr);
-            dup2(saved, STDERR_FILENO);
-            close(saved);
-            saved = -1;
-        }
-    }
-
-    QTemporaryFile file;
-    int saved = -1;
-};
 
 // A command that fails in a way nobody caught: the line on standard error, and the window
 // goes on working.

@@ -17,6 +17,13 @@ struct DialogCall {
     QString text;
 };
 
+// One file picker the window opened: what it asked and where it started.
+struct PickerCall {
+    QString title;
+    QString start_directory;
+    QString filter;
+};
+
 // Answers every box and picker at once, without a window, and records the boxes.
 class FakeDialogs : public Dialogs {
 public:
@@ -26,6 +33,9 @@ public:
     // The next answers of the pickers; an empty queue answers as a cancel.
     std::deque<QString> directory_answers;
     std::deque<QString> save_file_answers;
+    std::deque<QString> open_file_answers;
+    // Every open picker, in order.
+    std::vector<PickerCall> open_pickers;
 
     void info(QWidget*, const QString& title, const QString& text) override {
         record({DialogCall::Kind::Info, title, text});
@@ -39,6 +49,11 @@ public:
     QString choose_directory(QWidget*, const QString&, const QString&) override { return next(directory_answers); }
     QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override {
         return next(save_file_answers);
+    }
+    QString choose_open_file(QWidget*, const QString& title, const QString& start_directory,
+                             const QString& filter) override {
+        open_pickers.push_back({title, start_directory, filter});
+        return next(open_file_answers);
     }
 
 private:

@@ -1,10 +1,13 @@
 // Renders the pictures of the README from the real window: the main window after a
 // download, the charts tab of a 3D and of a P5 run, the window with the third P5 chart
-// brought into view by wheel turns, a message box and the save picker in Chinese, and the
-// slogan strip. Run it under a display server with the CJK fonts installed
-// (scripts/screenshots.sh uses Xvfb).
+// brought into view by wheel turns, a message box and the save picker in Chinese, the
+// slogan strip, and a second window after importing a CSV file (3d_draws.csv beside this
+// file, one draw missing) with its data check and the settings dialog. Run it under a
+// display server with the CJK fonts installed (scripts/screenshots.sh uses Xvfb).
 
+#include "app/dialogs/data_check_dialog.h"
 #include "app/dialogs/dialogs.h"
+#include "app/dialogs/settings_dialog.h"
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"
 #include "app/session.h"
@@ -22,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +170,91 @@ QPixmap save_picker_picture(const QString& directory) {
     return picker.grab();
 }
 
+// Answers the import picker with one file and keeps the last error box's text; shows
+// nothing, as SilentDialogs.
+class ImportDialogs : public dc::SilentDialogs {
+public:
+    QString file;
+    QString last_error;
+
+    void error(QWidget*, const QString&, const QString& text) override { last_error = text; }
+    QString choose_open_file(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+};
+
+// Presses "导入数据" with `path` picked and waits for the outcome; true on success.
+bool import_file(dc::MainWindow& window, ImportDialogs& dialogs, const QString& path) {
+    dialogs.file = path;
+    window.findChild<QPushButton*>(QStringLiteral("import_button"))->click();
+    const bool finished =
+        QTest::qWaitFor([&] { return window.session().status_colour() != dc::StatusColour::Blue; }, 10000);
+    return finished && window.session().status_colour() == dc::StatusColour::Green;
+}
+
+// The CSV's draws in the feed format ("期号,开奖日期,\"9,4,8\"" becomes "期号 开奖日期 9 4 8 0 …"),
+// for an import that cannot read CSV yet.
+QByteArray feed_of_csv(const QString& csv_path) {
+    QFile csv(csv_path);
+    if (!csv.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QByteArray feed;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QStringList fields = lines[i].split(u',');
+        fields.replaceInStrings(QStringLiteral("\""), QString());
+        while (fields.size() < dc::field_count(dc::LotteryKind::D3))
+            fields << QStringLiteral("0");
+        feed += fields.join(u' ').toUtf8() + '\n';
+    }
+    return feed;
+}
+
+QPixmap picture_of_dialog(QDialog* dialog) {
+    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog))
+        return {};
+    QTest::qWait(300);
+    return dialog->grab();
+}
+
+// A window of its own, fresh as after start, imports the CSV as 3D; then its data check
+// and the settings dialog.
+bool import_pictures(const QDir& out, const QString& csv_path) {
+    QTemporaryDir data_dir;
+    ImportDialogs dialogs;
+    dc::MainWindow window(dc::default_app_settings(), data_dir.path(), dialogs);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    if (!import_file(window, dialogs, csv_path)) {
+        std::fprintf(stderr, "the CSV import failed (%s); the pictures show the same draws imported as a feed\n",
+                     qUtf8Printable(dialogs.last_error));
+        const QString feed_path = QDir(data_dir.path()).filePath(QStringLiteral("3d_draws.txt"));
+        QFile feed(feed_path);
+        if (!feed.open(QIODevice::WriteOnly) || feed.write(feed_of_csv(csv_path)) < 0)
+            return false;
+        feed.close();
+        if (!import_file(window, dialogs, feed_path)) {
+            std::fprintf(stderr, "the feed import failed too (%s)\n", qUtf8Printable(dialogs.last_error));
+            return false;
+        }
+    }
+    QTest::qWait(300);
+    bool ok = save(window.grab(), out, "import_csv.png");
+
+    window.findChild<QPushButton*>(QStringLiteral("check_button"))->click();
+    auto* check = window.findChild<dc::DataCheckDialog*>(QStringLiteral("data_check_dialog_3D"));
+    ok = save(picture_of_dialog(check), out, "data_check.png") && ok;
+    std::printf("%s\n", check != nullptr ? qUtf8Printable(check->text()) : "");
+    if (check != nullptr)
+        check->close();
+
+    window.findChild<QPushButton*>(QStringLiteral("settings_button"))->click();
+    auto* settings = window.findChild<dc::SettingsDialog*>();
+    ok = save(picture_of_dialog(settings), out, "settings_dialog.png") && ok;
+    if (settings != nullptr)
+        settings->reject();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -177,6 +266,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    // The settings dialog names its file: a user's, not the build machine's.
+    qputenv("XDG_CONFIG_HOME", "/home/user/.config");
     dc::install_font_fallbacks();
     QTemporaryDir data_dir;
     dc::SilentDialogs dialogs;
@@ -204,5 +295,6 @@ int main(int argc, char* argv[]) {
     ok = save(omission_of(window), out, "omission.png") && ok;
     ok = save(message_box_picture(), out, "message_box.png") && ok;
     ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
+    ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;
     return ok ? 0 : 1;
 }

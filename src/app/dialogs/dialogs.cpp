@@ -26,6 +26,11 @@ QString QtDialogs::choose_save_file(QWidget* parent, const QString& title, const
     return QFileDialog::getSaveFileName(parent, title, suggested_path, filter);
 }
 
+QString QtDialogs::choose_open_file(QWidget* parent, const QString& title, const QString& start_directory,
+                                    const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, start_directory, filter);
+}
+
 void show_message(Dialogs& dialogs, QWidget* parent, const UserMessage& message) {
     switch (message.kind) {
     case UserMessage::Kind::Info: dialogs.info(parent, message.title, message.text); break;

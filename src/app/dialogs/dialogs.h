@@ -22,6 +22,9 @@ public:
     // A file name to save under, or an empty text when the user cancels.
     virtual QString choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
                                      const QString& filter) = 0;
+    // An existing file to open, or an empty text when the user cancels.
+    virtual QString choose_open_file(QWidget* parent, const QString& title, const QString& start_directory,
+                                     const QString& filter) = 0;
 };
 
 // The real boxes and pickers of the desktop.
@@ -32,6 +35,8 @@ public:
     void error(QWidget* parent, const QString& title, const QString& text) override;
     QString choose_directory(QWidget* parent, const QString& title, const QString& start_directory) override;
     QString choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
+                             const QString& filter) override;
+    QString choose_open_file(QWidget* parent, const QString& title, const QString& start_directory,
                              const QString& filter) override;
 };
 
@@ -44,6 +49,7 @@ public:
     void error(QWidget*, const QString&, const QString&) override {}
     QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
     QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString choose_open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 // Shows the boxes a core operation asked for, one after another.

@@ -1,10 +1,14 @@
 #include "app/panels/update_panel.h"
 
 #include "app/dialogs/dialogs.h"
+#include "app/dialogs/settings_dialog.h"
+#include "app/panels/data_check_windows.h"
+#include "app/support/draw_files.h"
 #include "app/support/widget_helpers.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
 #include "draws/draw_download.h"
+#include "settings/app_settings.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -17,6 +21,7 @@ namespace {
 
 constexpr int group_margin = 10;
 constexpr int status_gap = 5;
+constexpr int row_gap = 5;
 
 QColor status_colour_value(StatusColour colour) {
     switch (colour) {
@@ -29,12 +34,15 @@ QColor status_colour_value(StatusColour colour) {
 }
 
 // The worker's whole job. It publishes the table itself, so a download finishing after
-// the window closed still leaves its table in the slots it shares.
-DownloadResult download(const DownloadSettings& settings, DrawSlots& slots, LotteryKind kind) {
+// the window closed still leaves its table in the slots it shares. Only a feed that
+// parsed is kept, so a server's error page never replaces yesterday's draws.
+TableResult download(const DownloadSettings& settings, DrawSlots& slots, const QString& data_dir, LotteryKind kind) {
     try {
-        DrawTablePtr table = download_draw_table(settings, kind);
+        const QByteArray feed = download_feed(settings, kind);
+        auto table = std::make_shared<const DrawTable>(parse_feed_bytes(feed, kind));
         const std::size_t rows = table->row_count();
         slots.publish(kind, std::move(table));
+        keep_downloaded_feed(data_dir, kind, feed);
         return {kind, rows, std::nullopt};
     } catch (...) {
         return {kind, 0, current_failure_description()};
@@ -47,15 +55,9 @@ UpdatePanel::UpdatePanel(Session& session, Dialogs& dialogs, QWidget* parent)
     : QGroupBox(QStringLiteral("数据更新"), parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("update_group"));
     auto* column = make_column(this, group_margin);
-    auto* update_3d = make_button(QStringLiteral("更新3D数据"), QStringLiteral("update_3d_button"));
-    auto* update_p3 = make_button(QStringLiteral("更新P3数据"), QStringLiteral("update_p3_button"));
-    auto* update_p5 = make_button(QStringLiteral("更新P5数据"), QStringLiteral("update_p5_button"));
-    auto* update_all = make_button(QStringLiteral("更新全部数据"), QStringLiteral("update_all_button"));
-    connect(update_3d, &QPushButton::clicked, this, [this] { update_data(LotteryKind::D3); });
-    connect(update_p3, &QPushButton::clicked, this, [this] { update_data(LotteryKind::P3); });
-    connect(update_p5, &QPushButton::clicked, this, [this] { update_data(LotteryKind::P5); });
-    connect(update_all, &QPushButton::clicked, this, &UpdatePanel::update_all_data);
-    column->addWidget(make_row({update_3d, update_p3, update_p5, update_all}, true));
+    column->addWidget(make_download_row());
+    column->addSpacing(row_gap);
+    column->addWidget(make_local_data_row());
 
     status_label = new QLabel;
     status_label->setObjectName(QStringLiteral("status_label"));
@@ -64,6 +66,32 @@ UpdatePanel::UpdatePanel(Session& session, Dialogs& dialogs, QWidget* parent)
     column->addWidget(status_label);
     connect(&session, &Session::status_changed, this, &UpdatePanel::show_status);
     show_status(session.status_text(), session.status_colour());
+
+    check_windows = new DataCheckWindows(session, this);
+    connect(&session, &Session::kind_selected, this, &UpdatePanel::show_check_count);
+    connect(&session, &Session::data_check_changed, this, &UpdatePanel::show_check_count);
+}
+
+QWidget* UpdatePanel::make_download_row() {
+    auto* update_3d = make_button(QStringLiteral("更新3D数据"), QStringLiteral("update_3d_button"));
+    auto* update_p3 = make_button(QStringLiteral("更新P3数据"), QStringLiteral("update_p3_button"));
+    auto* update_p5 = make_button(QStringLiteral("更新P5数据"), QStringLiteral("update_p5_button"));
+    auto* update_all = make_button(QStringLiteral("更新全部数据"), QStringLiteral("update_all_button"));
+    connect(update_3d, &QPushButton::clicked, this, [this] { update_data(LotteryKind::D3); });
+    connect(update_p3, &QPushButton::clicked, this, [this] { update_data(LotteryKind::P3); });
+    connect(update_p5, &QPushButton::clicked, this, [this] { update_data(LotteryKind::P5); });
+    connect(update_all, &QPushButton::clicked, this, &UpdatePanel::update_all_data);
+    return make_row({update_3d, update_p3, update_p5, update_all}, true);
+}
+
+QWidget* UpdatePanel::make_local_data_row() {
+    auto* import_button = make_button(QStringLiteral("导入数据"), QStringLiteral("import_button"));
+    check_button = make_button(data_check_button_text(0), QStringLiteral("check_button"));
+    auto* settings_button = make_button(QStringLiteral("设置"), QStringLiteral("settings_button"));
+    connect(import_button, &QPushButton::clicked, this, &UpdatePanel::import_data);
+    connect(check_button, &QPushButton::clicked, this, &UpdatePanel::show_data_check);
+    connect(settings_button, &QPushButton::clicked, this, &UpdatePanel::open_settings);
+    return make_row({import_button, check_button, settings_button}, true);
 }
 
 void UpdatePanel::show_status(const QString& text, StatusColour colour) {
@@ -85,11 +113,12 @@ void UpdatePanel::update_data(LotteryKind kind) {
 }
 
 void UpdatePanel::start_download(const DownloadSettings& settings, LotteryKind kind) {
-    run_in_background([settings, slots = session.draw_slots(), kind] { return download(settings, *slots, kind); }, this,
-                      [this](const DownloadResult& result) { show_outcome(result); });
+    run_in_background([settings, slots = session.draw_slots(), data_dir = session.data_dir(),
+                       kind] { return download(settings, *slots, data_dir, kind); },
+                      this, [this](const TableResult& result) { show_outcome(result); });
 }
 
-void UpdatePanel::show_outcome(const DownloadResult& result) {
+void UpdatePanel::show_outcome(const TableResult& result) {
     // The session's steps (the status line, and after a success the buttons), then the
     // box over them.
     if (result.failure) {
@@ -105,6 +134,31 @@ void UpdatePanel::update_all_data() {
     for (LotteryKind kind : all_lottery_kinds) {
         update_data(kind);
     }
+}
+
+void UpdatePanel::show_data_check() {
+    check_windows->show_check(session.selected_kind());
+}
+
+void UpdatePanel::show_check_count() {
+    const std::optional<DataCheck>& check = session.data_check(session.selected_kind());
+    const QString text = data_check_button_text(check ? check->problem_count() : 0);
+    check_button->setText(text);
+    check_button->setAccessibleName(text);
+}
+
+void UpdatePanel::open_settings() {
+    // One at a time: a second press brings the open one to the front.
+    if (settings_dialog) {
+        settings_dialog->raise();
+        settings_dialog->activateWindow();
+        return;
+    }
+    settings_dialog =
+        new SettingsDialog(session.settings().draw_server_base_url, settings_file_path(), dialogs, window());
+    connect(settings_dialog, &SettingsDialog::address_saved, this,
+            [this](const QString& address) { session.set_draw_server(address); });
+    settings_dialog->open();
 }
 
 }  // namespace dc

@@ -4,26 +4,31 @@
 #include "draws/lottery_kind.h"
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 namespace dc {
 
+class DataCheckWindows;
 class Dialogs;
+class SettingsDialog;
 struct DownloadSettings;
 
-// What one download hands back to the window. The table itself is already published
-// into the slots by then.
-struct DownloadResult {
+// What one download or import hands back to the window. The table itself is already
+// published into the slots by then.
+struct TableResult {
     LotteryKind kind = LotteryKind::D3;
     std::size_t rows = 0;
     std::optional<QString> failure;
 };
 
-// "数据更新": one button per kind and one for all three, and the status line under them.
-// Each press starts one download in the background; its outcome comes back as status
+// "数据更新": one button per kind and one for all three, under them the commands on the
+// data the window holds ("导入数据", "数据检查", "设置"), and the status line. Each
+// download and each import runs in the background; its outcome comes back as status
 // lines, the enabling rule and a box.
 class UpdatePanel : public QGroupBox {
     Q_OBJECT
@@ -35,14 +40,29 @@ public:
     void update_data(LotteryKind kind);
     void update_all_data();
 
+    // "导入数据": a file picked by the user, read as the kind chosen in "数据类型".
+    void import_data();
+    // "数据检查": the chosen kind's check in its own window beside the main one.
+    void show_data_check();
+    // "设置": the draw server's address.
+    void open_settings();
+
 private:
+    QWidget* make_download_row();
+    QWidget* make_local_data_row();
     void start_download(const DownloadSettings& settings, LotteryKind kind);
-    void show_outcome(const DownloadResult& result);
+    void show_outcome(const TableResult& result);
+    void start_import(const QString& path, LotteryKind kind);
+    void show_import_outcome(const TableResult& result);
     void show_status(const QString& text, StatusColour colour);
+    void show_check_count();
 
     Session& session;
     Dialogs& dialogs;
     QLabel* status_label = nullptr;
+    QPushButton* check_button = nullptr;
+    DataCheckWindows* check_windows = nullptr;
+    QPointer<SettingsDialog> settings_dialog;
 };
 
 }  // namespace dc
