@@ -1,6 +1,7 @@
 #include "cli/cli_arguments.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace dc::cli {
@@ -11,10 +12,11 @@ struct ArgumentError {
 };
 
 // The options of one subcommand, read by QCommandLineParser: long options only, values
-// after a space or "=", no positional arguments.
+// after a space or "=", and at most `positional_name` as the one positional argument.
 class SubcommandOptions {
 public:
-    SubcommandOptions(const QStringList& options, const QStringList& value_names, const QStringList& switch_names) {
+    SubcommandOptions(const QStringList& options, const QStringList& value_names, const QStringList& switch_names,
+                      const char* positional_name) {
         for (const QString& name : value_names)
             parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
         for (const QString& name : switch_names)
@@ -23,11 +25,19 @@ public:
         // The parser skips the first entry as the program's name.
         if (!parser.parse(QStringList{QStringLiteral("digit_compass_cli")} + options))
             throw ArgumentError{parser.errorText()};
-        if (!parser.positionalArguments().isEmpty())
-            throw ArgumentError{QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
+        const QStringList positionals = parser.positionalArguments();
+        const qsizetype allowed = positional_name == nullptr ? 0 : 1;
+        if (positionals.size() > allowed)
+            throw ArgumentError{QStringLiteral("unexpected argument '%1'").arg(positionals.at(allowed))};
+        if (!positionals.isEmpty())
+            positional = positionals.first();
+        else if (positional_name != nullptr && !help())
+            throw ArgumentError{QStringLiteral("%1 is required").arg(QLatin1String(positional_name))};
     }
 
     bool help() const { return parser.isSet(QStringLiteral("help")); }
+    // The positional argument, when the subcommand takes one.
+    const QString& positional_value() const { return positional; }
     bool is_set(const QString& name) const { return parser.isSet(name); }
 
     std::optional<QString> value(const QString& name) const {
@@ -44,6 +54,7 @@ public:
 
 private:
     QCommandLineParser parser;
+    QString positional;
 };
 
 const QString feed_option = QStringLiteral("feed");
@@ -126,6 +137,45 @@ Command fetch_command(const SubcommandOptions& options) {
     return arguments;
 }
 
+// The same file named twice, whether by the same text or through another path to it.
+bool same_file(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// --with names the file of the other of P3 and P5.
+std::optional<CheckArguments::ComparedFile> compared_file(const SubcommandOptions& options, LotteryKind kind,
+                                                          const DrawSource& source) {
+    const std::optional<QString> path = options.value(QStringLiteral("with"));
+    if (!path)
+        return std::nullopt;
+    if (kind == LotteryKind::D3)
+        throw ArgumentError{QStringLiteral("--with compares P3 with P5; --kind 3D has nothing to compare with")};
+    const LotteryKind other = kind == LotteryKind::P3 ? LotteryKind::P5 : LotteryKind::P3;
+    if (source.feed_file && same_file(*source.feed_file, *path))
+        throw ArgumentError{QStringLiteral("--with must name the %1 file, not the --feed file of %2 itself")
+                                .arg(kind_text(other), kind_text(kind))};
+    return CheckArguments::ComparedFile{*path, other};
+}
+
+Command check_command(const SubcommandOptions& options) {
+    CheckArguments arguments;
+    arguments.source = draw_source(options);
+    arguments.kind = kind_argument(options.required_value(kind_option));
+    arguments.with = compared_file(options, arguments.kind, arguments.source);
+    return arguments;
+}
+
+Command import_command(const SubcommandOptions& options) {
+    ImportArguments arguments;
+    arguments.file = options.positional_value();
+    arguments.kind = kind_argument(options.required_value(kind_option));
+    arguments.directory = options.required_value(out_option);
+    return arguments;
+}
+
 Command config_command(const SubcommandOptions& options) {
     ConfigArguments arguments;
     arguments.change.draw_server_base_url = options.value(server_option);
@@ -139,6 +189,7 @@ struct Subcommand {
     QStringList value_options;
     QStringList switches;
     Command (*read)(const SubcommandOptions&);
+    const char* positional = nullptr;  // the name of its one positional argument, if any
 };
 
 const Subcommand subcommands[] = {
@@ -149,6 +200,8 @@ const Subcommand subcommands[] = {
     {"backtest", {"feed", "server", "kind", "periods", "out", "xlsx"}, {"cold"}, backtest_command},
     {"fetch", {"server", "kind", "out"}, {}, fetch_command},
     {"config", {"server", "notice", "contact"}, {}, config_command},
+    {"check", {"feed", "server", "kind", "with"}, {}, check_command},
+    {"import", {"kind", "out"}, {}, import_command, "FILE"},
 };
 
 Command read_command(const QStringList& arguments) {
@@ -162,7 +215,8 @@ Command read_command(const QStringList& arguments) {
     for (const Subcommand& subcommand : subcommands) {
         if (first != QLatin1String(subcommand.name))
             continue;
-        const SubcommandOptions options(arguments.mid(1), subcommand.value_options, subcommand.switches);
+        const SubcommandOptions options(arguments.mid(1), subcommand.value_options, subcommand.switches,
+                                        subcommand.positional);
         if (options.help())
             return HelpRequest{};
         return subcommand.read(options);

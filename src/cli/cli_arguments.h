@@ -48,6 +48,26 @@ struct FetchArguments {
     QString directory;
 };
 
+// `check`: the data check of one kind's table, with P3 and P5 compared when the other's
+// file is given.
+struct CheckArguments {
+    struct ComparedFile {
+        QString path;
+        LotteryKind kind = LotteryKind::P5;
+    };
+    DrawSource source;
+    LotteryKind kind = LotteryKind::D3;
+    std::optional<ComparedFile> with;
+};
+
+// `import`: a draw history file in any import format, written as the kind's feed in a
+// directory.
+struct ImportArguments {
+    QString file;  // "-" for standard input
+    LotteryKind kind = LotteryKind::D3;
+    QString directory;
+};
+
 struct ConfigArguments {
     SettingsChange change;  // nothing set: list the settings in force
 };
@@ -55,8 +75,8 @@ struct ConfigArguments {
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command =
-    std::variant<HelpRequest, VersionRequest, StatsArguments, BacktestArguments, FetchArguments, ConfigArguments>;
+using Command = std::variant<HelpRequest, VersionRequest, StatsArguments, BacktestArguments, FetchArguments,
+                             ConfigArguments, CheckArguments, ImportArguments>;
 
 // The command, or why the arguments are wrong (then the usage follows on standard error).
 struct ParsedArguments {

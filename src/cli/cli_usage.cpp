@@ -14,12 +14,15 @@ QString usage_text() {
         "                             [--out FILE] [--xlsx FILE]\n"
         "  digit_compass_cli fetch    [--server URL] --kind 3D|P3|P5|all --out DIR\n"
         "  digit_compass_cli config   [--server URL] [--notice TEXT] [--contact TEXT]\n"
+        "  digit_compass_cli check    (--feed FILE | --server URL) --kind 3D|P3|P5 [--with FILE]\n"
+        "  digit_compass_cli import   FILE --kind 3D|P3|P5 --out DIR\n"
         "  digit_compass_cli --help | --version\n"
         "\n"
         "The statistics and back-tests of 数位罗盘, with the window's texts and files.\n"
         "\n"
-        "Draws (stats, backtest):\n"
-        "  --feed FILE       a feed in the download format; \"-\" reads standard input\n"
+        "Draws (stats, backtest, check):\n"
+        "  --feed FILE       a draw history file as \"导入数据\" reads it: the download format, CSV or\n"
+        "                    XLSX; \"-\" reads standard input\n"
         "  --server URL      download it from this draw server; without --feed and --server,\n"
         "                    from the configured server (see config)\n"
         "  --kind KIND       3D, P3 or P5\n"
@@ -50,11 +53,16 @@ QString usage_text() {
         "  pl5_asc.txt) into DIR, each only once it parses; --kind all fetches the three.\n"
         "config: without options, lists the settings in force and where each comes from;\n"
         "  with options, writes them into the settings file.\n"
+        "check: prints what \"数据检查\" lists for the table; --with FILE names the other of P3\n"
+        "  and P5 (the P5 file for --kind P3, the P3 file for --kind P5) for the comparison.\n"
+        "import: reads FILE as \"导入数据\" does and writes it in the download format as\n"
+        "  DIR/3d_asc.txt, DIR/pl3_asc.txt or DIR/pl5_asc.txt.\n"
         "\n"
         "Nothing is written to the history file. Output is UTF-8.\n"
-        "Exit status: 0 done; 1 refused or failed, with the window's message on standard error\n"
-        "(after a refused --custom the other periods are still reported, as in the window);\n"
-        "2 bad arguments.\n");
+        "Exit status: 0 done (a warning the run goes on after, such as a refused --custom beside\n"
+        "ticked periods, is on standard error, as the window shows its box and goes on; check\n"
+        "exits 0 whatever it finds); 1 refused or failed, with the window's message on standard\n"
+        "error; 2 bad arguments.\n");
 }
 
 QString version_text() {

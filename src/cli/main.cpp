@@ -1,9 +1,11 @@
 #include "cli/backtest_command.h"
+#include "cli/check_command.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_output.h"
 #include "cli/cli_usage.h"
 #include "cli/config_command.h"
 #include "cli/fetch_command.h"
+#include "cli/import_command.h"
 #include "cli/stats_command.h"
 
 #include <clocale>
@@ -35,6 +37,8 @@ struct CommandRunner {
     int operator()(const BacktestArguments& arguments) const { return run_backtest_command(arguments); }
     int operator()(const FetchArguments& arguments) const { return run_fetch_command(arguments); }
     int operator()(const ConfigArguments& arguments) const { return run_config_command(arguments); }
+    int operator()(const CheckArguments& arguments) const { return run_check_command(arguments); }
+    int operator()(const ImportArguments& arguments) const { return run_import_command(arguments); }
 };
 
 int run(const QStringList& arguments) {

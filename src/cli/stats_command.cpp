@@ -40,13 +40,14 @@ bool write_exports(const StatsArguments& arguments, const StatisticsRun& run, co
 int run_stats_command(const StatsArguments& arguments) {
     const DrawTable table = load_draw_table(arguments.source, arguments.request.kind);
     const StatisticsOutcome outcome = run_statistics(&table, arguments.request);
-    // A refused custom period leaves the other periods to report, as in the window.
-    const bool refused = print_refusals(outcome.messages);
+    // The boxes' texts, whether they stop the run or, like a refused custom period beside
+    // ticked ones, are shown before the window goes on: only a run that stops has failed.
+    print_refusals(outcome.messages);
     if (!outcome.run)
         return exit_refused;
     const StatisticsRun& run = *outcome.run;
     const QString report = format_statistics_output(run, arguments.report, local_timestamp());
-    bool done = !refused;
+    bool done = true;
     if (auto failure = write_report(report, arguments.out)) {
         print_error(*failure);
         done = false;

@@ -1,6 +1,7 @@
 #include "draws/draw_table.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace dc {
@@ -29,6 +30,18 @@ DrawTable::DrawTable(LotteryKind kind, std::vector<DrawRow> rows, QString source
 
 std::span<const DrawRow> DrawTable::first_rows(std::size_t count) const {
     return std::span<const DrawRow>(rows_).first(std::min(count, rows_.size()));
+}
+
+std::optional<std::size_t> DrawTable::source_position(const DrawRow& row) const {
+    if (row.field_count() == 0)
+        return std::nullopt;
+    const QChar* begin = source_.constData();
+    const QChar* end = begin + source_.size();
+    const QChar* at = row.field(0).data();
+    // std::less orders pointers into different buffers too, where < would be unspecified.
+    if (std::less<const QChar*>()(at, begin) || std::less<const QChar*>()(end, at))
+        return std::nullopt;
+    return static_cast<std::size_t>(at - begin);
 }
 
 }  // namespace dc

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     const DrawRow& row(std::size_t index) const { return rows_.at(index); }
     // The newest `count` draws (all of them when the table is shorter).
     std::span<const DrawRow> first_rows(std::size_t count) const;
+    // Where `row` stood in the text the table was read from, in characters from its start:
+    // the rows are kept in issue order, and this recovers the order of the file. Nothing
+    // when the row's text lies outside that source.
+    std::optional<std::size_t> source_position(const DrawRow& row) const;
 
 private:
     LotteryKind kind_;

@@ -29,6 +29,7 @@ int position_count(LotteryKind kind);
 
 // Feed columns every kind shares at the same place.
 inline constexpr int issue_column = 0;
+inline constexpr int date_column = 1;
 // The first digit column; digit position i stands in column first_digit_column + i.
 inline constexpr int first_digit_column = 2;
 // The digit columns converted to numbers when parsed; in P5 the later ones stay text.

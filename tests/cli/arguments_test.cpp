@@ -19,6 +19,8 @@ TEST_F(CliArguments, HelpPrintsTheUsageWhereverItStands) {
           "  digit_compass_cli backtest (--feed FILE | --server URL) --kind 3D|P3|P5 [--periods TEXT] [--cold]\n",
           "  digit_compass_cli fetch    [--server URL] --kind 3D|P3|P5|all --out DIR\n",
           "  digit_compass_cli config   [--server URL] [--notice TEXT] [--contact TEXT]\n",
+          "  digit_compass_cli check    (--feed FILE | --server URL) --kind 3D|P3|P5 [--with FILE]\n",
+          "  digit_compass_cli import   FILE --kind 3D|P3|P5 --out DIR\n",
           // The one default that differs from the window's.
           "  --details         \"显示详细信息\" (off unless given, although the window starts with it on)\n"})
         EXPECT_TRUE(help.out_text().contains(QString::fromUtf8(line))) << line;
@@ -59,6 +61,17 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndTheUsageAndExitWithTwo) {
         {{"fetch", "--kind", "3D"}, "--out is required"},
         {{"fetch", "--kind", "P4", "--out", "x"}, "--kind must be 3D, P3 or P5, not 'P4'"},
         {{"config", "--cold"}, "Unknown option 'cold'."},
+        {{"check", "--feed", "3d_asc.txt", "--kind", "3D", "--with", "pl5_asc.txt"},
+         "--with compares P3 with P5; --kind 3D has nothing to compare with"},
+        {{"check", "--feed", "pl3_asc.txt", "--kind", "P3", "--with", "./pl3_asc.txt"},
+         "--with must name the P5 file, not the --feed file of P3 itself"},
+        {{"check", "--feed", "-", "--kind", "P5", "--with", "-"},
+         "--with must name the P3 file, not the --feed file of P5 itself"},
+        {{"check", "--kind", "P5", "--periods", "30"}, "Unknown option 'periods'."},
+        {{"import", "--kind", "3D", "--out", "x"}, "FILE is required"},
+        {{"import", "3d_asc.txt", "pl3_asc.txt", "--kind", "3D", "--out", "x"}, "unexpected argument 'pl3_asc.txt'"},
+        {{"import", "3d_asc.txt", "--kind", "3D"}, "--out is required"},
+        {{"import", "3d_asc.txt", "--out", "x"}, "--kind is required"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

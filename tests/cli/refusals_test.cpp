@@ -1,12 +1,19 @@
 // Every refusal and failure: the text of the window's box on standard error, exit status 1,
-// and whatever the window would still have produced.
+// and whatever the window would still have produced. A warning the run goes on after is
+// no failure.
 
 #include "cli/cli_fixture.h"
+#include "common/compass_error.h"
+#include "common/limited_read.h"
+#include "draws/import/draw_import.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+
+#include <sys/stat.h>
 
 namespace dc {
 namespace {
@@ -16,7 +23,7 @@ using test::CliRun;
 struct RefusalCase {
     const char* name;
     QStringList arguments;
-    const char* error;  // the whole of standard error, or its beginning when `error_is_prefix`
+    QString error;  // the whole of standard error, or its beginning when `error_is_prefix`
     bool error_is_prefix = false;
     const char* out_prefix = "";  // what standard output begins with ("" for nothing at all)
     QByteArray input = {};
@@ -28,6 +35,16 @@ QString without_library_lines(const QString& error_output) {
     QStringList lines = error_output.split(u'\n');
     lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("[ERROR] workbook_close(): ")); });
     return lines.join(u'\n');
+}
+
+// The window's box for a file "导入数据" refuses, with the reason the import gives.
+QString import_refusal(LotteryKind kind, const QString& file) {
+    try {
+        import_draw_file(file, kind);
+    } catch (const CompassError& error) {
+        return import_failed_message(kind, error.description()) + u'\n';
+    }
+    return QStringLiteral("<imported>");
 }
 
 class CliRefusals : public test::CliTest {
@@ -59,20 +76,32 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
          "自定义期数必须大于0！\n请至少选择一种统计期数！\n"},
         {"custom 30.0 alone", stats_3d + QStringList{"--periods", "", "--custom", "30.0"},
          "请输入有效的期数！\n请至少选择一种统计期数！\n"},
-        // As in the window, the ticked periods are still reported after the box.
-        {"custom abc beside 30", stats_3d + QStringList{"--periods", "30", "--custom", "abc"}, "请输入有效的期数！\n",
-         false, report_3d},
         {"back-test of 0", backtest_p5 + QStringList{"--periods", "0"}, "验证期数必须大于0！\n"},
         {"back-test of -5", backtest_p5 + QStringList{"--periods", "-5"}, "验证期数必须大于0！\n"},
         {"back-test of nothing", backtest_p5 + QStringList{"--periods", ""}, "请输入有效的验证期数！\n"},
         {"back-test of 12.5", backtest_p5 + QStringList{"--periods", "12.5"}, "请输入有效的验证期数！\n"},
         {"a missing feed file",
          {"stats", "--feed", "missing.txt", "--kind", "3D"},
-         "更新3D数据失败：\nmissing.txt：No such file or directory\n"},
+         import_refusal(LotteryKind::D3, path("missing.txt"))},
         {"a feed file that is an HTML page",
          {"stats", "--feed", "page.html", "--kind", "P3"},
-         "更新P3数据失败：\n未获取到有效数据\n"},
-        {"empty standard input", {"backtest", "--feed", "-", "--kind", "P5"}, "更新P5数据失败：\n未获取到有效数据\n"},
+         import_refusal(LotteryKind::P3, path("page.html"))},
+        {"empty standard input",
+         {"backtest", "--feed", "-", "--kind", "P5"},
+         import_refusal(LotteryKind::P5, "/dev/null")},
+        {"an endless device",
+         {"check", "--feed", "/dev/zero", "--kind", "P3"},
+         import_failed_message(LotteryKind::P3, input_too_large_reason()) + u'\n'},
+        {"a comparison file that is missing",
+         {"check", "--feed", "pl3_asc.txt", "--kind", "P3", "--with", "missing.txt"},
+         import_refusal(LotteryKind::P5, path("missing.txt"))},
+        {"an import of a missing file",
+         {"import", "missing.txt", "--kind", "3D", "--out", "imported"},
+         import_refusal(LotteryKind::D3, path("missing.txt"))},
+        {"an import into a file's place",
+         {"import", "3d_asc.txt", "--kind", "3D", "--out", "page.html"},
+         "无法创建目录",
+         true},
         {"a feed missing on the server",
          {"backtest", "--server", missing_server, "--kind", "P5"},
          "更新P5数据失败：\nHTTP 404\n"},
@@ -92,7 +121,7 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
         SCOPED_TRACE(c.name);
         const CliRun run = cli(c.arguments, c.input);
         EXPECT_EQ(run.exit_code, 1);
-        const QString error = QString::fromUtf8(c.error);
+        const QString& error = c.error;
         const QString shown = without_library_lines(run.err_text());
         if (c.error_is_prefix)
             EXPECT_TRUE(shown.startsWith(error) && shown.endsWith(u'\n')) << run.err.toStdString();
@@ -103,6 +132,43 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
         else
             EXPECT_TRUE(run.out_text().startsWith(QString::fromUtf8(c.out_prefix))) << run.out.left(200).toStdString();
         EXPECT_EQ(written_entries(), (QStringList{"a_directory", "page.html"}));
+    }
+}
+
+// An input without end, from a pipe: reading stops at the limit with the reason, as
+// /dev/zero above does for a device.
+TEST_F(CliRefusals, AnEndlessPipeStopsAtTheLimit) {
+    const QString fifo = path("endless");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // The shell opens the pipe after it starts, so nothing waits for a reader here.
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec yes > \"$0\""), fifo});
+    const CliRun run = cli({"stats", "--feed", fifo, "--kind", "3D"});
+    writer.kill();
+    writer.waitForFinished();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err_text(), import_failed_message(LotteryKind::D3, input_too_large_reason()) + u'\n');
+    EXPECT_EQ(run.out, "");
+}
+
+// As in the window, the ticked periods are still reported after the box of a refused
+// custom period: the run went on, so it ends with 0 and the box's text on standard error.
+TEST_F(CliRefusals, AWarningTheRunGoesOnAfterEndsWithZero) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* warning;
+    } cases[] = {
+        {"custom abc beside 30", {"--periods", "30", "--custom", "abc"}, "请输入有效的期数！\n"},
+        {"custom beyond 64 bits beside the defaults", {"--custom", "99999999999999999999"}, "请输入有效的期数！\n"},
+        {"custom 0 beside 100", {"--periods", "100", "--custom", "0"}, "自定义期数必须大于0！\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = cli(QStringList{"stats", "--feed", "3d_asc.txt", "--kind", "3D"} + c.arguments);
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.err, c.warning);
+        EXPECT_TRUE(run.out_text().startsWith(QStringLiteral("【3D数据统计结果】"))) << run.out.left(200).toStdString();
     }
 }
 

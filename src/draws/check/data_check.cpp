@@ -1,33 +1,40 @@
 #include "draws/check/data_check.h"
 
+#include "draws/check/check_steps.h"
+
 #include <algorithm>
 
 namespace dc {
+namespace {
+
+QString date_of(const DrawRow& row) {
+    return row.field_count() > date_column ? row.field(date_column).toString() : QString();
+}
+
+}  // namespace
 
 std::size_t DataCheck::problem_count() const {
     return static_cast<std::size_t>(
         std::count_if(findings.begin(), findings.end(), [](const DataFinding& f) { return !f.information(); }));
 }
 
-DataCheck check_draw_table(const DrawTable& table, const DrawTable* /*other*/) {
-    // The findings come next; so far only the table's extent.
+DataCheck check_draw_table(const DrawTable& table, const DrawTable* other) {
     DataCheck check;
     check.kind = table.kind();
     check.rows = table.row_count();
-    if (!table.empty()) {
-        check.last_issue = table.rows().front().issue();
-        check.first_issue = table.rows().back().issue();
-        check.last_date = table.rows().front().field(1).toString();
-        check.first_date = table.rows().back().field(1).toString();
-    }
+    if (table.empty())
+        return check;
+    check.last_issue = table.rows().front().issue();
+    check.first_issue = table.rows().back().issue();
+    check.last_date = date_of(table.rows().front());
+    check.first_date = date_of(table.rows().back());
+    find_missing_issues(table, check.findings);
+    find_order_problems(table, check.findings);
+    find_dates_backwards(table, check.findings);
+    find_bad_digits(table, check.findings);
+    if (other != nullptr)
+        compare_p3_with_p5(table, *other, check);
     return check;
-}
-
-QString data_check_text(const DataCheck& check) {
-    QString text = QStringLiteral("共%1条记录\n").arg(check.rows);
-    for (const DataFinding& finding : check.findings)
-        text += finding.text + u'\n';
-    return text;
 }
 
 QString data_check_title(LotteryKind kind) {
