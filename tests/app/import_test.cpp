@@ -18,6 +18,7 @@ using Kind = DialogCall::Kind;
 
 std::vector<std::int64_t> issues_from(std::int64_t first, int count) {
     std::vector<std::int64_t> issues;
+    issues.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         issues.push_back(first + i);
     }
@@ -33,7 +34,7 @@ protected:
 
     // A file outside the data directory, as a user's download folder would hold it.
     QString write_file(const QString& name, const QByteArray& bytes) const {
-        const QString path = files.filePath(name);
+        QString path = files.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);

@@ -13,7 +13,7 @@ namespace {
 
 using Kind = DialogCall::Kind;
 
-std::string feed_of(LotteryKind kind, std::vector<std::int64_t> issues) {
+std::string feed_of(LotteryKind kind, const std::vector<std::int64_t>& issues) {
     return sample_feed(kind, issues).toStdString();
 }
 
