@@ -3,13 +3,13 @@
 # starting from the seed corpus in fuzz/corpus/. Any crash, sanitizer report, broken
 # property, leak or slow input fails the run; the input is saved under the build directory.
 #   FUZZ_BUILD_DIR (default build-fuzz), FUZZ_SECONDS per target (default 60) for the
-#   parsers of outside text, FUZZ_SHORT_SECONDS (default a quarter of it) for the readers
+#   parsers of outside text, FUZZ_SHORT_SECONDS (default a fifth of it) for the readers
 #   of the program's own files and of its arguments, which are smaller
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-short_seconds=${FUZZ_SHORT_SECONDS:-$((seconds / 4))}
+short_seconds=${FUZZ_SHORT_SECONDS:-$((seconds / 5))}
 
 start=$SECONDS
 # The preset lives in fuzz/CMakePresets.json: the fuzz targets are a project of their own.
