@@ -24,7 +24,7 @@ TEST(SerializedValues, AreFoundHoweverTheyAreSpelled) {
         {"notice_line=\\x40Variant(x)\n", true},
         {"notice_line=\\100Variant(x)\n", true},
         {"notice_line=@\\x56\\x61riant(x)\n", true},
-        {"notice_line=@Var\\qiant(x)\n", true},  // an unknown escape is left out
+        {"notice_line=@Var\\qiant(x)\n", true},   // an unknown escape is left out
         {"notice_line=@Var\\\niant(x)\n", true},  // a continued line
     };
     for (const auto& c : cases) {
