@@ -83,10 +83,10 @@ QByteArray workbook_of(const WorkbookParts& parts) {
                                          parts.sheet_data + "</sheetData></worksheet>"},
     };
     if (!parts.shared_strings.isEmpty())
-        entries.push_back({"xl/sharedStrings.xml",
-                           "<?xml version=\"1.0\"?><sst xmlns=\"" + main + "\">" + parts.shared_strings + "</sst>"});
+        entries.emplace_back("xl/sharedStrings.xml",
+                             "<?xml version=\"1.0\"?><sst xmlns=\"" + main + "\">" + parts.shared_strings + "</sst>");
     if (!parts.styles.isEmpty())
-        entries.push_back({"xl/styles.xml", parts.styles});
+        entries.emplace_back("xl/styles.xml", parts.styles);
     return zip_of(entries);
 }
 

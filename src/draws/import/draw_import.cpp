@@ -27,12 +27,17 @@ DrawTable import_draw_file(const QString& path, LotteryKind kind) {
 
 QString feed_text(const DrawTable& table) {
     QString text;
-    for (auto row = table.rows().rbegin(); row != table.rows().rend(); ++row) {
-        for (int column = 0; column < row->field_count(); ++column) {
-            const QStringView field = row->field(column);
+    // Oldest first, as a download's feed lists the draws.
+    for (std::size_t index = table.row_count(); index-- > 0;) {
+        const DrawRow& row = table.row(index);
+        for (int column = 0; column < row.field_count(); ++column) {
+            const QStringView field = row.field(column);
             if (column > 0)
                 text += u' ';
-            text += field.isEmpty() ? QStringLiteral("-") : field.toString();
+            if (field.isEmpty())
+                text += u'-';
+            else
+                text += field;
         }
         text += u'\n';
     }

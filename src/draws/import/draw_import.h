@@ -8,12 +8,13 @@
 namespace dc {
 
 // A draw history file read as the kind's table. The format is told by the content, not
-// the name: the feed format a download gives, a CSV text (UTF-8 with or without BOM, or
-// GB18030; comma, tab or semicolon) or an XLSX workbook's first sheet. The table holds
-// what the feed parser would give for the same draws: newest first, 开奖期号, 开奖日期
-// and the digit columns filled, columns the file lacks empty; identical rows collapse to
-// one. Throws CompassError with the reason when the file holds no usable draw, plainly
-// holds another kind, or gives one issue two different draws.
+// the name: the feed format a download gives, a CSV text (UTF-8 with or without BOM,
+// UTF-16 with BOM, or GB18030; comma, tab or semicolon) or an XLSX workbook's first sheet
+// (draws/import/*.h tell how each is read). The table holds what the feed parser would
+// give for the same draws: newest first, 开奖期号, 开奖日期 and the digit columns filled,
+// columns the file lacks empty; identical rows collapse to one. Throws CompassError with
+// the reason when the file holds no usable draw, plainly holds another kind, or gives one
+// issue two different draws.
 DrawTable import_draws(const QByteArray& bytes, LotteryKind kind);
 
 // The file at `path` ("-" for standard input), read up to the input limit and imported.

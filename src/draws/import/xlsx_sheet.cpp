@@ -51,7 +51,7 @@ struct CellAttributes {
 QString number_cell_text(QStringView value, const CellAttributes& cell, const CellTexts& texts) {
     const auto style = static_cast<std::size_t>(cell.style);
     if (style < texts.date_styles.size() && texts.date_styles[style]) {
-        const QString date = serial_date_text(value, texts.date1904);
+        QString date = serial_date_text(value, texts.date1904);
         if (!date.isEmpty())
             return date;
     }
