@@ -1,6 +1,6 @@
 #include "validation/chance_comparison.h"
 
-#include "validation/poisson_binomial.h"
+#include "stats/chance/poisson_binomial.h"
 #include "validation/validation_constants.h"
 #include "validation/validation_run.h"
 

@@ -3,7 +3,7 @@
 #include "support/draw_fixture.h"
 #include "validation/backtest.h"
 #include "validation/chance_table.h"
-#include "validation/poisson_binomial.h"
+#include "stats/chance/poisson_binomial.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

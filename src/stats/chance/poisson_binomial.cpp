@@ -1,4 +1,4 @@
-#include "validation/poisson_binomial.h"
+#include "stats/chance/poisson_binomial.h"
 
 #include <algorithm>
 #include <numeric>
