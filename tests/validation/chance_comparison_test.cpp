@@ -1,9 +1,9 @@
 #include "validation/chance_comparison.h"
 #include "export/chance_csv_export.h"
+#include "stats/chance/poisson_binomial.h"
 #include "support/draw_fixture.h"
 #include "validation/backtest.h"
 #include "validation/chance_table.h"
-#include "stats/chance/poisson_binomial.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -10,9 +10,9 @@ namespace dc {
 
 // The shape indicators every trend chart shows beside a draw's digits.
 enum class Indicator { Sum, Span, OddEven, BigSmall, PrimeComposite, Remainder, Shape };
-inline constexpr std::array all_indicators{Indicator::Sum,           Indicator::Span,      Indicator::OddEven,
-                                           Indicator::BigSmall,      Indicator::PrimeComposite,
-                                           Indicator::Remainder,     Indicator::Shape};
+inline constexpr std::array all_indicators{Indicator::Sum,      Indicator::Span,           Indicator::OddEven,
+                                           Indicator::BigSmall, Indicator::PrimeComposite, Indicator::Remainder,
+                                           Indicator::Shape};
 
 // "和值", "跨度", "奇偶比", "大小比", "质合比", "012路比", "形态".
 QString indicator_name(Indicator indicator);

@@ -45,10 +45,10 @@ struct DistributionTest {
 // The tab "指标检验" of one statistics run.
 struct IndicatorReport {
     LotteryKind kind = LotteryKind::D3;
-    std::int64_t draws = 0;             // n: the range's draws that have every digit
-    std::vector<ValueCount> values;     // every indicator and value, in table order
+    std::int64_t draws = 0;               // n: the range's draws that have every digit
+    std::vector<ValueCount> values;       // every indicator and value, in table order
     std::vector<DistributionTest> tests;  // one per indicator, in the order of all_indicators
-    OverdueTest overdue;                // over the whole table
+    OverdueTest overdue;                  // over the whole table
 };
 
 // The counts of every indicator value over the newest `range_rows` draws of `table` (all
