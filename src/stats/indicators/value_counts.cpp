@@ -70,6 +70,13 @@ ValueLists count_values(int k) {
 
 }  // namespace
 
+std::int64_t digit_tuple_count(int digit_count) {
+    std::int64_t tuples = 1;
+    for (int i = 0; i < digit_count; ++i)
+        tuples *= digit_values;
+    return tuples;
+}
+
 const std::vector<IndicatorValue>& indicator_values(Indicator indicator, int digit_count) {
     const auto at = static_cast<std::size_t>(indicator);
     if (digit_count == 3) {
