@@ -36,15 +36,16 @@ TEST(IndicatorCsv, ThreeTablesByteForByte) {
     for (const OverdueBucket& bucket : report.overdue.buckets)
         overdue += csv_line(overdue_table_cells(bucket)).toUtf8();
 
-    const QByteArray expected = "指标,取值,出现次数,出现率,理论概率,期望次数,实际/期望\r\n"
-                                "和值,20,1,25.00%,2.00%,0.08,12.50\r\n"
-                                "形态,组选120,3,75.00%,30.24%,1.21,2.48\r\n"
-                                "\r\n"
-                                "指标,有效期数,合并后组数,卡方值,自由度,p值,Holm校正p值,结论\r\n"
-                                "和值,4,3,7.12,2,0.0284,0.0568,与随机分布无显著差异\r\n"
-                                "奇偶比,4,1,—,—,—,—,期数太少，无法检验\r\n"
-                                "\r\n" +
-                                overdue;
+    const QByteArray expected =
+        "指标,取值,出现次数,出现率,理论概率,期望次数,实际/期望\r\n"
+        "和值,20,1,25.00%,2.00%,0.08,12.50\r\n"
+        "形态,组选120,3,75.00%,30.24%,1.21,2.48\r\n"
+        "\r\n"
+        "指标,有效期数,合并后组数,卡方值,自由度,p值,Holm校正p值,结论\r\n"
+        "和值,4,3,7.12,2,0.0284,0.0568,与随机分布无显著差异\r\n"
+        "奇偶比,4,1,—,—,—,—,期数太少，无法检验\r\n"
+        "\r\n" +
+        overdue;
     EXPECT_EQ(indicator_csv(report), expected);
 }
 
