@@ -111,6 +111,7 @@ Command stats_command(const SubcommandOptions& options) {
     arguments.xlsx = options.value(xlsx_option);
     arguments.recommend = options.value(QStringLiteral("recommend"));
     arguments.omission_csv = options.value(QStringLiteral("omission-csv"));
+    arguments.indicators_csv = options.value(QStringLiteral("indicators-csv"));
     return arguments;
 }
 
@@ -196,7 +197,8 @@ struct Subcommand {
 
 const Subcommand subcommands[] = {
     {"stats",
-     {"feed", "server", "kind", "periods", "custom", "out", "txt", "csv", "xlsx", "recommend", "omission-csv"},
+     {"feed", "server", "kind", "periods", "custom", "out", "txt", "csv", "xlsx", "recommend", "omission-csv",
+      "indicators-csv"},
      {"four-codes", "details", "cold", "table", "trend"},
      stats_command},
     {"backtest", {"feed", "server", "kind", "periods", "out", "xlsx", "chance-csv"}, {"cold"}, backtest_command},

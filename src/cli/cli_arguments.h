@@ -31,6 +31,7 @@ struct StatsArguments {
     std::optional<QString> xlsx;
     std::optional<QString> recommend;
     std::optional<QString> omission_csv;
+    std::optional<QString> indicators_csv;
 };
 
 struct BacktestArguments {

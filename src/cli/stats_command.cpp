@@ -4,8 +4,10 @@
 #include "cli/draw_source.h"
 #include "common/clock.h"
 #include "export/export_commands.h"
+#include "export/indicator_csv_export.h"
 #include "export/omission_csv_export.h"
 #include "export/recommendation_export.h"
+#include "stats/indicators/indicator_report.h"
 #include "stats/omission.h"
 #include "stats/recommendations.h"
 
@@ -21,6 +23,11 @@ bool write_tab_exports(const StatsArguments& arguments, const DrawTable& table, 
     if (arguments.omission_csv) {
         const ExportOutcome outcome =
             export_omission(compute_omission(table, omission_range(run)), *arguments.omission_csv);
+        all_written = !print_refusals(outcome.messages) && all_written;
+    }
+    if (arguments.indicators_csv) {
+        const ExportOutcome outcome =
+            export_indicators(compute_indicator_report(table, omission_range(run)), *arguments.indicators_csv);
         all_written = !print_refusals(outcome.messages) && all_written;
     }
     return all_written;

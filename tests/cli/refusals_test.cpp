@@ -120,6 +120,8 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
          "导出失败：\n", true, backtest_report},
         {"an omission CSV that cannot be written", stats_3d + QStringList{"--omission-csv", "missing/o.csv"},
          "导出失败：\n", true, report_3d},
+        {"an indicator CSV that cannot be written", stats_3d + QStringList{"--indicators-csv", "missing/i.csv"},
+         "导出失败：\n", true, report_3d},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
