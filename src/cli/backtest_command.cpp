@@ -3,6 +3,7 @@
 #include "cli/cli_output.h"
 #include "cli/draw_source.h"
 #include "common/compass_error.h"
+#include "export/chance_csv_export.h"
 #include "export/validation_export.h"
 #include "validation/backtest.h"
 #include "validation/validation_messages.h"
@@ -21,10 +22,10 @@ int run_backtest_command(const BacktestArguments& arguments) {
     if (check.warning)
         print_error(*check.warning);
     // A whole history's report runs to millions of characters: written as it is composed.
-    // Nothing here shows the comparison with chance.
+    // The comparison with chance is worked out only for its CSV.
     std::optional<QString> report_failure;
     BacktestOptions options;
-    options.compare_with_chance = false;
+    options.compare_with_chance = arguments.chance_csv.has_value();
     options.stream_report = [&](const ReportPieces& report) { report_failure = write_report(report, arguments.out); };
     BacktestOutcome outcome;
     try {
@@ -39,6 +40,8 @@ int run_backtest_command(const BacktestArguments& arguments) {
     }
     if (arguments.xlsx)
         done = !print_refusals(export_validation_workbook(*outcome.run, *arguments.xlsx).messages) && done;
+    if (arguments.chance_csv)
+        done = !print_refusals(export_chance_comparison(*outcome.comparison, *arguments.chance_csv).messages) && done;
     return done ? exit_done : exit_refused;
 }
 

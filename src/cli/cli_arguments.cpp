@@ -110,6 +110,8 @@ Command stats_command(const SubcommandOptions& options) {
     arguments.csv = options.value(QStringLiteral("csv"));
     arguments.xlsx = options.value(xlsx_option);
     arguments.recommend = options.value(QStringLiteral("recommend"));
+    arguments.omission_csv = options.value(QStringLiteral("omission-csv"));
+    arguments.indicators_csv = options.value(QStringLiteral("indicators-csv"));
     return arguments;
 }
 
@@ -122,6 +124,7 @@ Command backtest_command(const SubcommandOptions& options) {
     arguments.validate_cold = options.is_set(cold_option);
     arguments.out = options.value(out_option);
     arguments.xlsx = options.value(xlsx_option);
+    arguments.chance_csv = options.value(QStringLiteral("chance-csv"));
     return arguments;
 }
 
@@ -194,10 +197,11 @@ struct Subcommand {
 
 const Subcommand subcommands[] = {
     {"stats",
-     {"feed", "server", "kind", "periods", "custom", "out", "txt", "csv", "xlsx", "recommend"},
+     {"feed", "server", "kind", "periods", "custom", "out", "txt", "csv", "xlsx", "recommend", "omission-csv",
+      "indicators-csv"},
      {"four-codes", "details", "cold", "table", "trend"},
      stats_command},
-    {"backtest", {"feed", "server", "kind", "periods", "out", "xlsx"}, {"cold"}, backtest_command},
+    {"backtest", {"feed", "server", "kind", "periods", "out", "xlsx", "chance-csv"}, {"cold"}, backtest_command},
     {"fetch", {"server", "kind", "out"}, {}, fetch_command},
     {"config", {"server", "notice", "contact"}, {}, config_command},
     {"check", {"feed", "server", "kind", "with"}, {}, check_command},

@@ -30,6 +30,8 @@ struct StatsArguments {
     std::optional<QString> csv;
     std::optional<QString> xlsx;
     std::optional<QString> recommend;
+    std::optional<QString> omission_csv;
+    std::optional<QString> indicators_csv;
 };
 
 struct BacktestArguments {
@@ -40,6 +42,7 @@ struct BacktestArguments {
     bool validate_cold = false;
     std::optional<QString> out;
     std::optional<QString> xlsx;
+    std::optional<QString> chance_csv;
 };
 
 struct FetchArguments {

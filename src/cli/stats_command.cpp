@@ -4,7 +4,11 @@
 #include "cli/draw_source.h"
 #include "common/clock.h"
 #include "export/export_commands.h"
+#include "export/indicator_csv_export.h"
+#include "export/omission_csv_export.h"
 #include "export/recommendation_export.h"
+#include "stats/indicators/indicator_report.h"
+#include "stats/omission.h"
 #include "stats/recommendations.h"
 
 #include <utility>
@@ -12,9 +16,27 @@
 namespace dc::cli {
 namespace {
 
+// The CSV files of the tabs that read the run's range of the table, as their buttons write
+// them. True when all were written.
+bool write_tab_exports(const StatsArguments& arguments, const DrawTable& table, const StatisticsRun& run) {
+    bool all_written = true;
+    if (arguments.omission_csv) {
+        const ExportOutcome outcome =
+            export_omission(compute_omission(table, omission_range(run)), *arguments.omission_csv);
+        all_written = !print_refusals(outcome.messages) && all_written;
+    }
+    if (arguments.indicators_csv) {
+        const ExportOutcome outcome =
+            export_indicators(compute_indicator_report(table, omission_range(run)), *arguments.indicators_csv);
+        all_written = !print_refusals(outcome.messages) && all_written;
+    }
+    return all_written;
+}
+
 // Writes every file asked for, each independently of the others' failures, as the
 // window's multi-format export goes on past a failed format. True when all were written.
-bool write_exports(const StatsArguments& arguments, const StatisticsRun& run, const QString& report) {
+bool write_exports(const StatsArguments& arguments, const DrawTable& table, const StatisticsRun& run,
+                   const QString& report) {
     bool all_written = true;
     // The window's TXT export writes the result area, which holds the report now.
     const ExportSource source{&run, report};
@@ -32,7 +54,7 @@ bool write_exports(const StatsArguments& arguments, const StatisticsRun& run, co
         const ExportOutcome outcome = export_recommendations(build_recommendation(run), *arguments.recommend);
         all_written = !print_refusals(outcome.messages) && all_written;
     }
-    return all_written;
+    return write_tab_exports(arguments, table, run) && all_written;
 }
 
 }  // namespace
@@ -52,7 +74,7 @@ int run_stats_command(const StatsArguments& arguments) {
         print_error(*failure);
         done = false;
     }
-    done = write_exports(arguments, run, report) && done;
+    done = write_exports(arguments, table, run, report) && done;
     return done ? exit_done : exit_refused;
 }
 

@@ -1,5 +1,6 @@
 #include "validation/chance_comparison.h"
 
+#include "stats/chance/holm.h"
 #include "stats/chance/poisson_binomial.h"
 #include "validation/validation_constants.h"
 #include "validation/validation_run.h"
@@ -80,6 +81,16 @@ std::vector<MovingRatePoint> moving_rates(const std::vector<DrawValidation>& res
     return points;
 }
 
+void correct_for_the_rows(std::vector<ChanceRow>& rows) {
+    std::vector<double> raw;
+    raw.reserve(rows.size());
+    for (const ChanceRow& row : rows)
+        raw.push_back(row.p_value);
+    const std::vector<double> adjusted = holm_adjusted(raw);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r].holm_p = adjusted[r];
+}
+
 }  // namespace
 
 double ChanceRow::hit_rate() const {
@@ -115,6 +126,7 @@ ChanceComparison compare_with_chance(const ValidationRun& run) {
             comparison.rows.push_back(compare_row(results, w, selection, positions));
         comparison.moving_rates.push_back(moving_rates(results, w, positions));
     }
+    correct_for_the_rows(comparison.rows);
     return comparison;
 }
 

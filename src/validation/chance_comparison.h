@@ -22,6 +22,7 @@ struct ChanceRow {
     std::int64_t hits = 0;       // k: counted draws the selection covered
     double expected_hits = 0.0;  // E: the sum of e(i)
     double p_value = 1.0;        // two-sided, from the exact distribution of the hits of a random pick
+    double holm_p = 1.0;         // p_value after Holm's correction over all the rows of the comparison
 
     double hit_rate() const;       // k / n × 100, or 0 without counted draws
     double expected_rate() const;  // E / n × 100, or 0 without counted draws
@@ -46,7 +47,8 @@ struct ChanceComparison {
 };
 
 // Compares every selection of `run` with chance, from the selections and verdicts the
-// engine kept for each draw.
+// engine kept for each draw. The rows are one family for Holm's correction: each row's
+// holm_p adjusts its p_value for the number of rows in the table.
 ChanceComparison compare_with_chance(const ValidationRun& run);
 
 // e(i) of one draw: 1.0 multiplied by (digits 0-9 among the selection) / 10.0 at each

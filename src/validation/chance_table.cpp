@@ -1,30 +1,14 @@
 #include "validation/chance_table.h"
 
 #include "common/decimal_format.h"
+#include "stats/chance/significance.h"
 
 namespace dc {
 
 namespace {
 
-// Below this a p-value shows as "<0.0001"; under 0.05 a difference counts as significant.
-constexpr double smallest_shown_p = 0.0001;
-constexpr double significance_level = 0.05;
-
 QString percent(double value) {
     return format_fixed(value, 2) + QLatin1Char('%');
-}
-
-QString p_value_text(double p) {
-    return p < smallest_shown_p ? QStringLiteral("<0.0001") : format_fixed(p, 4);
-}
-
-QString conclusion(const ChanceRow& row) {
-    const auto hits = static_cast<double>(row.hits);
-    if (row.p_value < significance_level && hits > row.expected_hits)
-        return QStringLiteral("显著高于随机");
-    if (row.p_value < significance_level && hits < row.expected_hits)
-        return QStringLiteral("显著低于随机");
-    return QStringLiteral("与随机无显著差异");
 }
 
 }  // namespace
@@ -37,11 +21,11 @@ QString chance_heading(const ChanceComparison& comparison) {
 }
 
 const QStringList& chance_table_header() {
-    static const QStringList header{QStringLiteral("窗口"),         QStringLiteral("选号"),
-                                    QStringLiteral("计入期数"),     QStringLiteral("命中次数"),
-                                    QStringLiteral("命中率"),       QStringLiteral("随机期望命中率"),
-                                    QStringLiteral("期望命中次数"), QStringLiteral("实际/期望"),
-                                    QStringLiteral("p值"),          QStringLiteral("结论")};
+    static const QStringList header{
+        QStringLiteral("窗口"),         QStringLiteral("选号"),      QStringLiteral("计入期数"),
+        QStringLiteral("命中次数"),     QStringLiteral("命中率"),    QStringLiteral("随机期望命中率"),
+        QStringLiteral("期望命中次数"), QStringLiteral("实际/期望"), QStringLiteral("p值"),
+        QStringLiteral("Holm校正p值"),  QStringLiteral("结论")};
     return header;
 }
 
@@ -61,16 +45,18 @@ QStringList chance_table_cells(const ChanceRow& row) {
             format_fixed(row.expected_hits, 2),
             ratio,
             p_value_text(row.p_value),
-            conclusion(row)};
+            p_value_text(row.holm_p),
+            chance_verdict(row.holm_p, static_cast<double>(row.hits), row.expected_hits)};
 }
 
 QString chance_note() {
     return QStringLiteral(
         "说明：随机对照是每位独立、均匀出现的号码，即每期从0-9中随机选出与该方法同样多的号码；"
         "“随机期望命中率”是这样随机选号的平均命中率。p值来自随机选号命中次数的精确分布"
-        "（泊松二项分布），表示随机选号得到与实际命中次数至少同样极端结果的概率；"
-        "p值小于0.05才标为“显著”。开奖是随机的：表中有多行，即使方法毫无作用，"
-        "也可能有一行碰巧显著，不能据此认为方法有效。");
+        "（泊松二项分布），表示随机选号得到与实际命中次数至少同样极端结果的概率。"
+        "开奖是随机的：表中有多行，即使方法毫无作用，也可能有一行的p值碰巧小于0.05；"
+        "因此“结论”读的是“Holm校正p值”，它按表中的行数对p值做Holm逐步校正，"
+        "校正后小于0.05才标为“显著”。");
 }
 
 }  // namespace dc

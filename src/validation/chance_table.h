@@ -13,10 +13,11 @@ namespace dc {
 QString chance_heading(const ChanceComparison& comparison);
 
 // "窗口", "选号", "计入期数", "命中次数", "命中率", "随机期望命中率", "期望命中次数",
-// "实际/期望", "p值", "结论".
+// "实际/期望", "p值", "Holm校正p值", "结论".
 const QStringList& chance_table_header();
 
-// The cells of one row, numbers correctly rounded ("30期", "热码3码", …, "与随机无显著差异").
+// The cells of one row, numbers correctly rounded ("30期", "热码3码", …, "与随机无显著差异");
+// the conclusion reads the Holm-adjusted p-value.
 QStringList chance_table_cells(const ChanceRow& row);
 
 // "热码3码", "冷码4码", …

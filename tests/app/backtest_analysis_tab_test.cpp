@@ -86,7 +86,7 @@ TEST_F(BacktestAnalysisTest, EachBacktestRefillsTheTabWithoutBringingItToTheFron
     EXPECT_EQ(control<QLabel>("comparison_heading")->text(), QStringLiteral("P5\u3000验证150期，计入统计150期"));
     const QAbstractItemModel* model = table()->model();
     ASSERT_EQ(model->rowCount(), 12);
-    ASSERT_EQ(model->columnCount(), 10);
+    ASSERT_EQ(model->columnCount(), 11);
     for (int c = 0; c < model->columnCount(); ++c)
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), chance_table_header()[c]);
     for (int r = 0; r < model->rowCount(); ++r)

@@ -1,8 +1,10 @@
 // "backtest" against the one back-test the window runs, over the same draws: the report
-// the result area would show and the workbook "导出验证结果" would write.
+// the result area would show, the workbook "导出验证结果" would write and the table
+// "导出对比CSV" would write.
 
 #include "validation/backtest.h"
 #include "cli/cli_fixture.h"
+#include "export/chance_csv_export.h"
 #include "export/validation_export.h"
 #include "support/qt_printers.h"
 
@@ -33,7 +35,7 @@ TEST_F(CliBacktest, WritesWhatTheWindowShowsAndExports) {
     for (const BacktestCase& c : backtest_cases) {
         SCOPED_TRACE(c.name);
         const CliRun run = cli(QStringList{"backtest", "--feed", feed_file(c.kind), "--kind", kind_text(c.kind)} +
-                               c.arguments + QStringList{"--xlsx", "验证.xlsx"});
+                               c.arguments + QStringList{"--xlsx", "验证.xlsx", "--chance-csv", "对比"});
         ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
         EXPECT_EQ(run.err, "");
 
@@ -44,8 +46,11 @@ TEST_F(CliBacktest, WritesWhatTheWindowShowsAndExports) {
         const QString window_workbook = root.filePath(QStringLiteral("window.xlsx"));
         ASSERT_EQ(export_validation_workbook(*window.run, window_workbook).written_paths, QStringList{window_workbook});
         EXPECT_EQ(test::workbook_text(path("验证.xlsx")), test::workbook_text(window_workbook));
-        EXPECT_EQ(written_entries(), QStringList{"验证.xlsx"});
+        // "导出对比CSV", ".csv" added to the name as the save picker's answer gets it.
+        EXPECT_EQ(test::file_bytes(path("对比.csv")), chance_comparison_csv(*window.comparison));
+        EXPECT_EQ(written_entries(), (QStringList{"对比.csv", "验证.xlsx"}));
         QFile::remove(path("验证.xlsx"));
+        QFile::remove(path("对比.csv"));
     }
 }
 

@@ -116,6 +116,12 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
          "导出推荐号码失败：\nNo such file or directory\n", false, report_3d},
         {"a validation workbook that cannot be written", backtest_p5 + QStringList{"--xlsx", "missing/v.xlsx"},
          "导出失败：\n", true, backtest_report},
+        {"a comparison CSV that cannot be written", backtest_p5 + QStringList{"--chance-csv", "missing/c.csv"},
+         "导出失败：\n", true, backtest_report},
+        {"an omission CSV that cannot be written", stats_3d + QStringList{"--omission-csv", "missing/o.csv"},
+         "导出失败：\n", true, report_3d},
+        {"an indicator CSV that cannot be written", stats_3d + QStringList{"--indicators-csv", "missing/i.csv"},
+         "导出失败：\n", true, report_3d},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,14 @@
 // "stats" against the window's own path over the same draws: the report the result area
-// would show, and the files its exports and the recommendation dialog would write.
+// would show, and the files its exports, the recommendation dialog and the buttons of its
+// tabs would write.
 
 #include "cli/cli_fixture.h"
 #include "export/export_commands.h"
+#include "export/indicator_csv_export.h"
+#include "export/omission_csv_export.h"
 #include "export/recommendation_export.h"
+#include "stats/indicators/indicator_report.h"
+#include "stats/omission.h"
 #include "stats/recommendations.h"
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
@@ -68,6 +73,8 @@ protected:
     struct WindowOutputs {
         QByteArray report;
         QString txt, csv, xlsx, recommend;
+        QByteArray omission;    // "导出遗漏CSV" of the tab "遗漏走势"
+        QByteArray indicators;  // "导出指标CSV" of the tab "指标检验"
     };
 
     WindowOutputs window_outputs(const StatsCase& c, const QString& cli_report) const {
@@ -84,8 +91,13 @@ protected:
         };
         const QString recommend = root.filePath(QStringLiteral("window_recommend.txt"));
         export_recommendations(build_recommendation(run), recommend);
-        return {report.toUtf8(), write(ExportFormat::Txt), write(ExportFormat::Csv), write(ExportFormat::Xlsx),
-                recommend};
+        return {report.toUtf8(),
+                write(ExportFormat::Txt),
+                write(ExportFormat::Csv),
+                write(ExportFormat::Xlsx),
+                recommend,
+                omission_csv(compute_omission(table, omission_range(run))),
+                indicator_csv(compute_indicator_report(table, omission_range(run)))};
     }
 };
 
@@ -94,7 +106,8 @@ TEST_F(CliStats, WritesWhatTheWindowShowsAndExports) {
         SCOPED_TRACE(c.name);
         const CliRun run =
             cli(QStringList{"stats", "--feed", feed_file(c.kind), "--kind", kind_text(c.kind)} + c.arguments +
-                QStringList{"--txt", "r.txt", "--csv", "r.csv", "--xlsx", "r.xlsx", "--recommend", "tickets.txt"});
+                QStringList{"--txt", "r.txt", "--csv", "r.csv", "--xlsx", "r.xlsx", "--recommend", "tickets.txt",
+                            "--omission-csv", "遗漏", "--indicators-csv", "指标.csv"});
         ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
         EXPECT_EQ(run.err, "");
 
@@ -104,10 +117,14 @@ TEST_F(CliStats, WritesWhatTheWindowShowsAndExports) {
         EXPECT_EQ(test::file_bytes(path("r.csv")), test::file_bytes(window.csv));
         EXPECT_EQ(test::workbook_text(path("r.xlsx")), test::workbook_text(window.xlsx));
         EXPECT_EQ(test::file_bytes(path("tickets.txt")), test::file_bytes(window.recommend));
+        // ".csv" added to the name as the save picker's answer gets it.
+        EXPECT_EQ(test::file_bytes(path("遗漏.csv")), window.omission);
+        EXPECT_EQ(test::file_bytes(path("指标.csv")), window.indicators);
         // Exactly the files asked for: no history file, no exports directory.
-        EXPECT_EQ(written_entries(), (QStringList{"r.csv", "r.txt", "r.xlsx", "tickets.txt"}));
-        for (const char* name : {"r.csv", "r.txt", "r.xlsx", "tickets.txt"})
-            QFile::remove(path(QString::fromLatin1(name)));
+        const QStringList written{"r.csv", "r.txt", "r.xlsx", "tickets.txt", "指标.csv", "遗漏.csv"};
+        EXPECT_EQ(written_entries(), written);
+        for (const QString& name : written)
+            QFile::remove(path(name));
     }
 }
 

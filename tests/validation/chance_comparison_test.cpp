@@ -108,10 +108,12 @@ TEST(ChanceComparison, RowsOfASmallTableWorkedByHand) {
         const ChanceRow& row = comparison.rows[r];
         SCOPED_TRACE(r);
         // P(two hits) = 0.001²; the chance of a result at least as extreme is 1e-6, doubled.
+        // Twelve equal p-values: Holm multiplies each by 12.
         EXPECT_EQ(chance_table_cells(row), (QStringList{QStringLiteral("%1期").arg(std::array{30, 100, 300}[r / 4]),
                                                         QString::fromUtf8(names[r % 4]), "2", "2", "100.00%", "0.10%",
-                                                        "0.00", "1000.00", "<0.0001", "显著高于随机"}));
+                                                        "0.00", "1000.00", "<0.0001", "<0.0001", "显著高于随机"}));
         EXPECT_NEAR(row.p_value, 2e-6, 1e-15);
+        EXPECT_NEAR(row.holm_p, 24e-6, 12e-15);
     }
 }
 
@@ -121,7 +123,7 @@ TEST(ChanceComparison, WithoutCountedDrawsEveryRowSaysNothingIsKnown) {
     ASSERT_EQ(comparison.rows.size(), 6u) << "without cold codes: 热码3码 and 热码4码 per window";
     for (const ChanceRow& row : comparison.rows)
         EXPECT_EQ(chance_table_cells(row).mid(2),
-                  (QStringList{"0", "0", "0.00%", "0.00%", "0.00", "—", "1.0000", "与随机无显著差异"}));
+                  (QStringList{"0", "0", "0.00%", "0.00%", "0.00", "—", "1.0000", "1.0000", "与随机无显著差异"}));
 }
 
 // The hits and counts are the run's own statistics, for every window and selection.
@@ -153,11 +155,12 @@ TEST(ChanceComparison, HitsAndCountsAreThoseOfTheRunsStatistics) {
 TEST(ChanceComparison, CsvHoldsTheHeaderAndEveryRowWithCrLf) {
     const DrawTable table = test::table_of(LotteryKind::D3, QStringList(12, QStringLiteral("111")));
     const ChanceComparison comparison = compare_with_chance(run_on(table, LotteryKind::D3, 12, false));
-    QByteArray expected = "窗口,选号,计入期数,命中次数,命中率,随机期望命中率,期望命中次数,实际/期望,p值,结论\r\n";
+    QByteArray expected =
+        "窗口,选号,计入期数,命中次数,命中率,随机期望命中率,期望命中次数,实际/期望,p值,Holm校正p值,结论\r\n";
     for (const char* window : {"30期", "100期", "300期"})
         for (const char* mode : {"3码", "4码"})
-            expected +=
-                QByteArray(window) + ",热码" + mode + ",2,2,100.00%,0.10%,0.00,1000.00,<0.0001,显著高于随机\r\n";
+            expected += QByteArray(window) + ",热码" + mode +
+                        ",2,2,100.00%,0.10%,0.00,1000.00,<0.0001,<0.0001,显著高于随机\r\n";
     EXPECT_EQ(chance_comparison_csv(comparison), expected);
 
     EXPECT_EQ(chance_export_file_name(comparison, QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7))),
