@@ -90,6 +90,11 @@ QColor TrendTableModel::position_colour(int position) {
     return colours[static_cast<std::size_t>(position) % colours.size()];
 }
 
+int TrendTableModel::drawn_column(int row, int position) const {
+    const int digit = shown->trend.at(static_cast<std::size_t>(row)).drawn.at(static_cast<std::size_t>(position));
+    return digit < 0 ? -1 : trend_lead_columns + position * digits_per_position + digit;
+}
+
 QVariant TrendTableModel::data(const QModelIndex& index, int role) const {
     if (!shown || !index.isValid())
         return {};
