@@ -57,13 +57,20 @@ TEST_F(OmissionTabTest, EachRunRefillsBothTablesWithoutBringingTheTabToTheFront)
     const QAbstractItemModel* trends = trend()->model();
     EXPECT_EQ(trend()->accessibleName(), QStringLiteral("号码走势"));
     ASSERT_EQ(trends->rowCount(), 30);
-    ASSERT_EQ(trends->columnCount(), 52);
+    ASSERT_EQ(trends->columnCount(), 59);
     EXPECT_EQ(trends->headerData(2, Qt::Horizontal).toString(), QStringLiteral("百位0"));
     EXPECT_EQ(trends->headerData(51, Qt::Horizontal).toString(), QStringLiteral("第五位9"));
+    const QStringList shape_names{"和值", "跨度", "奇偶比", "大小比", "质合比", "012路比", "形态"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(trends->headerData(52 + i, Qt::Horizontal).toString(), shape_names[i]);
+        EXPECT_GE(trend()->columnWidth(52 + i), trend()->fontMetrics().horizontalAdvance(shape_names[i]))
+            << "the column fits its name";
+        EXPECT_GT(trend()->columnWidth(52 + i), trend()->columnWidth(2));
+    }
     // Oldest at the top, newest at the bottom.
     EXPECT_EQ(trends->index(29, 0).data().toString(), QString::number(table->row(0).issue()));
     EXPECT_EQ(trends->index(0, 0).data().toString(), QString::number(table->row(29).issue()));
-    for (int c = 0; c < 52; ++c)
+    for (int c = 0; c < 59; ++c)
         EXPECT_EQ(trends->index(29, c).data().toString(), trend_table_cells(expected, 29)[c]);
     const int drawn = table->row(0).digit(0).value;
     EXPECT_TRUE(trends->index(29, 2 + drawn).data(Qt::BackgroundRole).isValid()) << "the drawn digit is marked";
@@ -73,7 +80,7 @@ TEST_F(OmissionTabTest, EachRunRefillsBothTablesWithoutBringingTheTabToTheFront)
     run_statistics(LotteryKind::D3, 500);
     EXPECT_EQ(control<QLabel>("omission_heading")->text(), QStringLiteral("3D\u3000最近100期"));
     EXPECT_EQ(omission()->model()->rowCount(), 30);
-    EXPECT_EQ(trend()->model()->columnCount(), 32);
+    EXPECT_EQ(trend()->model()->columnCount(), 39);
 }
 
 TEST_F(OmissionTabTest, TheTrendOpensAtTheNewestDraw) {

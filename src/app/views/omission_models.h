@@ -27,7 +27,8 @@ private:
 };
 
 // "号码走势": one row per draw of the range, oldest at the top; per position ten columns,
-// the drawn digit on the position's colour and every other digit's running omission.
+// the drawn digit on the position's colour and every other digit's running omission;
+// then the draw's shape, one column per indicator.
 class TrendTableModel : public QAbstractTableModel {
     Q_OBJECT
 

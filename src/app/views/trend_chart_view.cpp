@@ -2,11 +2,13 @@
 
 #include "app/views/omission_models.h"
 #include "app/views/trend_lines.h"
+#include "stats/omission_table.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace dc {
 
@@ -16,6 +18,14 @@ constexpr int digit_column_width = 34;
 constexpr int text_padding = 12;
 constexpr qreal line_width = 2.0;
 constexpr int line_darkness = 125;  // percent, as QColor::darker takes it
+
+// Wide enough for the indicator's name and every value it can take.
+int shape_column_width(const QFontMetrics& cells, const QFontMetrics& header, Indicator indicator, int digits) {
+    int widest = header.horizontalAdvance(indicator_name(indicator));
+    for (const IndicatorValue& value : indicator_values(indicator, digits))
+        widest = std::max(widest, cells.horizontalAdvance(value.text));
+    return widest + text_padding;
+}
 
 }  // namespace
 
@@ -63,6 +73,14 @@ void TrendChartView::showEvent(QShowEvent* event) {
 void TrendChartView::fit_columns() {
     setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("20269999")) + text_padding);
     setColumnWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("开奖号码")) + text_padding);
+    const int positions = trend->position_count();
+    if (positions == 0)
+        return;
+    const int first_shape = trend_shape_column(positions);
+    for (std::size_t i = 0; i < all_indicators.size(); ++i)
+        setColumnWidth(
+            first_shape + static_cast<int>(i),
+            shape_column_width(fontMetrics(), horizontalHeader()->fontMetrics(), all_indicators[i], positions));
 }
 
 void TrendChartView::paintEvent(QPaintEvent* event) {
