@@ -90,7 +90,7 @@ void TrendChartView::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(viewport());
     paint_lines(painter, rows);
-    paint_drawn_cells(painter, rows);
+    paint_drawn_cells(painter, rows, event->rect());
 }
 
 void TrendChartView::paint_lines(QPainter& painter, PaintedRows rows) const {
@@ -104,7 +104,7 @@ void TrendChartView::paint_lines(QPainter& painter, PaintedRows rows) const {
     painter.restore();
 }
 
-void TrendChartView::paint_drawn_cells(QPainter& painter, PaintedRows rows) const {
+void TrendChartView::paint_drawn_cells(QPainter& painter, PaintedRows rows, const QRect& area) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QStyle::State base_state = option.state;
@@ -115,6 +115,8 @@ void TrendChartView::paint_drawn_cells(QPainter& painter, PaintedRows rows) cons
                 continue;
             const QModelIndex index = trend->index(row, column);
             option.rect = visualRect(index);
+            if (!option.rect.intersects(area))
+                continue;
             option.state = base_state;
             if (selectionModel()->isSelected(index))
                 option.state |= QStyle::State_Selected;

@@ -37,8 +37,8 @@ private:
     void fit_columns();
     void paint_lines(QPainter& painter, PaintedRows rows) const;
     // The drawn cells once more, as the table painted them, so the digits sit over the
-    // lines.
-    void paint_drawn_cells(QPainter& painter, PaintedRows rows) const;
+    // lines; those in `area` only.
+    void paint_drawn_cells(QPainter& painter, PaintedRows rows, const QRect& area) const;
 
     TrendTableModel* trend;
     bool newest_pending = false;
