@@ -162,6 +162,10 @@ TEST_F(OmissionTabTest, TheZoomedTrendIsOneWindowOverTheTabsModelThatFollowsEach
     zoom_button->click();
     ASSERT_NE(tab()->zoomed_trend(), nullptr) << "and the button opens a new one";
     EXPECT_EQ(tab()->zoomed_trend()->chart()->model()->rowCount(), 1000);
+    QCoreApplication::processEvents();
+    QScrollBar* reopened = tab()->zoomed_trend()->chart()->verticalScrollBar();
+    ASSERT_GT(reopened->maximum(), 0);
+    EXPECT_EQ(reopened->value(), reopened->maximum()) << "it opens at the newest draw";
 }
 
 }  // namespace
