@@ -156,7 +156,7 @@ QPixmap zoomed_trend_of(dc::MainWindow& window) {
     window.findChild<QPushButton*>(QStringLiteral("zoom_trend_button"))->click();
     dc::TrendChartWindow* zoomed = window.findChild<dc::OmissionTab*>()->zoomed_trend();
     QTest::qWait(300);
-    const QPixmap picture = zoomed->grab();
+    QPixmap picture = zoomed->grab();
     zoomed->close();
     return picture;
 }

@@ -91,8 +91,9 @@ QColor TrendTableModel::position_colour(int position) {
 }
 
 int TrendTableModel::drawn_column(int row, int position) const {
-    const int digit = shown->trend.at(static_cast<std::size_t>(row)).drawn.at(static_cast<std::size_t>(position));
-    return digit < 0 ? -1 : trend_lead_columns + position * digits_per_position + digit;
+    const std::int8_t digit =
+        shown->trend.at(static_cast<std::size_t>(row)).drawn.at(static_cast<std::size_t>(position));
+    return digit < 0 ? -1 : trend_lead_columns + position * digits_per_position + static_cast<int>(digit);
 }
 
 QVariant TrendTableModel::data(const QModelIndex& index, int role) const {
