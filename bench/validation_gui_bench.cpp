@@ -8,13 +8,12 @@
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"
 #include "app/session.h"
-#include "app/support/allocator_policy.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
+#include "gui_application.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -26,53 +25,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <clocale>
 #include <memory>
 
 namespace {
-
-// Times every event the GUI thread handles; nested events count in their outer one.
-class StepTimingApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (depth_++ > 0) {
-            const bool handled = QApplication::notify(receiver, event);
-            --depth_;
-            return handled;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        const bool handled = QApplication::notify(receiver, event);
-        --depth_;
-        longest_ns = std::max(longest_ns, clock.nsecsElapsed());
-        return handled;
-    }
-
-    qint64 longest_ns = 0;
-
-private:
-    int depth_ = 0;
-};
-
-StepTimingApplication& application() {
-    static int argc = 1;
-    static char name[] = "validation_gui_bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed, as in the program: detached workers may outlive everything.
-    static auto* app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        // The window's process runs with the program's allocator thresholds.
-        dc::fix_allocator_thresholds();
-        auto* created = new StepTimingApplication(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        return created;
-    }();
-    return *app;
-}
 
 std::shared_ptr<const dc::DrawTable> whole_p5_history() {
     static const auto table = std::make_shared<const dc::DrawTable>(
@@ -139,7 +94,7 @@ struct ShownWindow {
 };
 
 void validation_whole_p5_history_in_window(benchmark::State& state) {
-    StepTimingApplication& app = application();
+    bench::StepTimingApplication& app = bench::application();
     ShownWindow shown;
     qint64 longest_ns = 0;
     for (auto _ : state) {
@@ -161,7 +116,7 @@ BENCHMARK(validation_whole_p5_history_in_window)->Unit(benchmark::kMillisecond)-
 // longest_gui_step_ms is the longest single event the GUI thread handled meanwhile (goal:
 // under 50 ms; the workbook is written on a worker).
 void validation_export_whole_p5_history_in_window(benchmark::State& state) {
-    StepTimingApplication& app = application();
+    bench::StepTimingApplication& app = bench::application();
     ShownWindow shown;
     QTemporaryDir target_dir;
     ExportDialogs& dialogs = shown.dialogs;
@@ -190,7 +145,7 @@ BENCHMARK(validation_export_whole_p5_history_in_window)->Unit(benchmark::kMillis
 
 // For comparison: the same report set in one call, as a single GUI step would do it.
 void validation_report_set_whole(benchmark::State& state) {
-    application();
+    bench::application();
     ShownWindow shown;
     shown.child<QPushButton>("validation_button")->click();
     ShownWindow::pump_until([&] { return shown.run_over(); });

@@ -2,6 +2,12 @@
 
 namespace dc {
 
+namespace {
+
+constexpr int trend_lead_columns = 2;  // 期号, 开奖号码
+
+}  // namespace
+
 QString omission_heading(const OmissionView& view) {
     return QStringLiteral("%1\u3000最近%2期").arg(kind_text(view.kind)).arg(view.range_rows());
 }
@@ -25,12 +31,22 @@ QStringList trend_table_header(LotteryKind kind) {
     for (const QString& position : digit_positions(kind))
         for (int d = 0; d < digits_per_position; ++d)
             header << position + QString::number(d);
+    for (const Indicator indicator : all_indicators)
+        header << indicator_name(indicator);
     return header;
+}
+
+int trend_shape_column(int positions) {
+    return trend_lead_columns + positions * digits_per_position;
 }
 
 QString trend_cell_text(const TrendRow& row, int position, int digit) {
     const auto p = static_cast<std::size_t>(position);
     return row.drawn[p] == digit ? QString::number(digit) : QString::number(row.omission[p][digit]);
+}
+
+QString trend_shape_text(const TrendRow& row, int positions, Indicator indicator) {
+    return indicator_text(indicator, DrawDigits(row.drawn.data(), static_cast<std::size_t>(positions)));
 }
 
 QStringList trend_table_cells(const OmissionView& view, std::size_t index) {
@@ -40,6 +56,8 @@ QStringList trend_table_cells(const OmissionView& view, std::size_t index) {
     for (int p = 0; p < positions; ++p)
         for (int d = 0; d < digits_per_position; ++d)
             cells << trend_cell_text(row, p, d);
+    for (const Indicator indicator : all_indicators)
+        cells << trend_shape_text(row, positions, indicator);
     return cells;
 }
 

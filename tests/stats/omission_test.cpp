@@ -89,9 +89,13 @@ TEST(Omission, HeadersAndTheCsvOfOneDraw) {
     const OmissionView view = compute_omission(table, 1);
     EXPECT_EQ(omission_heading(view), QStringLiteral("3D\u3000最近1期"));
     const QStringList trend_header = trend_table_header(LotteryKind::D3);
-    ASSERT_EQ(trend_header.size(), 32);
+    ASSERT_EQ(trend_header.size(), 39);
     EXPECT_EQ(trend_header[2], QStringLiteral("百位0"));
     EXPECT_EQ(trend_header[31], QStringLiteral("个位9"));
+    EXPECT_EQ(trend_header.mid(32), (QStringList{"和值", "跨度", "奇偶比", "大小比", "质合比", "012路比", "形态"}));
+    EXPECT_EQ(trend_shape_column(3), 32);
+    EXPECT_EQ(trend_table_header(LotteryKind::P5).mid(52),
+              (QStringList{"和值", "跨度", "奇偶比", "大小比", "质合比", "012路比", "形态"}));
 
     QByteArray expected = "位置,号码,出现次数,当前遗漏,本期段最大遗漏,历史最大遗漏\r\n";
     QByteArray trend = "2026001,123";
@@ -104,6 +108,7 @@ TEST(Omission, HeadersAndTheCsvOfOneDraw) {
             trend += ',' + QByteArray::number(fell ? d : 1);
         }
     }
+    trend += ",6,2,2:1,0:3,3:0,1:1:1,组六";
     expected += "\r\n" + trend_header.join(u',').toUtf8() + "\r\n" + trend + "\r\n";
     EXPECT_EQ(omission_csv(view), expected);
 
@@ -113,6 +118,32 @@ TEST(Omission, HeadersAndTheCsvOfOneDraw) {
     const ExportOutcome written = export_omission(view, dir.filePath(QStringLiteral("遗漏")));
     ASSERT_EQ(written.written_paths.size(), 1);
     EXPECT_TRUE(written.written_paths[0].endsWith(QStringLiteral("遗漏.csv")));
+}
+
+TEST(Omission, TheShapeColumnsFollowTheDigitsOfEachDraw) {
+    const struct {
+        LotteryKind kind;
+        QStringList digits;
+        QStringList shape;  // 和值, 跨度, 奇偶比, 大小比, 质合比, 012路比, 形态
+    } cases[] = {
+        {LotteryKind::D3, {"7", "7", "7"}, {"21", "0", "3:0", "3:0", "3:0", "0:3:0", "豹子"}},
+        {LotteryKind::D3, {"1", "2", "1"}, {"4", "1", "2:1", "0:3", "3:0", "0:2:1", "组三"}},
+        {LotteryKind::D3, {"5", "0", "9"}, {"14", "9", "2:1", "2:1", "1:2", "2:0:1", "组六"}},
+        {LotteryKind::D3, {"-", "8", "5"}, {"-", "-", "-", "-", "-", "-", "-"}},
+        {LotteryKind::P3, {"0", "0", "0"}, {"0", "0", "0:3", "0:3", "0:3", "3:0:0", "豹子"}},
+        {LotteryKind::P5, {"1", "1", "2", "2", "3"}, {"9", "2", "3:2", "0:5", "5:0", "1:2:2", "组选30"}},
+        {LotteryKind::P5, {"8", "8", "1", "8", "8"}, {"33", "7", "1:4", "4:1", "1:4", "0:1:4", "组选5"}},
+        {LotteryKind::P5, {"9", "9", "9", "9", "x"}, {"-", "-", "-", "-", "-", "-", "-"}},
+    };
+    for (const auto& c : cases) {
+        // An older draw before it, so the shape is the newest draw's own.
+        const QStringList older(c.digits.size(), QStringLiteral("3"));
+        const OmissionView view = compute_omission(table_oldest_first(c.kind, {older, c.digits}), 2);
+        const int first_shape = trend_shape_column(static_cast<int>(c.digits.size()));
+        const QStringList cells = trend_table_cells(view, 1);
+        ASSERT_EQ(cells.size(), first_shape + 7);
+        EXPECT_EQ(cells.mid(first_shape), c.shape) << c.digits.join(u' ').toStdString();
+    }
 }
 
 }  // namespace

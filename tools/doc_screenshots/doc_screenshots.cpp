@@ -17,6 +17,7 @@
 #include "app/views/backtest_analysis_tab.h"
 #include "app/views/omission_tab.h"
 #include "app/views/result_tabs.h"
+#include "app/views/trend_chart_window.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
@@ -148,6 +149,16 @@ QPixmap omission_of(dc::MainWindow& window) {
     page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
     QTest::qWait(300);
     return window.findChild<QWidget*>(QStringLiteral("result_group"))->grab();
+}
+
+// "放大查看" after that run: the trend chart in its own window, at its opening size.
+QPixmap zoomed_trend_of(dc::MainWindow& window) {
+    window.findChild<QPushButton*>(QStringLiteral("zoom_trend_button"))->click();
+    dc::TrendChartWindow* zoomed = window.findChild<dc::OmissionTab*>()->zoomed_trend();
+    QTest::qWait(300);
+    QPixmap picture = zoomed->grab();
+    zoomed->close();
+    return picture;
 }
 
 QPixmap message_box_picture() {
@@ -293,6 +304,7 @@ int main(int argc, char* argv[]) {
     ok = save(third_chart_by_wheel(window), out, "charts_wheel_p5.png") && ok;
     ok = save(backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
     ok = save(omission_of(window), out, "omission.png") && ok;
+    ok = save(zoomed_trend_of(window), out, "trend_zoom.png") && ok;
     ok = save(message_box_picture(), out, "message_box.png") && ok;
     ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
     ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;

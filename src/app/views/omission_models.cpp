@@ -90,14 +90,26 @@ QColor TrendTableModel::position_colour(int position) {
     return colours[static_cast<std::size_t>(position) % colours.size()];
 }
 
+int TrendTableModel::drawn_column(int row, int position) const {
+    const std::int8_t digit =
+        shown->trend.at(static_cast<std::size_t>(row)).drawn.at(static_cast<std::size_t>(position));
+    return digit < 0 ? -1 : trend_lead_columns + position * digits_per_position + static_cast<int>(digit);
+}
+
 QVariant TrendTableModel::data(const QModelIndex& index, int role) const {
     if (!shown || !index.isValid())
         return {};
     const TrendRow& row = shown->trend[static_cast<std::size_t>(index.row())];
     const int column = index.column();
+    const int positions = position_count();
     if (column < trend_lead_columns) {
         if (role == Qt::DisplayRole)
-            return column == 0 ? QString::number(row.issue) : row.drawn_text(static_cast<int>(shown->positions.size()));
+            return column == 0 ? QString::number(row.issue) : row.drawn_text(positions);
+        return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
+    }
+    if (const int shape = column - trend_shape_column(positions); shape >= 0) {
+        if (role == Qt::DisplayRole)
+            return trend_shape_text(row, positions, all_indicators.at(static_cast<std::size_t>(shape)));
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
     }
     const int position = (column - trend_lead_columns) / digits_per_position;

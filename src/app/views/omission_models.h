@@ -27,7 +27,8 @@ private:
 };
 
 // "号码走势": one row per draw of the range, oldest at the top; per position ten columns,
-// the drawn digit on the position's colour and every other digit's running omission.
+// the drawn digit on the position's colour and every other digit's running omission;
+// then the draw's shape, one column per indicator.
 class TrendTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -43,6 +44,12 @@ public:
 
     // The colour a position's drawn digits stand on.
     static QColor position_colour(int position);
+
+    // The view shown, none before the first.
+    const OmissionView* view() const { return shown.get(); }
+    int position_count() const { return shown ? static_cast<int>(shown->positions.size()) : 0; }
+    // The column of the digit drawn at `position` in `row`; -1 where no digit fell.
+    int drawn_column(int row, int position) const;
 
 private:
     std::shared_ptr<const OmissionView> shown;

@@ -6,6 +6,8 @@
 #include "app/support/widget_helpers.h"
 #include "app/views/csv_export_flow.h"
 #include "app/views/omission_models.h"
+#include "app/views/trend_chart_view.h"
+#include "app/views/trend_chart_window.h"
 #include "export/omission_csv_export.h"
 #include "stats/omission_table.h"
 
@@ -23,19 +25,24 @@ namespace dc {
 namespace {
 
 constexpr int tab_margin = 6;
-constexpr int trend_column_width = 34;
 
-QTableView* make_table(QAbstractItemModel* model, const QString& name, const QString& accessible_name) {
+QTableView* make_table(QAbstractItemModel* model) {
     auto* table = new QTableView;
-    table->setObjectName(name);
-    table->setAccessibleName(accessible_name);
     table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
     // Rows of one height: the view then lays out a thousand rows without measuring them.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    // The wheel over a table goes through its rows before it moves the page.
+    return table;
+}
+
+// A table of the tab: its names, and the wheel over it goes through its rows before it
+// moves the page.
+template <typename Table>
+Table* place_table(Table* table, const QString& name, const QString& accessible_name) {
+    table->setObjectName(name);
+    table->setAccessibleName(accessible_name);
     table->setProperty(scrolls_before_page, true);
     return table;
 }
@@ -55,10 +62,10 @@ OmissionTab::OmissionTab(Session& session, Dialogs& dialogs, QWidget* parent)
 
     omission_model = new OmissionTableModel(this);
     trend_model = new TrendTableModel(this);
-    omission_table = make_table(omission_model, QStringLiteral("omission_table"), QStringLiteral("遗漏统计"));
-    trend_table = make_table(trend_model, QStringLiteral("trend_table"), QStringLiteral("号码走势"));
-    trend_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    trend_table->horizontalHeader()->setDefaultSectionSize(trend_column_width);
+    omission_table =
+        place_table(make_table(omission_model), QStringLiteral("omission_table"), QStringLiteral("遗漏统计"));
+    trend_table =
+        place_table(new TrendChartView(trend_model), QStringLiteral("trend_table"), QStringLiteral("号码走势"));
     tables = new QSplitter(Qt::Horizontal);
     tables->addWidget(omission_table);
     tables->addWidget(trend_table);
@@ -68,17 +75,12 @@ OmissionTab::OmissionTab(Session& session, Dialogs& dialogs, QWidget* parent)
     export_button = make_button(QStringLiteral("导出遗漏CSV"), QStringLiteral("export_omission_button"));
     export_button->setEnabled(false);
     connect(export_button, &QPushButton::clicked, this, &OmissionTab::export_omission_csv);
-    column->addWidget(make_row({export_button}, true));
+    zoom_button = make_button(QStringLiteral("放大查看"), QStringLiteral("zoom_trend_button"));
+    zoom_button->setEnabled(false);
+    connect(zoom_button, &QPushButton::clicked, this, &OmissionTab::show_zoomed_trend);
+    column->addWidget(make_row({export_button, zoom_button}, true));
 
     connect(&session, &Session::statistics_run_changed, this, &OmissionTab::show_current_run);
-    // The view's height settles only after layout passes; until the user scrolls, the
-    // trend keeps its newest draw in view through them.
-    QScrollBar* rows = trend_table->verticalScrollBar();
-    connect(rows, &QScrollBar::rangeChanged, this, [this, rows](int, int maximum) {
-        if (newest_pending)
-            rows->setValue(maximum);
-    });
-    connect(rows, &QScrollBar::actionTriggered, this, [this] { newest_pending = false; });
 }
 
 OmissionTab::~OmissionTab() = default;
@@ -93,27 +95,24 @@ void OmissionTab::show_current_run() {
     omission_model->show_view(shown);
     trend_model->show_view(shown);
     omission_table->resizeColumnsToContents();
-    trend_table->setColumnWidth(0, trend_table->fontMetrics().horizontalAdvance(QStringLiteral("20269999")) + 12);
-    trend_table->setColumnWidth(1, trend_table->fontMetrics().horizontalAdvance(QStringLiteral("开奖号码")) + 12);
     // The omission table at its full width; the trend takes the rest.
     const int omission_width = omission_table->horizontalHeader()->length() + 2 * omission_table->frameWidth() +
                                omission_table->verticalScrollBar()->sizeHint().width();
     tables->setSizes({omission_width, std::max(1, tables->width() - omission_width)});
-    newest_pending = true;
-    if (isVisible())
-        scroll_to_newest();
     export_button->setEnabled(true);
+    zoom_button->setEnabled(true);
 }
 
-void OmissionTab::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (newest_pending)
-        scroll_to_newest();
+TrendChartWindow* OmissionTab::zoomed_trend() const {
+    return zoom_window;
 }
 
-void OmissionTab::scroll_to_newest() {
-    // Trend charts are read from the newest draw upward.
-    trend_table->scrollToBottom();
+void OmissionTab::show_zoomed_trend() {
+    if (!zoom_window)
+        zoom_window = new TrendChartWindow(trend_model, this);
+    zoom_window->show();
+    zoom_window->raise();
+    zoom_window->activateWindow();
 }
 
 void OmissionTab::export_omission_csv() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -13,13 +14,15 @@ namespace dc {
 class Dialogs;
 class OmissionTableModel;
 class Session;
+class TrendChartView;
+class TrendChartWindow;
 class TrendTableModel;
 struct OmissionView;
 
 // "遗漏走势": after every successful statistics run, the omission table of the run's range
 // and the trend chart of its draws (oldest at the top, opened at the newest), with the
-// CSV export of both. Each table scrolls on its own, so the tab never makes the result tabs
-// taller.
+// CSV export of both and the trend in a window of its own. Each table scrolls on its own,
+// so the tab never makes the result tabs taller.
 class OmissionTab : public QWidget {
     Q_OBJECT
 
@@ -29,15 +32,15 @@ public:
 
     // "导出遗漏CSV": both tables as one CSV file where the user picks.
     void export_omission_csv();
+    // "放大查看": the trend chart in its window, opened or brought to the front.
+    void show_zoomed_trend();
 
     const OmissionView* view() const { return shown.get(); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // The window of "放大查看" while it is open.
+    TrendChartWindow* zoomed_trend() const;
 
 private:
     void show_current_run();
-    void scroll_to_newest();
 
     Session& session;
     Dialogs& dialogs;
@@ -46,11 +49,11 @@ private:
     OmissionTableModel* omission_model = nullptr;
     TrendTableModel* trend_model = nullptr;
     QTableView* omission_table = nullptr;
-    QTableView* trend_table = nullptr;
+    TrendChartView* trend_table = nullptr;
     QPushButton* export_button = nullptr;
+    QPushButton* zoom_button = nullptr;
     QSplitter* tables = nullptr;
-    // A trend just filled shows its newest draw until the user scrolls it.
-    bool newest_pending = false;
+    QPointer<TrendChartWindow> zoom_window;
 };
 
 }  // namespace dc
