@@ -27,6 +27,9 @@ struct IndicatorValue {
     std::int64_t tuples = 0;  // c
 };
 
+// 10^digit_count: how many tuples of that many digits there are.
+std::int64_t digit_tuple_count(int digit_count);
+
 // Every value of `indicator` with `digit_count` digits (3 or 5), in table order:
 // 和值 0 … 9k; 跨度 0 … 9; the two-part ratios "k:0" down to "0:k"; 012路比 every
 // (n0, n1, n2) with n0 descending, then n1 descending; 形态 组六, 组三, 豹子 (three

@@ -62,6 +62,7 @@ std::vector<ChiSquareGroup> merge_groups(std::span<const ValueCount> values);
 
 // χ² = Σ over groups in order of (O − E)² / E, df = g − 1, p the upper tail of the
 // chi-square distribution; untested (g < 2) rows keep p = 1. Holm is left to the caller.
+// `values` holds the indicator's values in table order, alone or among all the others'.
 DistributionTest test_distribution(Indicator indicator, std::span<const ValueCount> values, std::int64_t draws);
 
 // Everything the tab shows, with Holm's correction over the testable rows.
