@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolTip>
 #include <atomic>
 #include <future>
 
@@ -71,6 +72,21 @@ void expect_tab_shows(const QWidget& tab, const IndicatorReport& expected) {
     }
 }
 
+// A bar and a point of the line under the pointer read out their sum's figures.
+void expect_readouts(const SumChart& chart, const IndicatorReport& shown) {
+    const std::vector<ValueCount> sums = sum_distribution(shown);
+    const QList<QAbstractSeries*> series = chart.chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    QBarSet* observed = qobject_cast<QBarSeries*>(series[0])->barSets()[0];
+    auto* line = qobject_cast<QLineSeries*>(series[1]);
+    Q_EMIT observed->hovered(true, 13);
+    EXPECT_EQ(QToolTip::text(), sum_readout(sums[13]));
+    Q_EMIT line->hovered(QPointF(6.8, 0.0), true);
+    EXPECT_EQ(QToolTip::text(), sum_readout(sums[7]));
+    Q_EMIT line->hovered(QPointF(6.8, 0.0), false);
+    EXPECT_TRUE(wait_until([] { return !QToolTip::isVisible(); })) << "leaving the line hides the read-out";
+}
+
 class IndicatorTabTest : public WindowTest {
 protected:
     void run_statistics(LotteryKind kind, int rows) {
@@ -120,6 +136,7 @@ TEST_F(IndicatorTabTest, EachRunRefillsTheTabWithoutBringingItToTheFront) {
     EXPECT_EQ(control<QTableView>("distribution_test_table")->model()->rowCount(), 7);
     EXPECT_EQ(control<QTableView>("overdue_table")->model()->rowCount(), 7);
     expect_tab_shows(*tab(), expected);
+    expect_readouts(*tab()->findChild<SumChart*>(), expected);
 
     // A later run over another kind and range, its tables on, replaces everything.
     control<QCheckBox>("period_30_check")->setChecked(false);

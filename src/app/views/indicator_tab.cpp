@@ -16,8 +16,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <system_error>
 
 namespace dc {
@@ -39,6 +41,8 @@ constexpr int tab_margin = 8;
 constexpr int row_gap = 6;
 // "指标分布" holds up to about 150 rows; this many are in view and the rest scroll.
 constexpr int value_rows_in_view = 12;
+// A few pixels beyond the columns, so the last header never touches the scroll bar.
+constexpr int fit_slack = 4;
 
 std::shared_ptr<const IndicatorReport> count_report(const DrawTable& table, std::size_t range_rows) {
     return std::make_shared<const IndicatorReport>(compute_indicator_report(table, range_rows));
@@ -69,17 +73,20 @@ QTableView* make_table(TextRowsModel* model, const QString& name, const QString&
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setStretchLastSection(true);
     // The wheel over a table goes through its rows before it moves the page.
     table->setProperty(scrolls_before_page, true);
     return table;
 }
 
-// A table of a few rows, as tall as they are.
-QTableView* make_short_table(TextRowsModel* model, const QString& name, const QString& accessible_name) {
-    QTableView* table = make_table(model, name, accessible_name);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    return table;
+// As wide as its columns (no wider than the tab) and `rows` rows tall, a scroll bar
+// beside them when the table holds more.
+void fit_table(QTableView* table, int rows) {
+    const int frame = 2 * table->frameWidth();
+    const bool scrolls = rows < table->model()->rowCount();
+    const int scroll_bar = scrolls ? table->verticalScrollBar()->sizeHint().width() : 0;
+    table->setMaximumWidth(table->horizontalHeader()->length() + frame + scroll_bar + fit_slack);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          rows * table->verticalHeader()->defaultSectionSize() + frame);
 }
 
 QLabel* make_label(const QString& text, const QString& name, const QFont& font) {
@@ -113,8 +120,8 @@ IndicatorTab::IndicatorTab(Session& session, Dialogs& dialogs, IndicatorSource s
     value_table = make_table(value_model, QStringLiteral("value_table"), QStringLiteral("指标分布"));
     value_table->setMinimumHeight(value_table->horizontalHeader()->sizeHint().height() +
                                   value_rows_in_view * value_table->verticalHeader()->defaultSectionSize());
-    test_table = make_short_table(test_model, QStringLiteral("distribution_test_table"), QStringLiteral("分布检验"));
-    overdue_table = make_short_table(overdue_model, QStringLiteral("overdue_table"), QStringLiteral("遗漏回补检验"));
+    test_table = make_table(test_model, QStringLiteral("distribution_test_table"), QStringLiteral("分布检验"));
+    overdue_table = make_table(overdue_model, QStringLiteral("overdue_table"), QStringLiteral("遗漏回补检验"));
     column->addWidget(value_table);
     column->addWidget(test_table);
     column->addWidget(overdue_table);
@@ -166,6 +173,9 @@ void IndicatorTab::show_page(const IndicatorPage& page) {
     overdue_model->show_rows(overdue_table_header(), page.overdue_rows);
     for (QTableView* table : {value_table, test_table, overdue_table})
         table->resizeColumnsToContents();
+    fit_table(value_table, std::min(value_model->rowCount(), value_rows_in_view));
+    fit_table(test_table, test_model->rowCount());
+    fit_table(overdue_table, overdue_model->rowCount());
     sum_chart->show_sums(page.sums);
     export_button->setEnabled(true);
 }

@@ -3,7 +3,6 @@
 #include "app/support/app_fonts.h"
 #include "stats/indicators/sum_distribution.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -20,6 +19,7 @@ namespace {
 
 constexpr int chart_height = 320;
 constexpr qreal bar_width = 0.8;
+constexpr double sum_label_step = 5.0;
 const QColor observed_colour(0x1f, 0x77, 0xb4);
 const QColor expected_colour(0xd6, 0x27, 0x28);
 
@@ -27,6 +27,20 @@ void style_axis(QAbstractAxis* axis, const QString& title) {
     axis->setTitleText(title);
     axis->setTitleFont(yahei_font(9));
     axis->setLabelsFont(yahei_font(8));
+}
+
+// The sums run from 0 up, one bar each, so a bar's place on the axis is its sum; a label
+// every fifth sum stays readable however narrow the chart.
+QValueAxis* make_sum_axis(std::size_t sums) {
+    auto* axis = new QValueAxis;
+    axis->setRange(-0.5, static_cast<double>(std::max<std::size_t>(sums, 1)) - 0.5);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(sum_label_step);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setGridLineVisible(false);
+    style_axis(axis, QStringLiteral("和值"));
+    return axis;
 }
 
 QValueAxis* make_count_axis(const std::vector<ValueCount>& sums) {
@@ -74,11 +88,9 @@ void SumChart::show_sums(std::vector<ValueCount> sums) {
     // Handed over whole: appending one by one redraws the series every time.
     QList<qreal> counts;
     QList<QPointF> points;
-    QStringList labels;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         counts.append(static_cast<qreal>(shown[i].observed));
         points.append(QPointF(static_cast<qreal>(i), shown[i].expected));
-        labels.append(shown[i].value);
     }
     observed->append(counts);
     expected->replace(points);
@@ -86,9 +98,7 @@ void SumChart::show_sums(std::vector<ValueCount> sums) {
     bars->setBarWidth(bar_width);
     bars->append(observed);
 
-    auto* sum_axis = new QBarCategoryAxis;
-    sum_axis->append(labels);
-    style_axis(sum_axis, QStringLiteral("和值"));
+    QValueAxis* sum_axis = make_sum_axis(shown.size());
     QValueAxis* count_axis = make_count_axis(shown);
     style_axis(count_axis, QStringLiteral("次数"));
     drawn->addSeries(bars);
