@@ -15,6 +15,7 @@
 #include "app/support/chinese_translations.h"
 #include "app/support/compass_application.h"
 #include "app/views/backtest_analysis_tab.h"
+#include "app/views/indicator_tab.h"
 #include "app/views/omission_tab.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
@@ -148,6 +149,26 @@ QPixmap omission_of(dc::MainWindow& window) {
     page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
     QTest::qWait(300);
     return window.findChild<QWidget*>(QStringLiteral("result_group"))->grab();
+}
+
+// A P5 run over the newest 1000 draws, then the tab "指标检验" whole.
+QPixmap indicators_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
+    for (const char* period : {"period_30_check", "period_100_check", "period_300_check"})
+        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
+    window.findChild<QCheckBox*>(QStringLiteral("period_1000_check"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    auto* tab = window.findChild<dc::IndicatorTab*>();
+    if (!QTest::qWaitFor([&] { return !tab->counting(); }, 60000)) {
+        std::fprintf(stderr, "the indicator report did not come within a minute\n");
+        return {};
+    }
+    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
+    QTest::qWait(300);
+    QWidget* content = tab->widget();
+    content->resize(900, content->sizeHint().height());
+    QTest::qWait(300);
+    return content->grab();
 }
 
 QPixmap message_box_picture() {
@@ -293,6 +314,7 @@ int main(int argc, char* argv[]) {
     ok = save(third_chart_by_wheel(window), out, "charts_wheel_p5.png") && ok;
     ok = save(backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
     ok = save(omission_of(window), out, "omission.png") && ok;
+    ok = save(indicators_of(window), out, "indicators.png") && ok;
     ok = save(message_box_picture(), out, "message_box.png") && ok;
     ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
     ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;
