@@ -8,11 +8,13 @@
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"
 #include "app/session.h"
+#include "app/views/indicator_tab.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 #include "gui_application.h"
+#include "stats/indicators/indicator_report.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
@@ -142,6 +145,67 @@ void validation_export_whole_p5_history_in_window(benchmark::State& state) {
     state.counters["longest_gui_step_ms"] = static_cast<double>(longest_ns) / 1e6;
 }
 BENCHMARK(validation_export_whole_p5_history_in_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A statistics run over the whole P5 history in the shown window (custom period: every
+// draw, the standard periods off), from the click until the tab "指标检验" shows the run's
+// report; the argument says which tab is in front, the report (0) or "指标检验" (1, whose
+// tables and chart are then laid out and painted too). longest_gui_step_ms is the longest
+// single GUI-thread step meanwhile (goal: under 30 ms): the click, which runs the statistics,
+// the refill of "遗漏走势" and the report on the GUI thread (click_ms), or any event after it
+// (longest_event_ms), the indicator report arriving from its worker among them. refill_ms
+// is what the views do on the GUI thread when a run becomes current, timed on its own.
+void statistics_whole_p5_history_in_window(benchmark::State& state) {
+    bench::StepTimingApplication& app = bench::application();
+    ShownWindow shown;
+    shown.child<QCheckBox>("period_30_check")->setChecked(false);
+    shown.child<QCheckBox>("period_100_check")->setChecked(false);
+    shown.child<QCheckBox>("period_300_check")->setChecked(false);
+    shown.child<QCheckBox>("period_1000_check")->setChecked(false);
+    shown.child<QCheckBox>("custom_period_check")->setChecked(true);
+    shown.child<QLineEdit>("custom_period_entry")->setText(QString::number(whole_p5_history()->row_count()));
+    auto* tab = shown.window.findChild<dc::IndicatorTab*>();
+    if (state.range(0) == 1) {
+        shown.child<QTabWidget>("result_tabs")->setCurrentWidget(tab);
+    }
+    ShownWindow::settle();
+    qint64 click_longest_ns = 0;
+    qint64 event_longest_ns = 0;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        app.longest_ns = 0;
+        // Called directly, the click is no event of its own: timed here, as one step.
+        QElapsedTimer click;
+        click.start();
+        shown.child<QPushButton>("statistics_button")->click();
+        click_longest_ns = std::max(click_longest_ns, click.nsecsElapsed());
+        ShownWindow::pump_until([&] { return !tab->counting(); });
+        // The layout and painting of what just came in, outside the time of the run.
+        state.PauseTiming();
+        ShownWindow::settle();
+        state.ResumeTiming();
+        event_longest_ns = std::max(event_longest_ns, app.longest_ns);
+    }
+    if (tab->report() == nullptr ||
+        tab->report()->draws != static_cast<std::int64_t>(whole_p5_history()->row_count())) {
+        state.SkipWithError("the tab does not show the whole history");
+    }
+    QElapsedTimer refill;
+    refill.start();
+    Q_EMIT shown.window.session().statistics_run_changed();
+    const qint64 refill_ns = refill.nsecsElapsed();
+    ShownWindow::pump_until([&] { return !tab->counting(); });
+    state.counters["longest_gui_step_ms"] = static_cast<double>(std::max(click_longest_ns, event_longest_ns)) / 1e6;
+    state.counters["click_ms"] = static_cast<double>(click_longest_ns) / 1e6;
+    state.counters["longest_event_ms"] = static_cast<double>(event_longest_ns) / 1e6;
+    state.counters["refill_ms"] = static_cast<double>(refill_ns) / 1e6;
+}
+BENCHMARK(statistics_whole_p5_history_in_window)
+    ->ArgName("indicator_tab_in_front")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // For comparison: the same report set in one call, as a single GUI step would do it.
 void validation_report_set_whole(benchmark::State& state) {

@@ -46,7 +46,7 @@ QString trend_cell_text(const TrendRow& row, int position, int digit) {
 }
 
 QString trend_shape_text(const TrendRow& row, int positions, Indicator indicator) {
-    return indicator_text(indicator, DrawDigits(row.drawn.data(), static_cast<std::size_t>(positions)));
+    return indicator_text(indicator, DigitTuple(row.drawn.data(), static_cast<std::size_t>(positions)));
 }
 
 QStringList trend_table_cells(const OmissionView& view, std::size_t index) {

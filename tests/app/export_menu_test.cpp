@@ -21,7 +21,10 @@ protected:
         ASSERT_TRUE(export_button && menu);
     }
 
-    void TearDown() override { menu->hide(); }
+    void TearDown() override {
+        menu->hide();
+        WindowTest::TearDown();
+    }
 
     // A right-click as the window system reports it: a context-menu request on the button.
     void right_click_export_button() {

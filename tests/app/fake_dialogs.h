@@ -34,8 +34,9 @@ public:
     std::deque<QString> directory_answers;
     std::deque<QString> save_file_answers;
     std::deque<QString> open_file_answers;
-    // Every open picker, in order.
+    // Every open picker and every save picker, in order.
     std::vector<PickerCall> open_pickers;
+    std::vector<PickerCall> save_pickers;
 
     void info(QWidget*, const QString& title, const QString& text) override {
         record({DialogCall::Kind::Info, title, text});
@@ -47,7 +48,9 @@ public:
         record({DialogCall::Kind::Error, title, text});
     }
     QString choose_directory(QWidget*, const QString&, const QString&) override { return next(directory_answers); }
-    QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override {
+    QString choose_save_file(QWidget*, const QString& title, const QString& start_path,
+                             const QString& filter) override {
+        save_pickers.push_back({title, start_path, filter});
         return next(save_file_answers);
     }
     QString choose_open_file(QWidget*, const QString& title, const QString& start_directory,

@@ -124,6 +124,7 @@ protected:
         WindowTest::SetUp();
     }
     void TearDown() override {
+        WindowTest::TearDown();
         if (had_previous) {
             qputenv("XDG_CONFIG_HOME", previous);
         } else {

@@ -106,7 +106,10 @@ protected:
         window->session().set_status(sentinel_status, StatusColour::Gray);
         result_area()->setPlainText(sentinel_result);
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        wait_for_indicator_workers();
+        window.reset();
+    }
 
     void publish(LotteryKind kind, const QStringList& draws) {
         published = std::make_shared<const DrawTable>(table_of(kind, draws));

@@ -3,6 +3,7 @@
 #include "app/panels/statistics_panel.h"
 #include "app/panels/validation_panel.h"
 #include "app/session.h"
+#include "app/views/indicator_tab.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "fake_dialogs.h"
@@ -44,6 +45,15 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(data_dir.isValid());
         make_window(test_settings());
+    }
+
+    void TearDown() override { wait_for_indicator_workers(); }
+
+    // The tab "指标检验" counts every statistics run's report on a worker; one still out
+    // when a test ends would post into the event loop of the next.
+    void wait_for_indicator_workers() const {
+        const auto* tab = window ? window->findChild<IndicatorTab*>() : nullptr;
+        EXPECT_TRUE(!tab || wait_until([&] { return !tab->counting(); }));
     }
 
     void make_window(const AppSettings& settings) {

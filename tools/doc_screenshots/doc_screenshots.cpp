@@ -15,12 +15,14 @@
 #include "app/support/chinese_translations.h"
 #include "app/support/compass_application.h"
 #include "app/views/backtest_analysis_tab.h"
+#include "app/views/indicator_tab.h"
 #include "app/views/omission_tab.h"
 #include "app/views/result_tabs.h"
 #include "app/views/trend_chart_window.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
+#include "export/indicator_csv_export.h"
 #include "settings/app_settings.h"
 #include "validation/chance_table.h"
 
@@ -159,6 +161,31 @@ QPixmap zoomed_trend_of(dc::MainWindow& window) {
     QPixmap picture = zoomed->grab();
     zoomed->close();
     return picture;
+}
+
+// A 3D run over the whole history (the custom period alone), then the tab "指标检验"
+// whole; its three tables also go to standard output.
+QPixmap indicators_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
+    for (const char* period : {"period_30_check", "period_100_check", "period_300_check", "period_1000_check"})
+        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
+    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count();
+    window.findChild<QCheckBox*>(QStringLiteral("custom_period_check"))->setChecked(true);
+    window.findChild<QLineEdit*>(QStringLiteral("custom_period_entry"))->setText(QString::number(rows));
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    auto* tab = window.findChild<dc::IndicatorTab*>();
+    if (!QTest::qWaitFor([&] { return !tab->counting(); }, 60000)) {
+        std::fprintf(stderr, "the indicator report did not come within a minute\n");
+        return {};
+    }
+    if (const dc::IndicatorReport* report = tab->report())
+        std::printf("%s", dc::indicator_csv(*report).replace("\r\n", "\n").constData());
+    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
+    QTest::qWait(300);
+    QWidget* content = tab->widget();
+    content->resize(900, content->sizeHint().height());
+    QTest::qWait(300);
+    return content->grab();
 }
 
 QPixmap message_box_picture() {
@@ -305,8 +332,11 @@ int main(int argc, char* argv[]) {
     ok = save(backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
     ok = save(omission_of(window), out, "omission.png") && ok;
     ok = save(zoomed_trend_of(window), out, "trend_zoom.png") && ok;
-    ok = save(message_box_picture(), out, "message_box.png") && ok;
-    ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
-    ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;
-    return ok ? 0 : 1;
+}
+
+ok = save(indicators_of(window), out, "indicators.png") && ok;
+ok = save(message_box_picture(), out, "message_box.png") && ok;
+ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
+ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;
+return ok ? 0 : 1;
 }

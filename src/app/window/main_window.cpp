@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/backtest_analysis_tab.h"
+#include "app/views/indicator_tab.h"
 #include "app/views/omission_tab.h"
 #include "app/views/result_tabs.h"
 #include "app/window/page_wheel_scroller.h"
@@ -73,6 +74,7 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     column->addWidget(result_tabs, 1);
     result_tabs->add_tab(new BacktestAnalysisTab(*app_session, dialogs), QStringLiteral("回测分析"));
     result_tabs->add_tab(new OmissionTab(*app_session, dialogs), QStringLiteral("遗漏走势"));
+    result_tabs->add_tab(new IndicatorTab(*app_session, dialogs), QStringLiteral("指标检验"));
     page->setWidget(content);
     return page;
 }

@@ -21,14 +21,14 @@ bool is_prime(int digit) {
 }
 
 // The ratios run from "k:0" down to "0:k": the first part's count k - index.
-int ratio_index(DrawDigits digits, bool (*first_part)(int)) {
+int ratio_index(DigitTuple digits, bool (*first_part)(int)) {
     const auto first = std::count_if(digits.begin(), digits.end(), [&](std::int8_t d) { return first_part(d); });
     return static_cast<int>(digits.size()) - static_cast<int>(first);
 }
 
 // (n0, n1, n2) with n0 descending, then n1 descending: the (k - n0)(k - n0 + 1) / 2 triples
 // of greater n0 come first, then those of the same n0 with greater n1.
-int remainder_index(DrawDigits digits) {
+int remainder_index(DigitTuple digits) {
     std::array<int, 3> counts{};
     for (const std::int8_t d : digits)
         ++counts[static_cast<std::size_t>(d % 3)];
@@ -39,7 +39,7 @@ int remainder_index(DrawDigits digits) {
 
 // The shapes are told apart by the largest number of equal digits and how many different
 // digits there are; the order is that of indicator_values.
-int shape_index(DrawDigits digits) {
+int shape_index(DigitTuple digits) {
     std::array<int, biggest_digit + 1> counts{};
     for (const std::int8_t d : digits)
         ++counts[static_cast<std::size_t>(d)];
@@ -58,7 +58,7 @@ int shape_index(DrawDigits digits) {
     return found == shapes.end() ? -1 : static_cast<int>(found - shapes.begin());
 }
 
-bool has_every_digit(DrawDigits digits) {
+bool has_every_digit(DigitTuple digits) {
     return std::all_of(digits.begin(), digits.end(), [](std::int8_t d) { return d >= 0 && d <= biggest_digit; });
 }
 
@@ -77,7 +77,7 @@ QString indicator_name(Indicator indicator) {
     return {};
 }
 
-int indicator_value_index(Indicator indicator, DrawDigits digits) {
+int indicator_value_index(Indicator indicator, DigitTuple digits) {
     if (digits.empty() || !has_every_digit(digits))
         return -1;
     switch (indicator) {
@@ -100,7 +100,7 @@ int indicator_value_index(Indicator indicator, DrawDigits digits) {
     return -1;
 }
 
-QString indicator_text(Indicator indicator, DrawDigits digits) {
+QString indicator_text(Indicator indicator, DigitTuple digits) {
     const int index = indicator_value_index(indicator, digits);
     if (index < 0)
         return QStringLiteral("-");

@@ -19,7 +19,7 @@ QString indicator_name(Indicator indicator);
 
 // One draw's digits in the kind's position order (3 or 5 of them), each 0-9, or -1 where
 // no digit fell (as the trend chart reads them).
-using DrawDigits = std::span<const std::int8_t>;
+using DigitTuple = std::span<const std::int8_t>;
 
 // One value an indicator can take, and how many of the 10^k tuples of k digits give it.
 struct IndicatorValue {
@@ -39,9 +39,9 @@ const std::vector<IndicatorValue>& indicator_values(Indicator indicator, int dig
 
 // Where the draw's value stands in indicator_values(indicator, digits.size()); -1 when
 // any digit is missing.
-int indicator_value_index(Indicator indicator, DrawDigits digits);
+int indicator_value_index(Indicator indicator, DigitTuple digits);
 
 // The draw's value as its text ("13", "2:1", "组三"); "-" when any digit is missing.
-QString indicator_text(Indicator indicator, DrawDigits digits);
+QString indicator_text(Indicator indicator, DigitTuple digits);
 
 }  // namespace dc

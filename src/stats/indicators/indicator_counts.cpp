@@ -25,7 +25,7 @@ std::vector<ValueCount> count_indicator_values(const DrawTable& table, std::size
 
     std::int64_t draws = 0;
     std::array<std::int8_t, max_positions> digits{};
-    const DrawDigits drawn(digits.data(), static_cast<std::size_t>(k));
+    const DigitTuple drawn(digits.data(), static_cast<std::size_t>(k));
     for (const DrawRow& row : table.first_rows(range_rows)) {
         for (int p = 0; p < k; ++p)
             digits[static_cast<std::size_t>(p)] = drawn_digit(row, p);

@@ -1,0 +1,194 @@
+#include "app/views/indicator_tab.h"
+
+#include "app/dialogs/dialogs.h"
+#include "app/session.h"
+#include "app/support/app_fonts.h"
+#include "app/support/widget_helpers.h"
+#include "app/views/csv_export_flow.h"
+#include "app/views/sum_chart.h"
+#include "app/views/text_rows_model.h"
+#include "common/background_task.h"
+#include "export/indicator_csv_export.h"
+#include "stats/indicators/indicator_tables.h"
+#include "stats/indicators/sum_distribution.h"
+#include "stats/omission.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <system_error>
+
+namespace dc {
+
+// Everything the tab shows of one run, made on the worker so the GUI thread only hands
+// it to the views.
+struct IndicatorPage {
+    std::shared_ptr<const IndicatorReport> report;
+    QString heading;
+    QList<QStringList> value_rows;
+    QList<QStringList> test_rows;
+    QList<QStringList> overdue_rows;
+    std::vector<ValueCount> sums;
+};
+
+namespace {
+
+constexpr int tab_margin = 8;
+constexpr int row_gap = 6;
+// "指标分布" holds up to about 150 rows; this many are in view and the rest scroll.
+constexpr int value_rows_in_view = 12;
+// A few pixels beyond the columns, so the last header never touches the scroll bar.
+constexpr int fit_slack = 4;
+
+std::shared_ptr<const IndicatorReport> count_report(const DrawTable& table, std::size_t range_rows) {
+    return std::make_shared<const IndicatorReport>(compute_indicator_report(table, range_rows));
+}
+
+IndicatorPage make_page(std::shared_ptr<const IndicatorReport> report) {
+    IndicatorPage page;
+    page.heading = indicator_heading(*report);
+    const int digit_count = position_count(report->kind);
+    for (const ValueCount& value : report->values)
+        page.value_rows.append(value_table_cells(value, report->draws, digit_count));
+    for (const DistributionTest& test : report->tests)
+        page.test_rows.append(distribution_test_cells(test));
+    for (const OverdueBucket& bucket : report->overdue.buckets)
+        page.overdue_rows.append(overdue_table_cells(bucket));
+    page.sums = sum_distribution(*report);
+    page.report = std::move(report);
+    return page;
+}
+
+QTableView* make_table(TextRowsModel* model, const QString& name, const QString& accessible_name) {
+    auto* table = new QTableView;
+    table->setObjectName(name);
+    table->setAccessibleName(accessible_name);
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // The wheel over a table goes through its rows before it moves the page.
+    table->setProperty(scrolls_before_page, true);
+    return table;
+}
+
+// As wide as its columns (no wider than the tab) and `rows` rows tall, a scroll bar
+// beside them when the table holds more.
+void fit_table(QTableView* table, int rows) {
+    const int frame = 2 * table->frameWidth();
+    const bool scrolls = rows < table->model()->rowCount();
+    const int scroll_bar = scrolls ? table->verticalScrollBar()->sizeHint().width() : 0;
+    table->setMaximumWidth(table->horizontalHeader()->length() + frame + scroll_bar + fit_slack);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          rows * table->verticalHeader()->defaultSectionSize() + frame);
+}
+
+QLabel* make_label(const QString& text, const QString& name, const QFont& font) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+IndicatorTab::IndicatorTab(Session& session, Dialogs& dialogs, IndicatorSource source, QWidget* parent)
+    : QScrollArea(parent), session(session), dialogs(dialogs), source(source ? std::move(source) : count_report) {
+    setObjectName(QStringLiteral("indicator_tab"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setProperty(scrolls_before_page, true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(tab_margin, tab_margin, tab_margin, tab_margin);
+    column->setSpacing(row_gap);
+
+    heading_label = make_label(QStringLiteral("完成统计后，这里显示统计范围内各项指标与随机的比较"),
+                               QStringLiteral("indicator_heading"), yahei_font(10, true));
+    column->addWidget(heading_label);
+
+    value_model = new TextRowsModel(this);
+    test_model = new TextRowsModel(this);
+    overdue_model = new TextRowsModel(this);
+    value_table = make_table(value_model, QStringLiteral("value_table"), QStringLiteral("指标分布"));
+    value_table->setMinimumHeight(value_table->horizontalHeader()->sizeHint().height() +
+                                  value_rows_in_view * value_table->verticalHeader()->defaultSectionSize());
+    test_table = make_table(test_model, QStringLiteral("distribution_test_table"), QStringLiteral("分布检验"));
+    overdue_table = make_table(overdue_model, QStringLiteral("overdue_table"), QStringLiteral("遗漏回补检验"));
+    column->addWidget(value_table);
+    column->addWidget(test_table);
+    column->addWidget(overdue_table);
+
+    sum_chart = new SumChart;
+    column->addWidget(sum_chart, 1);
+
+    auto* note = make_label(indicator_note(), QStringLiteral("indicator_note"), yahei_font(8));
+    note->setWordWrap(true);
+    column->addWidget(note);
+
+    export_button = make_button(QStringLiteral("导出指标CSV"), QStringLiteral("export_indicator_button"));
+    export_button->setEnabled(false);
+    connect(export_button, &QPushButton::clicked, this, &IndicatorTab::export_indicator_csv);
+    column->addWidget(make_row({export_button}, true));
+    setWidget(content);
+
+    connect(&session, &Session::statistics_run_changed, this, &IndicatorTab::count_current_run);
+}
+
+IndicatorTab::~IndicatorTab() = default;
+
+void IndicatorTab::count_current_run() {
+    const auto run = session.current_run();
+    const DrawTablePtr table = session.current_run_table();
+    if (!run || !table)
+        return;
+    const std::uint64_t counted = ++generation;
+    auto count = [source = source, table, range = omission_range(*run)] { return make_page(source(*table, range)); };
+    try {
+        run_in_background(count, this, [this, counted](const IndicatorPage& page) {
+            --workers_out;
+            // A newer run is being counted: this one's report is stale.
+            if (counted == generation)
+                show_page(page);
+        });
+        ++workers_out;
+    } catch (const std::system_error&) {
+        // No thread to spare: counted here, as the omission tab counts its own.
+        show_page(count());
+    }
+}
+
+void IndicatorTab::show_page(const IndicatorPage& page) {
+    shown = page.report;
+    heading_label->setText(page.heading);
+    value_model->show_rows(value_table_header(), page.value_rows);
+    test_model->show_rows(distribution_test_header(), page.test_rows);
+    overdue_model->show_rows(overdue_table_header(), page.overdue_rows);
+    for (QTableView* table : {value_table, test_table, overdue_table})
+        table->resizeColumnsToContents();
+    fit_table(value_table, std::min(value_model->rowCount(), value_rows_in_view));
+    fit_table(test_table, test_model->rowCount());
+    fit_table(overdue_table, overdue_model->rowCount());
+    sum_chart->show_sums(page.sums);
+    export_button->setEnabled(true);
+}
+
+void IndicatorTab::export_indicator_csv() {
+    // The report on show when the button was pressed, whatever is counted meanwhile.
+    const std::shared_ptr<const IndicatorReport> report = shown;
+    if (!report)
+        return;
+    export_csv_with_picker(
+        dialogs, window(), QStringLiteral("导出指标CSV"),
+        [&] { return suggested_indicator_export_path(*report, session.data_dir()); },
+        [&](const QString& chosen) { return export_indicators(*report, chosen); });
+}
+
+}  // namespace dc
