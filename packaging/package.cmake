@@ -32,7 +32,8 @@ install(FILES ${COMPASS_METAINFO} DESTINATION share/metainfo)
 
 # What Debian asks of every package beside its programs: the copyright file, the changelog
 # and a manual page for each program, compressed as dpkg-dev would (gzip -9n stores no name
-# or time, so the same sources give the same bytes). The sanitized trees make no package,
+# or time, so the same sources give the same bytes; -k keeps the uncompressed file, which
+# may be the configured source itself). The sanitized trees make no package,
 # and running their command line at build time would only add the sanitizers' reports.
 if(NOT COMPASS_SANITIZE)
   set(doc_dir ${CMAKE_BINARY_DIR}/packaging)
@@ -44,7 +45,7 @@ if(NOT COMPASS_SANITIZE)
   function(compass_compressed_doc source name)
     add_custom_command(OUTPUT ${doc_dir}/${name}.gz
       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${doc_dir}/${name}
-      COMMAND gzip -9nf ${doc_dir}/${name}
+      COMMAND gzip -9nkf ${doc_dir}/${name}
       DEPENDS ${source} ${ARGN} VERBATIM)
     set(compressed_docs ${compressed_docs} ${doc_dir}/${name}.gz PARENT_SCOPE)
   endfunction()

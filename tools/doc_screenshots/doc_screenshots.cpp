@@ -332,11 +332,9 @@ int main(int argc, char* argv[]) {
     ok = save(backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
     ok = save(omission_of(window), out, "omission.png") && ok;
     ok = save(zoomed_trend_of(window), out, "trend_zoom.png") && ok;
-}
-
-ok = save(indicators_of(window), out, "indicators.png") && ok;
-ok = save(message_box_picture(), out, "message_box.png") && ok;
-ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
-ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;
-return ok ? 0 : 1;
+    ok = save(indicators_of(window), out, "indicators.png") && ok;
+    ok = save(message_box_picture(), out, "message_box.png") && ok;
+    ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
+    ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;
+    return ok ? 0 : 1;
 }
