@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 bash "$root/scripts/build.sh" >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/tools/doc_screenshots" "$root/docs"
+xvfb-run -a -s "-screen 0 1920x1200x24" "$build_dir/tools/doc_screenshots" "$root/docs"

@@ -1,9 +1,11 @@
 // Renders the pictures of the README from the real window: the main window after a
-// download, the charts tab of a 3D and of a P5 run, the window with the third P5 chart
+// download, the result tabs (result_tab_pictures.h), the charts tab of a 3D and of a P5 run, the window with the third P5 chart
 // brought into view by wheel turns, a message box and the save picker in Chinese, the
 // slogan strip, and a second window after importing a CSV file (3d_draws.csv beside this
 // file, one draw missing) with its data check and the settings dialog. Run it under a
 // display server with the CJK fonts installed (scripts/screenshots.sh uses Xvfb).
+
+#include "result_tab_pictures.h"
 
 #include "app/dialogs/data_check_dialog.h"
 #include "app/dialogs/dialogs.h"
@@ -14,17 +16,11 @@
 #include "app/support/app_fonts.h"
 #include "app/support/chinese_translations.h"
 #include "app/support/compass_application.h"
-#include "app/views/backtest_analysis_tab.h"
-#include "app/views/indicator_tab.h"
-#include "app/views/omission_tab.h"
 #include "app/views/result_tabs.h"
-#include "app/views/trend_chart_window.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
-#include "export/indicator_csv_export.h"
 #include "settings/app_settings.h"
-#include "validation/chance_table.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -100,92 +96,6 @@ QPixmap third_chart_by_wheel(dc::MainWindow& window) {
         wheel_down(charts->viewport());
     QTest::qWait(300);
     return window.grab();
-}
-
-// A back-test of the whole P5 history with cold codes, then the tab "回测分析" whole;
-// its table also goes to standard output.
-QPixmap backtest_analysis_of(dc::MainWindow& window) {
-    window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
-    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::P5)->row_count();
-    window.findChild<QLineEdit*>(QStringLiteral("validation_period_entry"))->setText(QString::number(rows));
-    window.findChild<QCheckBox*>(QStringLiteral("validate_cold_check"))->setChecked(true);
-    window.findChild<QPushButton*>(QStringLiteral("validation_button"))->click();
-    const bool finished = QTest::qWaitFor(
-        [&] {
-            return window.session().current_validation() != nullptr &&
-                   window.findChild<QPushButton*>(QStringLiteral("validation_button"))->isEnabled();
-        },
-        60000);
-    // A picture of a back-test still running would only mislead; saving nothing fails the run.
-    if (!finished) {
-        std::fprintf(stderr, "the back-test did not finish within a minute\n");
-        return {};
-    }
-    auto* tab = window.findChild<dc::BacktestAnalysisTab*>();
-    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
-    QTest::qWait(300);
-    if (const dc::ChanceComparison* comparison = tab->comparison()) {
-        std::printf("%s\n%s\n", qUtf8Printable(dc::chance_heading(*comparison)),
-                    qUtf8Printable(dc::chance_table_header().join(QStringLiteral(" | "))));
-        for (const dc::ChanceRow& row : comparison->rows)
-            std::printf("%s\n", qUtf8Printable(dc::chance_table_cells(row).join(QStringLiteral(" | "))));
-    }
-    QWidget* content = tab->widget();
-    content->resize(760, content->sizeHint().height());
-    QTest::qWait(300);
-    return content->grab();
-}
-
-// A P5 run over the newest 100 draws, then the tab "遗漏走势" in a taller window.
-QPixmap omission_of(dc::MainWindow& window) {
-    window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
-    for (const char* period : {"period_30_check", "period_300_check", "period_1000_check"})
-        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
-    window.findChild<QCheckBox*>(QStringLiteral("period_100_check"))->setChecked(true);
-    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
-    window.resize(1180, 1000);
-    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("result_tabs"));
-    tabs->setCurrentWidget(window.findChild<dc::OmissionTab*>());
-    auto* page = window.findChild<QScrollArea*>(QStringLiteral("page"));
-    QTest::qWait(300);
-    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
-    QTest::qWait(300);
-    return window.findChild<QWidget*>(QStringLiteral("result_group"))->grab();
-}
-
-// "放大查看" after that run: the trend chart in its own window, at its opening size.
-QPixmap zoomed_trend_of(dc::MainWindow& window) {
-    window.findChild<QPushButton*>(QStringLiteral("zoom_trend_button"))->click();
-    dc::TrendChartWindow* zoomed = window.findChild<dc::OmissionTab*>()->zoomed_trend();
-    QTest::qWait(300);
-    QPixmap picture = zoomed->grab();
-    zoomed->close();
-    return picture;
-}
-
-// A 3D run over the whole history (the custom period alone), then the tab "指标检验"
-// whole; its three tables also go to standard output.
-QPixmap indicators_of(dc::MainWindow& window) {
-    window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
-    for (const char* period : {"period_30_check", "period_100_check", "period_300_check", "period_1000_check"})
-        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
-    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count();
-    window.findChild<QCheckBox*>(QStringLiteral("custom_period_check"))->setChecked(true);
-    window.findChild<QLineEdit*>(QStringLiteral("custom_period_entry"))->setText(QString::number(rows));
-    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
-    auto* tab = window.findChild<dc::IndicatorTab*>();
-    if (!QTest::qWaitFor([&] { return !tab->counting(); }, 60000)) {
-        std::fprintf(stderr, "the indicator report did not come within a minute\n");
-        return {};
-    }
-    if (const dc::IndicatorReport* report = tab->report())
-        std::printf("%s", dc::indicator_csv(*report).replace("\r\n", "\n").constData());
-    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
-    QTest::qWait(300);
-    QWidget* content = tab->widget();
-    content->resize(900, content->sizeHint().height());
-    QTest::qWait(300);
-    return content->grab();
 }
 
 QPixmap message_box_picture() {
@@ -329,10 +239,10 @@ int main(int argc, char* argv[]) {
     ok = save(charts_of(window, "kind_3d_radio"), out, "charts_3d.png") && ok;
     ok = save(charts_of(window, "kind_p5_radio"), out, "charts_p5.png") && ok;
     ok = save(third_chart_by_wheel(window), out, "charts_wheel_p5.png") && ok;
-    ok = save(backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
-    ok = save(omission_of(window), out, "omission.png") && ok;
-    ok = save(zoomed_trend_of(window), out, "trend_zoom.png") && ok;
-    ok = save(indicators_of(window), out, "indicators.png") && ok;
+    ok = save(doc::backtest_analysis_of(window), out, "backtest_analysis.png") && ok;
+    ok = save(doc::omission_of(window), out, "omission.png") && ok;
+    ok = save(doc::zoomed_trend_of(window), out, "trend_zoom.png") && ok;
+    ok = save(doc::indicators_of(window), out, "indicators.png") && ok;
     ok = save(message_box_picture(), out, "message_box.png") && ok;
     ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
     ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;

@@ -1,0 +1,121 @@
+#include "result_tab_pictures.h"
+
+#include "app/session.h"
+#include "app/views/backtest_analysis_tab.h"
+#include "app/views/indicator_tab.h"
+#include "app/views/omission_tab.h"
+#include "app/views/trend_chart_window.h"
+#include "app/views/trend_chart_view.h"
+#include "app/window/main_window.h"
+#include "export/indicator_csv_export.h"
+#include "validation/chance_table.h"
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+
+namespace doc {
+
+// A back-test of the whole P5 history with cold codes, then the tab "回测分析" whole;
+// its table also goes to standard output.
+QPixmap backtest_analysis_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
+    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::P5)->row_count();
+    window.findChild<QLineEdit*>(QStringLiteral("validation_period_entry"))->setText(QString::number(rows));
+    window.findChild<QCheckBox*>(QStringLiteral("validate_cold_check"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("validation_button"))->click();
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            return window.session().current_validation() != nullptr &&
+                   window.findChild<QPushButton*>(QStringLiteral("validation_button"))->isEnabled();
+        },
+        60000);
+    // A picture of a back-test still running would only mislead; saving nothing fails the run.
+    if (!finished) {
+        std::fprintf(stderr, "the back-test did not finish within a minute\n");
+        return {};
+    }
+    auto* tab = window.findChild<dc::BacktestAnalysisTab*>();
+    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
+    QTest::qWait(300);
+    if (const dc::ChanceComparison* comparison = tab->comparison()) {
+        std::printf("%s\n%s\n", qUtf8Printable(dc::chance_heading(*comparison)),
+                    qUtf8Printable(dc::chance_table_header().join(QStringLiteral(" | "))));
+        for (const dc::ChanceRow& row : comparison->rows)
+            std::printf("%s\n", qUtf8Printable(dc::chance_table_cells(row).join(QStringLiteral(" | "))));
+    }
+    QWidget* content = tab->widget();
+    content->resize(760, content->sizeHint().height());
+    QTest::qWait(300);
+    return content->grab();
+}
+
+// A P5 run over the newest 100 draws, then the tab "遗漏走势" in a taller window.
+QPixmap omission_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
+    for (const char* period : {"period_30_check", "period_300_check", "period_1000_check"})
+        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
+    window.findChild<QCheckBox*>(QStringLiteral("period_100_check"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    window.resize(1180, 1000);
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("result_tabs"));
+    tabs->setCurrentWidget(window.findChild<dc::OmissionTab*>());
+    auto* page = window.findChild<QScrollArea*>(QStringLiteral("page"));
+    QTest::qWait(300);
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    QTest::qWait(300);
+    return window.findChild<QWidget*>(QStringLiteral("result_group"))->grab();
+}
+
+// "放大查看" after a 3D run over the newest 30 draws, the window as wide as the chart, so
+// the lines and the shape columns are all in the picture.
+QPixmap zoomed_trend_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
+    window.findChild<QCheckBox*>(QStringLiteral("period_100_check"))->setChecked(false);
+    window.findChild<QCheckBox*>(QStringLiteral("period_30_check"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("zoom_trend_button"))->click();
+    dc::TrendChartWindow* zoomed = window.findChild<dc::OmissionTab*>()->zoomed_trend();
+    QTest::qWait(300);
+    const dc::TrendChartView* chart = zoomed->chart();
+    const int chart_width = chart->horizontalHeader()->length() + 2 * chart->frameWidth() +
+                            chart->verticalScrollBar()->sizeHint().width();
+    zoomed->resize(chart_width + (zoomed->width() - chart->width()), 800);
+    QTest::qWait(300);
+    QPixmap picture = zoomed->grab();
+    zoomed->close();
+    return picture;
+}
+
+// A 3D run over the whole history (the custom period alone), then the tab "指标检验"
+// whole; its three tables also go to standard output.
+QPixmap indicators_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
+    for (const char* period : {"period_30_check", "period_100_check", "period_300_check", "period_1000_check"})
+        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
+    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count();
+    window.findChild<QCheckBox*>(QStringLiteral("custom_period_check"))->setChecked(true);
+    window.findChild<QLineEdit*>(QStringLiteral("custom_period_entry"))->setText(QString::number(rows));
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    auto* tab = window.findChild<dc::IndicatorTab*>();
+    if (!QTest::qWaitFor([&] { return !tab->counting(); }, 60000)) {
+        std::fprintf(stderr, "the indicator report did not come within a minute\n");
+        return {};
+    }
+    if (const dc::IndicatorReport* report = tab->report())
+        std::printf("%s", dc::indicator_csv(*report).replace("\r\n", "\n").constData());
+    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
+    QTest::qWait(300);
+    QWidget* content = tab->widget();
+    content->resize(900, content->sizeHint().height());
+    QTest::qWait(300);
+    return content->grab();
+}
+
+}  // namespace doc
