@@ -1,9 +1,10 @@
 // Renders the pictures of the README from the real window: the main window after a
-// download, the result tabs (result_tab_pictures.h), the charts tab of a 3D and of a P5 run, the window with the third P5 chart
-// brought into view by wheel turns, a message box and the save picker in Chinese, the
-// slogan strip, and a second window after importing a CSV file (3d_draws.csv beside this
-// file, one draw missing) with its data check and the settings dialog. Run it under a
-// display server with the CJK fonts installed (scripts/screenshots.sh uses Xvfb).
+// download, the charts tab of a 3D and of a P5 run, the window with the third P5 chart
+// brought into view by wheel turns, the result tabs (result_tab_pictures.h), a message
+// box and the save picker in Chinese, the slogan strip, and a second window after
+// importing a CSV file (3d_draws.csv beside this file, one draw missing) with its data
+// check and the settings dialog. Run it under a display server with the CJK fonts
+// installed (scripts/screenshots.sh uses Xvfb).
 
 #include "result_tab_pictures.h"
 
