@@ -6,17 +6,12 @@
 
 namespace dc {
 
-namespace {
-
-// The digit that fell at `position` of `row`, or -1.
 std::int8_t drawn_digit(const DrawRow& row, int position) {
     const DigitCell& cell = row.digit(position);
     return cell.has_value() && cell.value >= 0 && cell.value < digits_per_position
                ? static_cast<std::int8_t>(cell.value)
                : std::int8_t{-1};
 }
-
-}  // namespace
 
 QString TrendRow::drawn_text(int positions) const {
     QString text;

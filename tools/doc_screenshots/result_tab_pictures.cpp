@@ -4,8 +4,8 @@
 #include "app/views/backtest_analysis_tab.h"
 #include "app/views/indicator_tab.h"
 #include "app/views/omission_tab.h"
-#include "app/views/trend_chart_window.h"
 #include "app/views/trend_chart_view.h"
+#include "app/views/trend_chart_window.h"
 #include "app/window/main_window.h"
 #include "export/indicator_csv_export.h"
 #include "validation/chance_table.h"
@@ -84,8 +84,8 @@ QPixmap zoomed_trend_of(dc::MainWindow& window) {
     dc::TrendChartWindow* zoomed = window.findChild<dc::OmissionTab*>()->zoomed_trend();
     QTest::qWait(300);
     const dc::TrendChartView* chart = zoomed->chart();
-    const int chart_width = chart->horizontalHeader()->length() + 2 * chart->frameWidth() +
-                            chart->verticalScrollBar()->sizeHint().width();
+    const int chart_width =
+        chart->horizontalHeader()->length() + 2 * chart->frameWidth() + chart->verticalScrollBar()->sizeHint().width();
     zoomed->resize(chart_width + (zoomed->width() - chart->width()), 800);
     QTest::qWait(300);
     QPixmap picture = zoomed->grab();

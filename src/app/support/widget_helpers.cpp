@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace dc {
@@ -59,6 +61,13 @@ QWidget* make_row(std::initializer_list<QWidget*> widgets, bool centred) {
     }
     layout->addStretch(1);
     return row;
+}
+
+void set_up_reading_table(QTableView* table) {
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
 }
 
 QBoxLayout* make_column(QWidget* owner, int margin) {

@@ -8,6 +8,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace dc {
@@ -24,6 +25,10 @@ QLineEdit* make_entry(const QString& name, const QString& accessible_name, int w
 
 // Widgets side by side, 5 px of space on each side of each, left-aligned or centred.
 QWidget* make_row(std::initializer_list<QWidget*> widgets, bool centred);
+
+// A table to read, not to edit: no row numbers, and rows of one height, so the view lays
+// out a thousand rows without measuring them.
+void set_up_reading_table(QTableView* table);
 
 // A vertical layout with no margins or spacing of its own, for stacking rows.
 QBoxLayout* make_column(QWidget* owner, int margin);

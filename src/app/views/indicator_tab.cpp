@@ -68,11 +68,8 @@ QTableView* make_table(TextRowsModel* model, const QString& name, const QString&
     table->setObjectName(name);
     table->setAccessibleName(accessible_name);
     table->setModel(model);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    set_up_reading_table(table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->verticalHeader()->setVisible(false);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     // The wheel over a table goes through its rows before it moves the page.
     table->setProperty(scrolls_before_page, true);
     return table;

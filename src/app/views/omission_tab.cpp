@@ -29,11 +29,7 @@ constexpr int tab_margin = 6;
 QTableView* make_table(QAbstractItemModel* model) {
     auto* table = new QTableView;
     table->setModel(model);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->setVisible(false);
-    // Rows of one height: the view then lays out a thousand rows without measuring them.
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    set_up_reading_table(table);
     return table;
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/trend_chart_view.h"
 
+#include "app/support/widget_helpers.h"
 #include "app/views/omission_models.h"
 #include "app/views/trend_lines.h"
 #include "stats/omission_table.h"
@@ -31,11 +32,7 @@ int shape_column_width(const QFontMetrics& cells, const QFontMetrics& header, In
 
 TrendChartView::TrendChartView(TrendTableModel* model, QWidget* parent) : QTableView(parent), trend(model) {
     setModel(model);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    verticalHeader()->setVisible(false);
-    // Rows of one height: the view then lays out a thousand rows without measuring them.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    set_up_reading_table(this);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultSectionSize(digit_column_width);
     // After the header's own reset, which gives every column the default width.

@@ -4,18 +4,6 @@
 
 namespace dc {
 
-namespace {
-
-// The digit at `position` read as the trend chart reads it: 0-9, or -1 for anything else.
-std::int8_t drawn_digit(const DrawRow& row, int position) {
-    const DigitCell& cell = row.digit(position);
-    return cell.has_value() && cell.value >= 0 && cell.value < digits_per_position
-               ? static_cast<std::int8_t>(cell.value)
-               : std::int8_t{-1};
-}
-
-}  // namespace
-
 std::vector<ValueCount> count_indicator_values(const DrawTable& table, std::size_t range_rows,
                                                std::int64_t* draws_counted) {
     const int k = position_count(table.kind());

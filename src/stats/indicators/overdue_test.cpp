@@ -41,12 +41,6 @@ struct BucketTally {
 };
 using Tallies = std::array<BucketTally, bucket_count>;
 
-// The digit that fell at `position` of `row`, or -1 (a missing cell, or one outside 0-9).
-int drawn_digit(const DrawRow& row, int position) {
-    const DigitCell& cell = row.digit(position);
-    return cell.has_value() && cell.value >= 0 && cell.value < digits_per_position ? static_cast<int>(cell.value) : -1;
-}
-
 // One position, oldest draw first. `running` holds omission(p, d, t − 1) while draw t is
 // read, so a draw without a digit still lets every omission run on; a digit not seen yet
 // has no omission of its own to bet on and is no chance.
