@@ -6,11 +6,9 @@
 
 namespace dc {
 
-std::int8_t drawn_digit(const DrawRow& row, int position) {
+int drawn_digit(const DrawRow& row, int position) {
     const DigitCell& cell = row.digit(position);
-    return cell.has_value() && cell.value >= 0 && cell.value < digits_per_position
-               ? static_cast<std::int8_t>(cell.value)
-               : std::int8_t{-1};
+    return cell.has_value() && cell.value >= 0 && cell.value < digits_per_position ? static_cast<int>(cell.value) : -1;
 }
 
 QString TrendRow::drawn_text(int positions) const {
@@ -38,7 +36,7 @@ OmissionView compute_omission(const DrawTable& table, std::size_t range_rows) {
         PositionOmission& stats = view.positions[static_cast<std::size_t>(p)];
         std::array<std::int64_t, digits_per_position> running{};
         for (std::size_t t = 0; t < total; ++t) {
-            const std::int8_t digit = drawn_digit(rows[total - 1 - t], p);
+            const int digit = drawn_digit(rows[total - 1 - t], p);
             for (int d = 0; d < digits_per_position; ++d)
                 running[d] = d == digit ? 0 : running[d] + 1;
             for (int d = 0; d < digits_per_position; ++d)
@@ -46,7 +44,7 @@ OmissionView compute_omission(const DrawTable& table, std::size_t range_rows) {
             if (t < range_start)
                 continue;
             TrendRow& row = view.trend[t - range_start];
-            row.drawn[static_cast<std::size_t>(p)] = digit;
+            row.drawn[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(digit);
             for (int d = 0; d < digits_per_position; ++d) {
                 row.omission[static_cast<std::size_t>(p)][d] = static_cast<std::int32_t>(running[d]);
                 stats.range_max[d] = std::max(stats.range_max[d], running[d]);

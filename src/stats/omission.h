@@ -42,7 +42,7 @@ struct OmissionView {
 
 // The digit that fell at `position` of `row` as every view of the draws reads it: 0-9, or
 // -1 for a missing value or one outside 0-9.
-std::int8_t drawn_digit(const DrawRow& row, int position);
+int drawn_digit(const DrawRow& row, int position);
 
 // Omission of digit d at position p in draw t (oldest draw t = 0): 0 when d fell there,
 // otherwise one more than in draw t - 1, and 0 before the first draw. It runs over the

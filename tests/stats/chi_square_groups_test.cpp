@@ -13,6 +13,7 @@ struct Cell {
 
 std::vector<ValueCount> values_of(Indicator indicator, const std::vector<Cell>& cells) {
     std::vector<ValueCount> values;
+    values.reserve(cells.size());
     for (const Cell& cell : cells)
         values.push_back({indicator, QString::number(values.size()), cell.observed, 0, cell.expected});
     return values;

@@ -72,6 +72,8 @@ DrawValidations counted_draw(int c, const DigitSelection& hot) {
 // selections hold two digits 0-9 at each position ({1, 2, 12, 13}: e = 0.2³ = 0.008).
 ValidationRun mixed_run(int newer_draws = 0) {
     std::vector<DrawValidation> oldest_first;
+    oldest_first.reserve(std::size_t{uncounted_draws} + std::size_t{counted_draws} +
+                         static_cast<std::size_t>(newer_draws));
     for (int i = 0; i < uncounted_draws; ++i)
         oldest_first.push_back({first_issue + i, {}, {}});
     const int counted = counted_draws + newer_draws;

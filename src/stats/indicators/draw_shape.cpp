@@ -42,7 +42,7 @@ int remainder_index(DigitTuple digits) {
 int shape_index(DigitTuple digits) {
     std::array<int, biggest_digit + 1> counts{};
     for (const std::int8_t d : digits)
-        ++counts[static_cast<std::size_t>(d)];
+        ++counts[static_cast<unsigned char>(d)];  // 0-9: a missing digit was turned away before
     const int most = *std::max_element(counts.begin(), counts.end());
     const auto distinct = static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c > 0; }));
     if (digits.size() == 3)

@@ -16,7 +16,7 @@ std::vector<ValueCount> count_indicator_values(const DrawTable& table, std::size
     const DigitTuple drawn(digits.data(), static_cast<std::size_t>(k));
     for (const DrawRow& row : table.first_rows(range_rows)) {
         for (int p = 0; p < k; ++p)
-            digits[static_cast<std::size_t>(p)] = drawn_digit(row, p);
+            digits[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(drawn_digit(row, p));
         if (indicator_value_index(Indicator::Sum, drawn) < 0)
             continue;  // a missing digit: no indicator at all
         ++draws;

@@ -18,10 +18,10 @@ constexpr std::int64_t open_bucket_from = 50;
 constexpr auto bucket_of_omission = [] {
     constexpr std::array<std::int64_t, bucket_count - 1> tops{0, 4, 9, 19, 29, 49};
     std::array<std::int8_t, open_bucket_from> buckets{};
-    std::int8_t bucket = 0;
+    std::size_t bucket = 0;
     for (std::size_t o = 0; o < buckets.size(); ++o) {
-        buckets[o] = bucket;
-        if (static_cast<std::int64_t>(o) == tops[static_cast<std::size_t>(bucket)])
+        buckets[o] = static_cast<std::int8_t>(bucket);
+        if (static_cast<std::int64_t>(o) == tops[bucket])
             ++bucket;
     }
     return buckets;
@@ -47,8 +47,10 @@ using Tallies = std::array<BucketTally, bucket_count>;
 void tally_position(const std::vector<DrawRow>& newest_first, int position, Tallies& tallies) {
     std::array<std::int64_t, digits_per_position> running{};
     std::array<bool, digits_per_position> seen{};
-    for (auto row = newest_first.rbegin(); row != newest_first.rend(); ++row) {
-        const int digit = drawn_digit(*row, position);
+    // Reverse iterators rather than std::views::reverse, which clang-tidy's clang cannot
+    // read in this standard library.
+    std::for_each(newest_first.rbegin(), newest_first.rend(), [&](const DrawRow& row) {
+        const int digit = drawn_digit(row, position);
         if (digit >= 0) {
             std::array<int, bucket_count> m{};
             for (int d = 0; d < digits_per_position; ++d)
@@ -65,7 +67,7 @@ void tally_position(const std::vector<DrawRow>& newest_first, int position, Tall
         }
         for (int d = 0; d < digits_per_position; ++d)
             running[d] = d == digit ? 0 : running[d] + 1;
-    }
+    });
 }
 
 }  // namespace
