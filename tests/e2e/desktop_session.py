@@ -317,6 +317,14 @@ class App:
         ids = result.stdout.split()
         return ids[0] if ids else None
 
+    def window_named(self, title):
+        """The X window of the program's whose title is exactly `title`, or None."""
+        result = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.pid),
+                                 "--name", "^" + title + "$"],
+                                capture_output=True, text=True)
+        ids = result.stdout.split()
+        return ids[0] if ids else None
+
     def stdout(self):
         with open(self.stdout_path, encoding="utf-8", errors="replace") as f:
             return f.read()
@@ -379,6 +387,11 @@ class App:
     def text(node):
         text = node.queryText()
         return text.getText(0, text.characterCount)
+
+    @staticmethod
+    def table_cell(table, row, column):
+        """The text of a cell of a table view, as a screen reader reads it."""
+        return table.queryTable().getAccessibleAt(row, column).name
 
     def status(self):
         """The status line: the label under the update buttons."""

@@ -1,7 +1,8 @@
 """One user session in the real window, driven only from outside.
 
 Downloads every kind from the demo draw server, runs the statistics with every
-period (a pasted custom one included) and every report section, runs a back-test
+period (a pasted custom one included) and every report section, reads the tab
+"指标检验" and opens the trend chart in a window of its own, runs a back-test
 of 300 draws with cold codes, exports TXT, CSV and Excel from the export menu,
 then checks the files on disk and that closing the window ends the program.
 
@@ -89,6 +90,34 @@ class Session:
         self.app.select_tab("图表分析")
         time.sleep(0.5)
         self.shot("02_charts")
+        self.app.select_tab("统计结果")
+
+    def check_indicators(self):
+        """The tab 指标检验 over the run's smallest period (30 draws): a row per indicator
+        in 分布检验, and a row per omission bucket in 遗漏回补检验."""
+        self.step("指标检验: the tables of the smallest period")
+        self.app.select_tab("指标检验")
+        tests = self.app.widget("table", "分布检验")
+        ds.wait_until(lambda: self.app.table_cell(tests, 0, 1) == str(PERIODS_IN_RUN[0]), 15,
+                      "分布检验 over the smallest period")
+        names = [self.app.table_cell(tests, r, 0) for r in range(7)]
+        assert names == ["和值", "跨度", "奇偶比", "大小比", "质合比", "012路比", "形态"], names
+        overdue = self.app.widget("table", "遗漏回补检验")
+        buckets = [self.app.table_cell(overdue, r, 0) for r in range(7)]
+        assert buckets == ["0", "1-4", "5-9", "10-19", "20-29", "30-49", "50以上"], buckets
+        self.shot("02_indicators")
+
+    def check_zoomed_trend(self):
+        """放大查看 opens the trend chart of the run's smallest period in its own window."""
+        self.step("遗漏走势: 放大查看")
+        self.app.select_tab("遗漏走势")
+        self.app.click_button("放大查看")
+        title = f"号码走势 — 3D\u3000最近{PERIODS_IN_RUN[0]}期"
+        window_id = ds.wait_until(lambda: self.app.window_named(title), 15, f"the window '{title}'")
+        time.sleep(0.5)
+        self.desktop.screenshot(os.path.join(self.shots, "02_zoomed_trend.png"), window_id)
+        ds.send_window_close(int(window_id))
+        ds.wait_until(lambda: self.app.window_named(title) is None, 15, "the zoomed trend to close")
         self.app.select_tab("统计结果")
 
     def _report_starting(self, head):
@@ -180,6 +209,8 @@ def main():
                     assert app.status() == "请先更新数据"
                     session.update_all()
                     session.run_statistics()
+                    session.check_indicators()
+                    session.check_zoomed_trend()
                     backtest_report = session.run_backtest()
                     txt = session.export("快速导出（自动命名）")
                     csv_path = session.export("导出CSV")
