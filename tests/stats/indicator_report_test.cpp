@@ -67,6 +67,35 @@ TEST_F(SmallTable, ValueRowsAsWorkedByHand) {
     }
 }
 
+// Rows whose figures lie next to a rounding tie: each column is worked in doubles in the
+// order it is defined (o / n × 100, c / 10^k × 100, o / E), so 495 / 100000 × 100 shows
+// 0.50 where 49500 / 100000 would show 0.49.
+TEST(IndicatorValueCells, FiguresNearATieRoundAsTheirColumnsAreDefined) {
+    struct Case {
+        ValueCount value;
+        std::int64_t draws;
+        int digit_count;
+        QStringList cells;
+    };
+    for (const Case& c : {
+             // P5 和值 8: no digit can pass 9, so c = C(12, 4) = 495.
+             Case{{Indicator::Sum, "8", 0, 495, 0.0}, 0, 5, {"和值", "8", "0", "0.00%", "0.50%", "0.00", "0.00"}},
+             // P5 012路比 0:4:1: 5 · 3^4 · 3 = 1215.
+             Case{{Indicator::Remainder, "0:4:1", 0, 1215, 0.0},
+                  0,
+                  5,
+                  {"012路比", "0:4:1", "0", "0.00%", "1.21%", "0.00", "0.00"}},
+             // 115 / 800 = 0.14375; E = 800 × 75 / 1000 = 60.
+             Case{{Indicator::Sum, "13", 115, 75, 60.0},
+                  800,
+                  3,
+                  {"和值", "13", "115", "14.37%", "7.50%", "60.00", "1.92"}},
+             // 9 / 576 = 1.5625 % exactly, a tie going to the even digit; E = 0.576, o / E = 15.625.
+             Case{{Indicator::Sum, "0", 9, 1, 0.576}, 576, 3, {"和值", "0", "9", "1.56%", "0.10%", "0.58", "15.63"}},
+         })
+        EXPECT_EQ(value_table_cells(c.value, c.draws, c.digit_count), c.cells) << c.value.value.toStdString();
+}
+
 TEST_F(SmallTable, TwoDrawsAreTooFewToTest) {
     ASSERT_EQ(report.tests.size(), all_indicators.size());
     for (const DistributionTest& test : report.tests) {

@@ -43,8 +43,11 @@ ChanceChart::ChanceChart(QWidget* parent) : QChartView(parent) {
 void ChanceChart::show_comparison(const ChanceComparison& comparison) {
     QChart* shown = chart();
     shown->removeAllSeries();
-    for (QAbstractAxis* axis : shown->axes())
+    // The chart hands a removed axis back instead of deleting it.
+    for (QAbstractAxis* axis : shown->axes()) {
         shown->removeAxis(axis);
+        delete axis;
+    }
     shown->setTitle(QStringLiteral("热码3码最近%1期滚动命中率与随机期望").arg(moving_window));
 
     double top = 1.0;

@@ -75,8 +75,11 @@ void SumChart::show_sums(std::vector<ValueCount> sums) {
     shown = std::move(sums);
     QChart* drawn = chart();
     drawn->removeAllSeries();
-    for (QAbstractAxis* axis : drawn->axes())
+    // The chart hands a removed axis back instead of deleting it.
+    for (QAbstractAxis* axis : drawn->axes()) {
         drawn->removeAxis(axis);
+        delete axis;
+    }
 
     auto* observed = new QBarSet(QStringLiteral("出现次数"));
     observed->setColor(observed_colour);

@@ -10,16 +10,16 @@ namespace {
 constexpr int table_decimals = 2;
 const QString not_tested = QStringLiteral("—");
 
-// numerator / denominator with two decimals: one division of exact integers, "0.00"
-// when there is nothing to divide by.
-QString ratio_text(std::int64_t numerator, std::int64_t denominator) {
-    return denominator == 0
-               ? format_fixed(0.0, table_decimals)
-               : format_fixed(static_cast<double>(numerator) / static_cast<double>(denominator), table_decimals);
+// part / whole × 100 in doubles in this order, as the column is defined, so every
+// implementation prints the same digits; "0.00%" when there is nothing to divide by.
+QString percent_text(std::int64_t part, std::int64_t whole) {
+    const double share = whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole) * 100.0;
+    return format_fixed(share, table_decimals) + u'%';
 }
 
-QString percent_text(std::int64_t numerator, std::int64_t denominator) {
-    return ratio_text(numerator * 100, denominator) + u'%';
+// o / E, "0.00" without an expectation.
+QString ratio_text(std::int64_t observed, double expected) {
+    return format_fixed(expected == 0.0 ? 0.0 : static_cast<double>(observed) / expected, table_decimals);
 }
 
 }  // namespace
@@ -35,16 +35,12 @@ const QStringList& value_table_header() {
     return header;
 }
 
-// o / E is o · 10^k / (n · c): worked in integers it rounds as the exact ratio does.
 QStringList value_table_cells(const ValueCount& value, std::int64_t draws, int digit_count) {
     const std::int64_t tuples = digit_tuple_count(digit_count);
-    return {indicator_name(value.indicator),
-            value.value,
-            QString::number(value.observed),
-            percent_text(value.observed, draws),
-            percent_text(value.tuples, tuples),
-            format_fixed(value.expected, table_decimals),
-            ratio_text(value.observed * tuples, draws * value.tuples)};
+    return {indicator_name(value.indicator),           value.value,
+            QString::number(value.observed),           percent_text(value.observed, draws),
+            percent_text(value.tuples, tuples),        format_fixed(value.expected, table_decimals),
+            ratio_text(value.observed, value.expected)};
 }
 
 const QStringList& distribution_test_header() {
