@@ -18,6 +18,11 @@ QString TrendRow::drawn_text(int positions) const {
     return text;
 }
 
+void advance_omission(RunningOmission& running, int digit) {
+    for (int d = 0; d < digits_per_position; ++d)
+        running[d] = d == digit ? 0 : running[d] + 1;
+}
+
 OmissionView compute_omission(const DrawTable& table, std::size_t range_rows) {
     const int positions = position_count(table.kind());
     const std::vector<DrawRow>& rows = table.rows();  // newest first
@@ -34,11 +39,10 @@ OmissionView compute_omission(const DrawTable& table, std::size_t range_rows) {
 
     for (int p = 0; p < positions; ++p) {
         PositionOmission& stats = view.positions[static_cast<std::size_t>(p)];
-        std::array<std::int64_t, digits_per_position> running{};
+        RunningOmission running{};
         for (std::size_t t = 0; t < total; ++t) {
             const int digit = drawn_digit(rows[total - 1 - t], p);
-            for (int d = 0; d < digits_per_position; ++d)
-                running[d] = d == digit ? 0 : running[d] + 1;
+            advance_omission(running, digit);
             for (int d = 0; d < digits_per_position; ++d)
                 stats.history_max[d] = std::max(stats.history_max[d], running[d]);
             if (t < range_start)

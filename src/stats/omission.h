@@ -44,6 +44,11 @@ struct OmissionView {
 // -1 for a missing value or one outside 0-9.
 int drawn_digit(const DrawRow& row, int position);
 
+// The running omissions of one position, digit by digit.
+using RunningOmission = std::array<std::int64_t, digits_per_position>;
+// One draw's step of them: 0 for the digit that fell (-1: none did), one more for the rest.
+void advance_omission(RunningOmission& running, int digit);
+
 // Omission of digit d at position p in draw t (oldest draw t = 0): 0 when d fell there,
 // otherwise one more than in draw t - 1, and 0 before the first draw. It runs over the
 // whole table, so a range that starts late still shows the real running values. The

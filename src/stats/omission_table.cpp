@@ -2,12 +2,6 @@
 
 namespace dc {
 
-namespace {
-
-constexpr int trend_lead_columns = 2;  // 期号, 开奖号码
-
-}  // namespace
-
 QString omission_heading(const OmissionView& view) {
     return QStringLiteral("%1\u3000最近%2期").arg(kind_text(view.kind)).arg(view.range_rows());
 }
@@ -34,6 +28,10 @@ QStringList trend_table_header(LotteryKind kind) {
     for (const Indicator indicator : all_indicators)
         header << indicator_name(indicator);
     return header;
+}
+
+int trend_digit_column(int position, int digit) {
+    return trend_lead_columns + position * digits_per_position + digit;
 }
 
 int trend_shape_column(int positions) {

@@ -20,6 +20,10 @@ QStringList omission_table_cells(const OmissionView& view, int position, int dig
 // "期号", "开奖号码", then "{position}0" … "{position}9" for each position, then the shape
 // of the draw: "和值", "跨度", "奇偶比", "大小比", "质合比", "012路比", "形态".
 QStringList trend_table_header(LotteryKind kind);
+// "期号" and "开奖号码" come before the positions' columns.
+inline constexpr int trend_lead_columns = 2;
+// The column of a digit at a position.
+int trend_digit_column(int position, int digit);
 // Where the shape columns begin, after those of the positions.
 int trend_shape_column(int positions);
 // A drawn digit shows itself; every other cell its omission.

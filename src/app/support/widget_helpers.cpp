@@ -70,6 +70,20 @@ void set_up_reading_table(QTableView* table) {
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
 }
 
+void name_tab_table(QTableView* table, const QString& name, const QString& accessible_name) {
+    table->setObjectName(name);
+    table->setAccessibleName(accessible_name);
+    table->setProperty(scrolls_before_page, true);
+}
+
+QTableView* make_tab_table(QAbstractItemModel* model, const QString& name, const QString& accessible_name) {
+    auto* table = new QTableView;
+    table->setModel(model);
+    set_up_reading_table(table);
+    name_tab_table(table, name, accessible_name);
+    return table;
+}
+
 QBoxLayout* make_column(QWidget* owner, int margin) {
     auto* layout = new QVBoxLayout(owner);
     layout->setContentsMargins(margin, margin, margin, margin);

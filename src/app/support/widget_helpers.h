@@ -7,6 +7,7 @@ class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QAbstractItemModel;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -29,6 +30,11 @@ QWidget* make_row(std::initializer_list<QWidget*> widgets, bool centred);
 // A table to read, not to edit: no row numbers, and rows of one height, so the view lays
 // out a thousand rows without measuring them.
 void set_up_reading_table(QTableView* table);
+// A table of a result tab: its names, and the wheel over it goes through its rows before
+// it moves the page.
+void name_tab_table(QTableView* table, const QString& name, const QString& accessible_name);
+// A new table to read over `model`, set up and named as above.
+QTableView* make_tab_table(QAbstractItemModel* model, const QString& name, const QString& accessible_name);
 
 // A vertical layout with no margins or spacing of its own, for stacking rows.
 QBoxLayout* make_column(QWidget* owner, int margin);

@@ -64,14 +64,8 @@ IndicatorPage make_page(std::shared_ptr<const IndicatorReport> report) {
 }
 
 QTableView* make_table(TextRowsModel* model, const QString& name, const QString& accessible_name) {
-    auto* table = new QTableView;
-    table->setObjectName(name);
-    table->setAccessibleName(accessible_name);
-    table->setModel(model);
-    set_up_reading_table(table);
+    QTableView* table = make_tab_table(model, name, accessible_name);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The wheel over a table goes through its rows before it moves the page.
-    table->setProperty(scrolls_before_page, true);
     return table;
 }
 

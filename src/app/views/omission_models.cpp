@@ -12,7 +12,6 @@ namespace dc {
 namespace {
 
 constexpr int current_column = 3;
-constexpr int trend_lead_columns = 2;  // 期号, 开奖号码
 
 // White at no omission, deep red once the omission reaches the longest one on record.
 QColor heat(std::int64_t value, std::int64_t longest) {
@@ -93,7 +92,7 @@ QColor TrendTableModel::position_colour(int position) {
 int TrendTableModel::drawn_column(int row, int position) const {
     const std::int8_t digit =
         shown->trend.at(static_cast<std::size_t>(row)).drawn.at(static_cast<std::size_t>(position));
-    return digit < 0 ? -1 : trend_lead_columns + position * digits_per_position + static_cast<int>(digit);
+    return digit < 0 ? -1 : trend_digit_column(position, digit);
 }
 
 QVariant TrendTableModel::data(const QModelIndex& index, int role) const {

@@ -26,23 +26,6 @@ namespace {
 
 constexpr int tab_margin = 6;
 
-QTableView* make_table(QAbstractItemModel* model) {
-    auto* table = new QTableView;
-    table->setModel(model);
-    set_up_reading_table(table);
-    return table;
-}
-
-// A table of the tab: its names, and the wheel over it goes through its rows before it
-// moves the page.
-template <typename Table>
-Table* place_table(Table* table, const QString& name, const QString& accessible_name) {
-    table->setObjectName(name);
-    table->setAccessibleName(accessible_name);
-    table->setProperty(scrolls_before_page, true);
-    return table;
-}
-
 }  // namespace
 
 OmissionTab::OmissionTab(Session& session, Dialogs& dialogs, QWidget* parent)
@@ -58,10 +41,9 @@ OmissionTab::OmissionTab(Session& session, Dialogs& dialogs, QWidget* parent)
 
     omission_model = new OmissionTableModel(this);
     trend_model = new TrendTableModel(this);
-    omission_table =
-        place_table(make_table(omission_model), QStringLiteral("omission_table"), QStringLiteral("遗漏统计"));
-    trend_table =
-        place_table(new TrendChartView(trend_model), QStringLiteral("trend_table"), QStringLiteral("号码走势"));
+    omission_table = make_tab_table(omission_model, QStringLiteral("omission_table"), QStringLiteral("遗漏统计"));
+    trend_table = new TrendChartView(trend_model);
+    name_tab_table(trend_table, QStringLiteral("trend_table"), QStringLiteral("号码走势"));
     tables = new QSplitter(Qt::Horizontal);
     tables->addWidget(omission_table);
     tables->addWidget(trend_table);

@@ -45,7 +45,7 @@ using Tallies = std::array<BucketTally, bucket_count>;
 // read, so a draw without a digit still lets every omission run on; a digit not seen yet
 // has no omission of its own to bet on and is no chance.
 void tally_position(const std::vector<DrawRow>& newest_first, int position, Tallies& tallies) {
-    std::array<std::int64_t, digits_per_position> running{};
+    RunningOmission running{};
     std::array<bool, digits_per_position> seen{};
     // Reverse iterators rather than std::views::reverse, which clang-tidy's clang cannot
     // read in this standard library.
@@ -65,8 +65,7 @@ void tally_position(const std::vector<DrawRow>& newest_first, int position, Tall
                 ++tallies[bucket_of(running[digit])].hits;
             seen[digit] = true;
         }
-        for (int d = 0; d < digits_per_position; ++d)
-            running[d] = d == digit ? 0 : running[d] + 1;
+        advance_omission(running, digit);
     });
 }
 
