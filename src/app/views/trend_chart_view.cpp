@@ -23,8 +23,8 @@ constexpr int line_darkness = 125;  // percent, as QColor::darker takes it
 // Wide enough for the indicator's name and every value it can take.
 int shape_column_width(const QFontMetrics& cells, const QFontMetrics& header, Indicator indicator, int digits) {
     int widest = header.horizontalAdvance(indicator_name(indicator));
-    for (const IndicatorValue& value : indicator_values(indicator, digits))
-        widest = std::max(widest, cells.horizontalAdvance(value.text));
+    for (const QString& value : indicator_value_texts(indicator, digits))
+        widest = std::max(widest, cells.horizontalAdvance(value));
     return widest + text_padding;
 }
 

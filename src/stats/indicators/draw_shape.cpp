@@ -104,7 +104,7 @@ QString indicator_text(Indicator indicator, DigitTuple digits) {
     const int index = indicator_value_index(indicator, digits);
     if (index < 0)
         return QStringLiteral("-");
-    return indicator_values(indicator, static_cast<int>(digits.size())).at(static_cast<std::size_t>(index)).text;
+    return indicator_value_texts(indicator, static_cast<int>(digits.size())).at(index);
 }
 
 }  // namespace dc

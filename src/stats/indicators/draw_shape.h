@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -36,6 +37,10 @@ std::int64_t digit_tuple_count(int digit_count);
 // digits) or 组选120, 组选60, 组选30, 组选20, 组选10, 组选5, 豹子 (five). The counts c add
 // up to 10^digit_count. Counted once per digit count and kept.
 const std::vector<IndicatorValue>& indicator_values(Indicator indicator, int digit_count);
+
+// The texts of those values, in the same order, without the tuples counted: what the
+// trend chart shows needs no count of 100,000 tuples on the GUI thread.
+const QStringList& indicator_value_texts(Indicator indicator, int digit_count);
 
 // Where the draw's value stands in indicator_values(indicator, digits.size()); -1 when
 // any digit is missing.
