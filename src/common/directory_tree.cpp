@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#if !defined(Q_OS_WIN)
 #include <unistd.h>
+#endif
 
 namespace dc {
 namespace {
@@ -29,9 +31,13 @@ std::optional<QString> creation_obstacle(const fs::path& path) {
         if (fs::exists(status)) {
             if (!fs::is_directory(status))
                 return error_text(std::errc::not_a_directory);
+#if !defined(Q_OS_WIN)
             // access() answers as mkdir() would, for root and read-only file systems too.
+            // Windows' access() knows nothing of a directory's permissions, so there the
+            // error of create_directories stands.
             if (probe != path && ::access(probe.c_str(), W_OK | X_OK) != 0)
                 return QString::fromLocal8Bit(std::generic_category().message(errno));
+#endif
             return std::nullopt;
         }
         if (status.type() != fs::file_type::not_found)

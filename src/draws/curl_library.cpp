@@ -2,20 +2,52 @@
 
 #include "common/compass_error.h"
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 namespace dc {
 namespace {
+
+#if defined(Q_OS_WIN)
+using LibraryHandle = HMODULE;
+
+QString loader_reason() {
+    // The system's own wording of the last error, in the user's language.
+    return qt_error_string(static_cast<int>(GetLastError()));
+}
+
+LibraryHandle open_library(const char* file_name) {
+    return LoadLibraryW(reinterpret_cast<const wchar_t*>(QString::fromUtf8(file_name).utf16()));
+}
+
+void* find_symbol(LibraryHandle library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(library, name));
+}
+#else
+using LibraryHandle = void*;
 
 QString loader_reason() {
     const char* reason = dlerror();
     return reason ? QString::fromLocal8Bit(reason) : QStringLiteral("未知错误");
 }
 
-// POSIX guarantees that a function's address survives the round trip through void*.
+LibraryHandle open_library(const char* file_name) {
+    return dlopen(file_name, RTLD_NOW | RTLD_LOCAL);
+}
+
+void* find_symbol(LibraryHandle library, const char* name) {
+    return dlsym(library, name);
+}
+#endif
+
+// POSIX and Windows both guarantee that a function's address survives the round trip
+// through void*.
 template <typename Function>
-void resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
+void resolve(LibraryHandle library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(find_symbol(library, name));
     if (!function)
         throw CompassError(curl_load_failure_message(loader_reason()));
 }
@@ -48,7 +80,7 @@ QString curl_load_failure_message(const QString& reason) {
 CurlFunctions load_curl_functions(const char* file_name) {
     // Every symbol bound now, so a broken installation fails here rather than halfway
     // through a transfer; never closed, as curl keeps threads and handlers of its own.
-    void* library = dlopen(file_name, RTLD_NOW | RTLD_LOCAL);
+    LibraryHandle library = open_library(file_name);
     if (!library)
         throw CompassError(curl_load_failure_message(loader_reason()));
     CurlFunctions functions;

@@ -26,8 +26,13 @@ struct CurlFunctions {
     decltype(&curl_slist_free_all) slist_free_all = nullptr;
 };
 
-// The file name the loader is asked for: the ABI the header describes.
+// The file name the loader is asked for: the ABI the header describes. On Windows the DLL
+// that ships beside the executable.
+#if defined(_WIN32)
+inline constexpr const char* curl_library_file = "libcurl.dll";
+#else
 inline constexpr const char* curl_library_file = "libcurl.so.4";
+#endif
 
 // The process's libcurl, opened and globally set up on the first call from any thread;
 // later calls return the same functions at once. Throws CompassError when the library

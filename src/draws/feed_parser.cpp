@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include <locale.h>  // newlocale and strtod_l: POSIX, not in <clocale>
+#include <locale.h>  // newlocale and strtod_l (POSIX), _create_locale (Windows): not in <clocale>
 
 namespace dc {
 namespace {
@@ -106,8 +106,13 @@ std::optional<DrawRow> parse_line(QStringView line, const QChar* origin, Lottery
 // tells them apart: it rounds the first toward zero and gives the second as infinity.
 // Read in the C locale, whatever the user's decimal separator.
 double read_out_of_range(const std::string& ascii) {
+#if defined(Q_OS_WIN)
+    static const _locale_t c_locale = _create_locale(LC_ALL, "C");
+    return _strtod_l(ascii.c_str(), nullptr, c_locale);
+#else
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtod_l(ascii.c_str(), nullptr, c_locale);
+#endif
 }
 
 }  // namespace

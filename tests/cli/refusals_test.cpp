@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QProcess>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 namespace dc {
 namespace {
@@ -144,6 +146,9 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
 // An input without end, from a pipe: reading stops at the limit with the reason, as
 // /dev/zero above does for a device.
 TEST_F(CliRefusals, AnEndlessPipeStopsAtTheLimit) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
     const QString fifo = path("endless");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     // The shell opens the pipe after it starts, so nothing waits for a reader here.
@@ -155,6 +160,7 @@ TEST_F(CliRefusals, AnEndlessPipeStopsAtTheLimit) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err_text(), import_failed_message(LotteryKind::D3, input_too_large_reason()) + u'\n');
     EXPECT_EQ(run.out, "");
+#endif
 }
 
 // As in the window, the ticked periods are still reported after the box of a refused

@@ -17,9 +17,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace dc {
 namespace {
@@ -163,6 +165,9 @@ TEST_F(SavingWhole, ALinkStaysAndTheFileItPointsAtIsReplaced) {
 // A device or a pipe (a script's /dev/null or /dev/stdout) takes the bytes in place:
 // renaming a new file over it would replace it for every other program.
 TEST_F(SavingWhole, APipeIsWrittenInPlaceAndStaysAPipe) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
     const QString fifo = path("pipe");
     const QByteArray fifo_name = QFile::encodeName(fifo);
     ASSERT_EQ(::mkfifo(fifo_name.constData(), 0600), 0);
@@ -187,6 +192,7 @@ TEST_F(SavingWhole, APipeIsWrittenInPlaceAndStaysAPipe) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo.toStdString()));
     const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
     EXPECT_EQ(QDir(dir.path()).entryList(everything), QStringList{"pipe"});
+#endif
 }
 
 // A text handed over in pieces is saved as the whole text would be; a failure while the

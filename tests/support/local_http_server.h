@@ -2,12 +2,16 @@
 
 #include <httplib.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace dc::test {
+
+// A socket: a file descriptor on Linux, a SOCKET on Windows; both fit here, -1 for none.
+using SocketHandle = std::intptr_t;
 
 // An HTTP server on 127.0.0.1 at a free port, serving on a thread of its own from
 // construction until destruction. Handlers run on the server's threads.
@@ -42,7 +46,7 @@ public:
     std::string base_url() const;
 
 private:
-    int fd_ = -1;
+    SocketHandle fd_ = -1;
     int port_ = -1;
 };
 
@@ -59,9 +63,9 @@ public:
     std::string base_url() const;
 
 private:
-    int fd_ = -1;
+    SocketHandle fd_ = -1;
     int port_ = -1;
-    std::vector<int> fillers_;  // connections that keep the backlog full
+    std::vector<SocketHandle> fillers_;  // connections that keep the backlog full
 };
 
 // A port on 127.0.0.1 where nothing listens, so a connection is refused at once.
