@@ -157,12 +157,13 @@ recipe_libzip() {
 }
 
 # The local HTTP servers of the tests. Debian's header is only the declarations of its
-# compiled library, so the library is compiled here too, without TLS or compression.
+# compiled library, so the library is compiled here too: without TLS, with gzip for the
+# tests of compressed bodies.
 recipe_cpp_httplib() {
   local build=$work/cpp-httplib-build
   rm -rf "$build"
   cross_cmake -S "$1" -B "$build" -DBUILD_SHARED_LIBS=OFF -DHTTPLIB_COMPILE=ON \
-    -DHTTPLIB_USE_OPENSSL_IF_AVAILABLE=OFF -DHTTPLIB_USE_ZLIB_IF_AVAILABLE=OFF \
+    -DHTTPLIB_USE_OPENSSL_IF_AVAILABLE=OFF -DHTTPLIB_REQUIRE_ZLIB=ON \
     -DHTTPLIB_USE_BROTLI_IF_AVAILABLE=OFF >/dev/null
   cmake --build "$build" --parallel "$jobs" >/dev/null
   cmake --install "$build" >/dev/null
@@ -176,8 +177,8 @@ libdir=\${prefix}/lib
 Name: cpp-httplib
 Description: A C++ HTTP server and client library
 Version: ${version%%+*}
-Cflags: -I\${includedir}
-Libs: -L\${libdir} -lhttplib -lws2_32 -lcrypt32
+Cflags: -I\${includedir} -DCPPHTTPLIB_ZLIB_SUPPORT
+Libs: -L\${libdir} -lhttplib -lz -lws2_32 -lcrypt32
 PC
   rm -rf "$build"
 }

@@ -6,6 +6,7 @@
 #include "cli/config_command.h"
 #include "cli/fetch_command.h"
 #include "cli/import_command.h"
+#include "cli/platform_console.h"
 #include "cli/stats_command.h"
 
 #include <clocale>
@@ -16,13 +17,6 @@
 
 namespace dc::cli {
 namespace {
-
-QStringList arguments_of(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 struct CommandRunner {
     int operator()(const HelpRequest&) const {
@@ -64,10 +58,11 @@ int main(int argc, char* argv[]) {
     // Number formatting inside the libraries (workbooks) must not pick up a comma as the
     // decimal point from the environment's locale.
     std::setlocale(LC_NUMERIC, "C");
+    dc::cli::prepare_standard_streams();
     // Whatever escapes the commands (memory running out while the arguments are read) ends
     // the run with a line and status 1 instead of an abort.
     try {
-        const int status = dc::cli::run(dc::cli::arguments_of(argc, argv));
+        const int status = dc::cli::run(dc::cli::command_line_arguments(argc, argv));
         std::fflush(nullptr);
         return status;
     } catch (const std::exception& failure) {

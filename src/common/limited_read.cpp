@@ -37,7 +37,28 @@ QByteArray read_limited(QIODevice& device, qint64 limit) {
     return bytes;
 }
 
+#if defined(Q_OS_WIN)
+// Qt's file engine reads a Windows pipe on standard input as ended once it is momentarily
+// empty, so the C library reads it, to its real end.
+QByteArray read_limited_standard_input(qint64 limit) {
+    QByteArray bytes;
+    QByteArray chunk(chunk_bytes, Qt::Uninitialized);
+    while (const std::size_t count = std::fread(chunk.data(), 1, static_cast<std::size_t>(chunk.size()), stdin)) {
+        bytes.append(chunk.constData(), static_cast<qsizetype>(count));
+        if (bytes.size() > limit)
+            throw CompassError(input_too_large_reason());
+    }
+    if (std::ferror(stdin))
+        throw CompassError(qt_error_string());
+    return bytes;
+}
+#endif
+
 QByteArray read_limited_file(const QString& path, qint64 limit) {
+#if defined(Q_OS_WIN)
+    if (path == u"-")
+        return read_limited_standard_input(limit);
+#endif
     QFile file;
     if (!open_input(file, path))
         throw CompassError(file.errorString());

@@ -14,9 +14,11 @@ namespace {
 #if defined(Q_OS_WIN)
 using LibraryHandle = HMODULE;
 
-QString loader_reason() {
-    // The system's own wording of the last error, in the user's language.
-    return qt_error_string(static_cast<int>(GetLastError()));
+// The system's own wording of the last error, in the user's language, after the file or
+// function it concerns: Windows, unlike dlerror(), leaves the name out.
+QString loader_reason(const char* subject) {
+    const QString system_text = qt_error_string(static_cast<int>(GetLastError())).trimmed();
+    return QStringLiteral("%1: %2").arg(QString::fromUtf8(subject), system_text);
 }
 
 LibraryHandle open_library(const char* file_name) {
@@ -29,7 +31,7 @@ void* find_symbol(LibraryHandle library, const char* name) {
 #else
 using LibraryHandle = void*;
 
-QString loader_reason() {
+QString loader_reason(const char*) {
     const char* reason = dlerror();
     return reason ? QString::fromLocal8Bit(reason) : QStringLiteral("未知错误");
 }
@@ -49,7 +51,7 @@ template <typename Function>
 void resolve(LibraryHandle library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(find_symbol(library, name));
     if (!function)
-        throw CompassError(curl_load_failure_message(loader_reason()));
+        throw CompassError(curl_load_failure_message(loader_reason(name)));
 }
 
 struct LoadedCurl {
@@ -82,7 +84,7 @@ CurlFunctions load_curl_functions(const char* file_name) {
     // through a transfer; never closed, as curl keeps threads and handlers of its own.
     LibraryHandle library = open_library(file_name);
     if (!library)
-        throw CompassError(curl_load_failure_message(loader_reason()));
+        throw CompassError(curl_load_failure_message(loader_reason(file_name)));
     CurlFunctions functions;
     resolve(library, "curl_global_init", functions.global_init);
     resolve(library, "curl_easy_init", functions.easy_init);

@@ -5,6 +5,7 @@
 #include "settings/ini_file_status.h"
 #include "settings/serialized_values.h"
 #include "settings/server_address.h"
+#include "settings/user_location.h"
 #include "settings/writable_directory.h"
 
 #include <QFile>
@@ -135,7 +136,7 @@ AppSettings default_app_settings() {
 }
 
 QString settings_file_path() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+    return user_location(QStandardPaths::GenericConfigLocation, "XDG_CONFIG_HOME") +
            QStringLiteral("/digit-compass/digit-compass.conf");
 }
 

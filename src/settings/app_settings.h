@@ -38,7 +38,8 @@ struct ResolvedSettings {
 // The values the build was configured with.
 AppSettings default_app_settings();
 
-// ~/.config/digit-compass/digit-compass.conf, following XDG_CONFIG_HOME.
+// ~/.config/digit-compass/digit-compass.conf, following XDG_CONFIG_HOME; on Windows
+// %LOCALAPPDATA%\digit-compass\digit-compass.conf.
 QString settings_file_path();
 
 // Build values < the INI file at `file_path` (absent is fine) < the environment's

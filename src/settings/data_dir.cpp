@@ -1,5 +1,6 @@
 #include "settings/data_dir.h"
 
+#include "settings/user_location.h"
 #include "settings/writable_directory.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ QString data_dir_beside_executable() {
 QString per_user_data_dir() {
     // Not AppDataLocation: that would need an application name, which also names the
     // window class and the title of untitled windows.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/digit-compass");
+    return user_location(QStandardPaths::GenericDataLocation, "XDG_DATA_HOME") + QStringLiteral("/digit-compass");
 }
 
 bool runs_from_installation(const QString& executable_dir) {

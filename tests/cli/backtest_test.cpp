@@ -7,6 +7,7 @@
 #include "export/chance_csv_export.h"
 #include "export/validation_export.h"
 #include "support/qt_printers.h"
+#include "support/text_line_ends.h"
 
 #include <QFile>
 
@@ -67,8 +68,8 @@ TEST_F(CliBacktest, ACappedRequestWarnsAndGoesOn) {
     const QByteArray report = test::file_bytes(path("report.txt"));
     const BacktestOutcome window =
         run_backtest({LotteryKind::P3, 120, false}, test::table_of_feed(feed, LotteryKind::P3), {},
-                     test::clock_of_report(QString::fromUtf8(report)));
-    EXPECT_EQ(report, window.report_text.toUtf8());
+                     test::clock_of_report(QString::fromUtf8(test::without_platform_line_ends(report))));
+    EXPECT_EQ(report, test::with_platform_line_ends(window.report_text.toUtf8()));
     EXPECT_TRUE(window.report_text.contains(QStringLiteral("\n验证期数：120期（从最新期开始往前验证）\n")));
 }
 

@@ -6,6 +6,7 @@
 #include "common/compass_error.h"
 #include "draws/import/draw_import.h"
 #include "support/qt_printers.h"
+#include "support/text_line_ends.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ TEST_F(CliImport, WritesTheFeedThatStatsReadsAsTheOriginal) {
         EXPECT_EQ(
             run.out_text(),
             QStringLiteral("已将 %1 条%2数据记录写入 %3\n").arg(table.row_count()).arg(kind_text(c.kind), written));
-        EXPECT_EQ(test::file_bytes(path(written)), feed_text(table).toUtf8());
+        EXPECT_EQ(test::file_bytes(path(written)), test::with_platform_line_ends(feed_text(table).toUtf8()));
 
         const QStringList stats{"stats", "--kind", kind_text(c.kind), "--details", "--table", "--trend"};
         const CliRun original = cli(stats + QStringList{"--feed", "source.txt"});

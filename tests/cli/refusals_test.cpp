@@ -8,6 +8,7 @@
 #include "draws/import/draw_import.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
+#include "support/system_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,9 +92,11 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
         {"empty standard input",
          {"backtest", "--feed", "-", "--kind", "P5"},
          import_refusal(LotteryKind::P5, "/dev/null")},
+#if !defined(_WIN32)
         {"an endless device",
          {"check", "--feed", "/dev/zero", "--kind", "P3"},
          import_failed_message(LotteryKind::P3, input_too_large_reason()) + u'\n'},
+#endif
         {"a comparison file that is missing",
          {"check", "--feed", "pl3_asc.txt", "--kind", "P3", "--with", "missing.txt"},
          import_refusal(LotteryKind::P5, path("missing.txt"))},
@@ -109,13 +112,13 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
          "更新P5数据失败：\nHTTP 404\n"},
         {"no server", {"stats", "--server", no_server, "--kind", "3D"}, "更新3D数据失败：\nFailed to connect to", true},
         {"a report file that cannot be written", stats_3d + QStringList{"--out", "missing/r.txt"},
-         "无法写入“missing/r.txt”：No such file or directory\n"},
+         QStringLiteral("无法写入“missing/r.txt”：%1\n").arg(test::missing_folder_text())},
         {"a CSV in place of a directory", stats_3d + QStringList{"--csv", "a_directory"}, "导出失败：\n", true,
          report_3d},
         {"a workbook that cannot be saved", stats_3d + QStringList{"--xlsx", "missing/r.xlsx"}, "保存Excel文件失败：",
          true, report_3d},
         {"recommendations that cannot be written", stats_3d + QStringList{"--recommend", "missing/t.txt"},
-         "导出推荐号码失败：\nNo such file or directory\n", false, report_3d},
+         QStringLiteral("导出推荐号码失败：\n%1\n").arg(test::missing_folder_text()), false, report_3d},
         {"a validation workbook that cannot be written", backtest_p5 + QStringList{"--xlsx", "missing/v.xlsx"},
          "导出失败：\n", true, backtest_report},
         {"a comparison CSV that cannot be written", backtest_p5 + QStringList{"--chance-csv", "missing/c.csv"},

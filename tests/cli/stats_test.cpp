@@ -14,6 +14,7 @@
 #include "stats/statistics_run.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
+#include "support/text_line_ends.h"
 
 #include <QDir>
 
@@ -135,7 +136,8 @@ TEST_F(CliStats, OutWritesTheReportInsteadOfStandardOutput) {
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "");
     const QByteArray report = test::file_bytes(path("报告.txt"));
-    EXPECT_EQ(report, window_outputs(c, QString::fromUtf8(report)).report);
+    const QString shown = QString::fromUtf8(test::without_platform_line_ends(report));
+    EXPECT_EQ(report, test::with_platform_line_ends(window_outputs(c, shown).report));
 }
 
 // A feed file, standard input and a download decode and parse the same bytes alike: a

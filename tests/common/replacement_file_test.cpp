@@ -7,9 +7,11 @@
 #include "common/text_file.h"
 
 #include "support/qt_printers.h"
+#include "support/system_texts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,20 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     QStringList entries() const {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // The entries while a replacement of `target` is under way. Linux gives the new content
+    // no name until the commit; Windows has no nameless files, so there it stands beside
+    // the target under the target's name and six letters or digits, and nothing else does.
+    QStringList entries_while_replacing(const QString& target) const {
+        QStringList shown = entries();
+#if defined(_WIN32)
+        const QRegularExpression temporary(
+            QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target)));
+        EXPECT_EQ(shown.removeIf([&](const QString& name) { return temporary.match(name).hasMatch(); }), 1);
+#else
+        Q_UNUSED(target);
+#endif
+        return shown;
     }
     static QByteArray read(const QString& file) {
         QFile f(file);
@@ -55,7 +71,7 @@ TEST_F(SavingWhole, NothingButTheOldTargetIsSeenUntilTheCommit) {
             write(path("a.txt"), "old");
         ReplacementFile replacement(path("a.txt"));
         write(replacement.temporary_path(), "new");
-        EXPECT_EQ(entries(), old_target ? QStringList{"a.txt"} : QStringList{});
+        EXPECT_EQ(entries_while_replacing("a.txt"), old_target ? QStringList{"a.txt"} : QStringList{});
         EXPECT_EQ(read(path("a.txt")), old_target ? QByteArray("old") : QByteArray("<unreadable>"));
         replacement.commit();
         EXPECT_EQ(read(path("a.txt")), "new");
@@ -114,7 +130,7 @@ TEST_F(SavingWhole, ARefusedTargetIsWrittenAsideAndFailsAtTheRename) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
     ReplacementFile replacement(path("taken"));
     write(replacement.temporary_path(), "new");
-    EXPECT_EQ(entries(), QStringList{"taken"});
+    EXPECT_EQ(entries_while_replacing("taken"), QStringList{"taken"});
     try {
         replacement.commit();
         ADD_FAILURE() << "no failure";
@@ -146,6 +162,9 @@ TEST_F(SavingWhole, AFailedRenameThrowsAndLeavesNothingBehind) {
 }
 
 TEST_F(SavingWhole, AReplacedFileKeepsItsPermissions) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "a Windows file has no permissions beyond read-only, which no writable target has";
+#endif
     write(path("a.txt"), "old");
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     ASSERT_TRUE(QFile::setPermissions(path("a.txt"), permissions));
@@ -154,6 +173,9 @@ TEST_F(SavingWhole, AReplacedFileKeepsItsPermissions) {
 }
 
 TEST_F(SavingWhole, ALinkStaysAndTheFileItPointsAtIsReplaced) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Qt makes a shortcut (.lnk) on Windows, not a symbolic link";
+#endif
     write(path("real.txt"), "old");
     ASSERT_TRUE(QFile::link(path("real.txt"), path("link.txt")));
     write_text_file(path("link.txt"), "new");
@@ -223,10 +245,16 @@ TEST_F(SavingWhole, TextFileFailuresNameTheirCause) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     struct Case {
         const char* name;
-        const char* description;
+        QString description;
     };
-    for (const Case& c : {Case{"regular/a.txt", "Not a directory"}, Case{"missing/a.txt", "No such file or directory"},
-                          Case{"folder", "Filename refers to a directory"}}) {
+#if defined(_WIN32)
+    // Windows has no "not a directory": a file in a folder's place is a path not found.
+    const QString below_a_file = test::missing_folder_text();
+#else
+    const QString below_a_file = QStringLiteral("Not a directory");
+#endif
+    for (const Case& c : {Case{"regular/a.txt", below_a_file}, Case{"missing/a.txt", test::missing_folder_text()},
+                          Case{"folder", QStringLiteral("Filename refers to a directory")}}) {
         for (const bool binary : {false, true}) {
             try {
                 if (binary)

@@ -30,9 +30,15 @@ TEST(CurlLibraryTest, NamesTheLoadersReasonWhenTheLibraryIsUnusable) {
         const char* file_name;
         const char* reason;
     } cases[] = {
+#if defined(_WIN32)
+        {"no such library", "libcurl-not-installed.dll", "libcurl-not-installed.dll"},
+        // Opens, but is not libcurl: the first function looked up is missing.
+        {"another library", "kernel32.dll", "curl_global_init"},
+#else
         {"no such library", "libcurl-not-installed.so.4", "libcurl-not-installed.so.4"},
         // Opens, but is not libcurl: the first function looked up is missing.
         {"another library", "libz.so.1", "curl_global_init"},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,10 +19,11 @@ namespace {
 using test::draws_of;
 using test::feed_line;
 
-QByteArray gb18030(const QString& text) {
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
+// The headers in GB18030, as Chinese Windows and Excel write them; spelled out here since
+// Qt for Windows, built without ICU, has no GB18030 encoder.
+const QByteArray gb18030_full_header =
+    "\xC6\xDA\xBA\xC5,\xBF\xAA\xBD\xB1\xC8\xD5\xC6\xDA,\xBF\xAA\xBD\xB1\xBA\xC5\xC2\xEB";  // 期号,开奖日期,开奖号码
+const QByteArray gb18030_short_header = "\xC6\xDA\xBA\xC5,\xBF\xAA\xBD\xB1\xBA\xC5\xC2\xEB";  // 期号,开奖号码
 
 QByteArray utf16_with_mark(const QString& text) {
     QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
@@ -53,7 +54,7 @@ std::vector<ImportCase> text_cases() {
     std::vector<ImportCase> cases{
         {"GB18030 CSV with a Chinese header",
          d3,
-         gb18030("期号,开奖日期,开奖号码\r\n2026001,2026-01-01,\"9,4,8\"\r\n2026002,2026-01-02,\"1,2,3\"\r\n"),
+         gb18030_full_header + "\r\n2026001,2026-01-01,\"9,4,8\"\r\n2026002,2026-01-02,\"1,2,3\"\r\n",
          {"2026002|2026-01-02|1 2 3", "2026001|2026-01-01|9 4 8"}},
         {"UTF-8 CSV with a byte order mark, a digit a column",
          p3,
@@ -308,7 +309,7 @@ TEST(DrawImportTest, FileIsImportedByItsContent) {
     ASSERT_TRUE(dir.isValid());
     QFile file(dir.filePath(QStringLiteral("draws.xlsx")));  // a CSV, whatever its name says
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(gb18030("期号,开奖号码\n2026001,948\n"));
+    file.write(gb18030_short_header + "\n2026001,948\n");
     file.close();
     EXPECT_EQ(draws_of(import_draw_file(file.fileName(), LotteryKind::P3)), QStringList{"2026001||9 4 8"});
 }

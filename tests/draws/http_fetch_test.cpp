@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::LocalHttpServer;
-using ::testing::ContainsRegex;
+using ::testing::AnyOf;
 using ::testing::HasSubstr;
 
 // Short limits so the failure cases end within a second or two.
@@ -161,7 +161,8 @@ TEST_F(HttpFetchTest, ReportsNetworkFailuresInCurlsWords) {
     } cases[] = {
         {"nothing listens", QString::fromStdString(test::local_url(test::unused_local_port())),
          HasSubstr("Couldn't connect to server")},
-        {"connection never completes", QString::fromStdString(full.base_url()), ContainsRegex("[Tt]imeout")},
+        {"connection never completes", QString::fromStdString(full.base_url()),
+         AnyOf(HasSubstr("Timeout"), HasSubstr("timeout"))},
         {"server never answers", QString::fromStdString(silent.base_url()), HasSubstr("Operation too slow")},
         {"scheme other than http", QStringLiteral("ftp://127.0.0.1/3d_asc.txt"), HasSubstr("Protocol \"ftp\"")},
         {"malformed address", QStringLiteral("http://"), HasSubstr("URL")},

@@ -2,10 +2,10 @@
 #include "draws/import/draw_import.h"
 #include "draws/import/xlsx_workbook.h"
 #include "import_fixture.h"
+#include "support/host_python.h"
 #include "support/qt_printers.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,9 +172,8 @@ TEST(XlsxImportTest, ReadsAWorkbookThatOpenpyxlWrote) {
         "sheet.append([2026001, datetime.datetime(2026, 1, 1, 21, 15), '9 4 8 1 2'])\n"
         "book.create_sheet('other').append(['no', 'draws'])\n"
         "book.save(sys.argv[1])\n");
-    QProcess python;
-    python.start(QStringLiteral(SYSTEM_PYTHON3), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+    const test::PythonRun python = test::run_host_python({QStringLiteral("-c"), script, test::host_path(path)});
+    ASSERT_TRUE(python.succeeded) << python.err.toStdString();
     EXPECT_EQ(draws_of(import_draw_file(path, LotteryKind::P5)),
               (QStringList{"2026002|2026-01-02|1 2 3 4 5", "2026001|2026-01-01|9 4 8 1 2"}));
 }

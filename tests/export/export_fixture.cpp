@@ -44,11 +44,4 @@ void make_regular_file(const QString& path) {
         throw std::runtime_error("cannot create " + path.toStdString());
 }
 
-QByteArray with_platform_line_ends(QByteArray text) {
-#ifdef Q_OS_WIN
-    text.replace("\n", "\r\n");
-#endif
-    return text;
-}
-
 }  // namespace dc::test

@@ -2,6 +2,7 @@
 
 #include "draws/draw_table.h"
 #include "stats/digit_stat.h"
+#include "support/text_line_ends.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,7 +23,5 @@ QDateTime fixed_time();
 QByteArray file_bytes(const QString& path);
 // Makes a regular file at `path` (so nothing can be created below it).
 void make_regular_file(const QString& path);
-// `text` with each "\n" written as the platform's line end.
-QByteArray with_platform_line_ends(QByteArray text);
 
 }  // namespace dc::test

@@ -4,6 +4,7 @@
 
 #include "export/export_fixture.h"
 #include "support/qt_printers.h"
+#include "support/system_texts.h"
 #include "support/user_message_printer.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ TEST(RecommendationExport, AFileThatCannotBeWrittenGivesTheErrorBoxOnly) {
         export_recommendations(recommendation, dir.filePath(QStringLiteral("missing/tickets.txt")));
     EXPECT_EQ(outcome.messages,
               UserMessages{error_message(QStringLiteral("错误"),
-                                         QStringLiteral("导出推荐号码失败：\nNo such file or directory"))});
+                                         QStringLiteral("导出推荐号码失败：\n") + test::missing_folder_text())});
     EXPECT_TRUE(outcome.written_paths.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

@@ -1,8 +1,9 @@
 #include "export/workbook_dump.h"
 
+#include "support/host_python.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <stdexcept>
 
 namespace dc::test {
@@ -20,13 +21,12 @@ double SheetDump::width(const QString& column) const {
 }
 
 std::vector<SheetDump> read_workbook(const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral(SYSTEM_PYTHON3), {QStringLiteral(TEST_SCRIPTS_DIR "/export_workbook_dump.py"), path});
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        throw std::runtime_error("openpyxl could not read " + path.toStdString() + ": " +
-                                 python.readAllStandardError().toStdString());
+    const PythonRun python =
+        run_host_python({QStringLiteral(TEST_SCRIPTS_DIR "/export_workbook_dump.py"), host_path(path)});
+    if (!python.succeeded)
+        throw std::runtime_error("openpyxl could not read " + path.toStdString() + ": " + python.err.toStdString());
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(python.readAllStandardOutput(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(python.out, &error);
     if (error.error != QJsonParseError::NoError)
         throw std::runtime_error("unreadable workbook dump: " + error.errorString().toStdString());
     std::vector<SheetDump> sheets;

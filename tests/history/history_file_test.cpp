@@ -2,6 +2,7 @@
 
 #include "common/limited_read.h"
 #include "support/qt_printers.h"
+#include "support/text_line_ends.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ TEST_F(HistoryFile, FirstSaveWritesTheExactLayout) {
         "    }\n"
         "  }\n"
         "]";
-    EXPECT_EQ(contents(), QByteArray(expected));
+    EXPECT_EQ(contents(), test::with_platform_line_ends(expected));
 }
 
 TEST_F(HistoryFile, NonAsciiIsWrittenAsItself) {
@@ -161,7 +162,7 @@ TEST_F(HistoryFile, ForeignLayoutAndMissingFieldsAreRead) {
     // A save keeps whatever the file held and adds the record after it.
     ASSERT_EQ(append_to_history_file(path, record(3)), std::nullopt);
     EXPECT_EQ(load_history_file(path).records.size(), 3u);
-    EXPECT_TRUE(contents().contains("    \"timestamp\": \"t\"\n"));
+    EXPECT_TRUE(contents().contains(test::with_platform_line_ends("    \"timestamp\": \"t\"\n")));
 }
 
 }  // namespace

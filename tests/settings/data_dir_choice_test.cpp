@@ -100,6 +100,31 @@ TEST(DataDirChoiceTest, PicksTheFirstPlaceThatCanBeWritten) {
     }
 }
 
+// A portable Windows copy keeps its data in its own folder or nowhere: when "data" beside it
+// cannot be made, start-up stops naming that place, and nothing is made for the user.
+TEST(DataDirChoiceTest, ACopyThatMustKeepItsDataBesideStopsWhenItCannot) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("app"))));
+    const QString beside = root.filePath(QStringLiteral("app/data"));
+    const QString per_user = root.filePath(QStringLiteral("home/digit-compass"));
+    test::write_bytes(beside, "not a directory\n");
+
+    const DataDirChoice choice = choose_data_dir(beside, per_user, false, UnwritableBeside::Fail);
+
+    EXPECT_FALSE(choice.usable());
+    EXPECT_EQ(choice.directory, QString());
+    EXPECT_TRUE(choice.failure.startsWith(QStringLiteral("无法创建数据目录 %1：").arg(beside)))
+        << choice.failure.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(per_user));
+
+    // The same copy with a usable folder beside it keeps its data there, and an installed
+    // copy still goes to the user's folder.
+    QFile::remove(beside);
+    EXPECT_EQ(choose_data_dir(beside, per_user, false, UnwritableBeside::Fail).directory, beside);
+    EXPECT_EQ(choose_data_dir(beside, per_user, true, UnwritableBeside::Fail).directory, per_user);
+}
+
 // A directory that exists and still takes no file: only creating one tells, since root
 // passes every permission check. /proc refuses new files even to root.
 TEST(DataDirChoiceTest, ExistingDirectoryThatTakesNoFileIsPassedOver) {
@@ -122,20 +147,28 @@ TEST(DataDirChoiceTest, InstalledCopyIsRecognisedByItsMetadataFile) {
         const char* metadata_file;  // nothing: not present
         bool installed;
     } cases[] = {
+#if defined(_WIN32)
+        // The setup program leaves its uninstaller beside the executables; the zip has none.
+        {"setup program's folder", "Program Files/数位罗盘", "Program Files/数位罗盘/uninstall.exe", true},
+        {"portable folder", "下载/digit-compass-win64", nullptr, false},
+        {"another program's uninstaller", "tools", "tools/unins000.exe", false},
+        {"uninstaller one folder up", "Program Files/数位罗盘/bin", "Program Files/数位罗盘/uninstall.exe", false},
+#else
         {"prefix with metadata", "usr/bin", "usr/share/metainfo/io.github.digit_compass.metainfo.xml", true},
         {"bin without metadata", "usr/bin", nullptr, false},
         {"other program's metadata", "usr/bin", "usr/share/metainfo/org.example.other.metainfo.xml", false},
         {"not a bin directory", "usr/app", "usr/share/metainfo/io.github.digit_compass.metainfo.xml", false},
         {"build directory", "build/src", nullptr, false},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
         ASSERT_TRUE(root.isValid());
-        const QString executable_dir = root.filePath(QString::fromLatin1(c.executable_dir));
+        const QString executable_dir = root.filePath(QString::fromUtf8(c.executable_dir));
         ASSERT_TRUE(QDir().mkpath(executable_dir));
         if (c.metadata_file) {
-            const QString metadata = root.filePath(QString::fromLatin1(c.metadata_file));
+            const QString metadata = root.filePath(QString::fromUtf8(c.metadata_file));
             ASSERT_TRUE(QDir().mkpath(QFileInfo(metadata).path()));
             test::write_bytes(metadata, "<component/>\n");
         }
@@ -149,7 +182,10 @@ TEST(DataDirChoiceTest, PerUserDirectoryFollowsTheXdgDataHome) {
         QString expected;
     } cases[] = {
         {QStringLiteral("/tmp/某处/数据"), QStringLiteral("/tmp/某处/数据/digit-compass")},
+#if !defined(_WIN32)
+        // Windows takes the user's folder from the system, not from HOME.
         {std::nullopt, QStringLiteral("/home/用户/.local/share/digit-compass")},
+#endif
     };
     const test::EnvironmentOverride home("HOME", QStringLiteral("/home/用户"));
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 #include "common/compass_error.h"
 #include "export/validation_workbook.h"
 #include "report_fixture.h"
+#include "support/host_python.h"
 #include "validation/validation_engine.h"
 
 namespace dc {
@@ -20,18 +21,13 @@ namespace {
 
 using test::hand_worked_run;
 
-QString quoted(const QString& text) {
-    return u'\'' + text + u'\'';
-}
-
 // The workbook as openpyxl reads it: {"sheets": [...]}, see dump_validation_workbook.py.
 QJsonArray read_back(const QString& path) {
     const QString json = path + QStringLiteral(".json");
-    const QString command =
-        QStringLiteral("%1 %2 %3 %4")
-            .arg(quoted(QStringLiteral(SYSTEM_PYTHON3)),
-                 quoted(QStringLiteral(TEST_SCRIPTS_DIR "/dump_validation_workbook.py")), quoted(path), quoted(json));
-    EXPECT_EQ(std::system(command.toLocal8Bit().constData()), 0) << command.toStdString();
+    const test::PythonRun python =
+        test::run_host_python({QStringLiteral(TEST_SCRIPTS_DIR "/dump_validation_workbook.py"), test::host_path(path),
+                               test::host_path(json)});
+    EXPECT_TRUE(python.succeeded) << python.err.toStdString();
     QFile file(json);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object().value("sheets").toArray();
