@@ -20,14 +20,18 @@ int main(int argc, char* argv[]) {
     // Without the file the window still works, with Qt's English on its standard buttons.
     dc::install_chinese_translations(app);
 
+    dc::QtDialogs dialogs;
     const dc::DataDirChoice data_dir = dc::choose_process_data_dir();
     if (!data_dir.usable()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(data_dir.failure));
+#if defined(Q_OS_WIN)
+        // A window program on Windows has no console to show standard error in.
+        dialogs.error(nullptr, QStringLiteral("数位罗盘"), data_dir.failure);
+#endif
         return EXIT_FAILURE;
     }
 
     dc::install_font_fallbacks();
-    dc::QtDialogs dialogs;
     dc::MainWindow window(dc::load_app_settings(), data_dir.directory, dialogs);
     window.show();
     const int status = app.exec();

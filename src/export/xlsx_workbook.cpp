@@ -5,6 +5,10 @@
 
 #include <xlsxwriter.h>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace dc {
 namespace {
 
@@ -14,11 +18,29 @@ void check_xlsx(lxw_error error) {
         throw CompassError(QString::fromUtf8(lxw_strerror(error)));
 }
 
-// libxlsxwriter takes file names as UTF-8 on every platform (on Windows it turns them into
-// wide names itself); the locale's encoding would garble names it cannot spell.
+// libxlsxwriter takes file names as UTF-8 on every platform; the locale's encoding would
+// garble names it cannot spell. Built with MinGW it opens them with fopen, which on Windows
+// reads UTF-8 because the programs' manifest makes UTF-8 their code page.
 QByteArray xlsx_file_name(const QString& path) {
     return path.toUtf8();
 }
+
+#if defined(Q_OS_WIN)
+// fopen reaches paths of 260 characters or more only where the user turned on Windows'
+// long paths; elsewhere libxlsxwriter would fail with a word about permissions.
+void require_reachable_path(const QString& path) {
+    constexpr qsizetype max_path = 260;
+    using LongPathsEnabled = BOOLEAN(WINAPI*)();
+    static const auto enabled = reinterpret_cast<LongPathsEnabled>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlAreLongPathsEnabled")));
+    if (path.size() >= max_path && !(enabled && enabled()))
+        throw CompassError(QStringLiteral("文件路径长达%1个字符，超过了Windows的260个字符上限"
+                                          "（未开启长路径支持），请换一个较短的路径")
+                               .arg(path.size()));
+}
+#else
+void require_reachable_path(const QString&) {}
+#endif
 
 lxw_workbook* workbook_of(void* workbook) {
     return static_cast<lxw_workbook*>(workbook);
@@ -108,6 +130,7 @@ void XlsxSheet::set_column_width(int first_column, int last_column, double width
 XlsxWorkbook::XlsxWorkbook(const QString& target, CellOrder order) : file_(target) {
     lxw_workbook_options options{};
     options.constant_memory = order == CellOrder::InRowOrder ? LXW_TRUE : LXW_FALSE;
+    require_reachable_path(file_.temporary_path());
     workbook_ = workbook_new_opt(xlsx_file_name(file_.temporary_path()).constData(), &options);
     if (workbook_ == nullptr)
         check_xlsx(LXW_ERROR_MEMORY_MALLOC_FAILED);

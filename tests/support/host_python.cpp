@@ -13,12 +13,12 @@
 namespace dc::test {
 namespace {
 
+#if defined(_WIN32)
 QByteArray file_bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-#if defined(_WIN32)
 using UnixName = char* (*)(const wchar_t*);
 
 // Wine's own export; a real Windows has none.
