@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  # The charts are QCustomPlot widgets; qt6-base-dev brings the GL headers Qt's own CMake files ask for.
+  qt6-base-dev libqcustomplot-dev
   # Qt's SVG icon engine: the window draws its icon from the SVG.
   libqt6svg6
   # Qt's own Chinese texts: standard buttons and the file pickers.

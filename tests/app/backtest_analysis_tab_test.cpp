@@ -1,6 +1,9 @@
 #include "app/views/backtest_analysis_tab.h"
 #include "app/session.h"
 #include "app/views/chance_chart.h"
+#include "app/views/chart_style.h"
+#include "chart_pointer.h"
+#include "common/decimal_format.h"
 #include "export/chance_csv_export.h"
 #include "support/draw_fixture.h"
 #include "validation/chance_table.h"
@@ -8,16 +11,15 @@
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
-#include <QChart>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolTip>
 
 namespace dc::test {
 namespace {
@@ -58,16 +60,16 @@ protected:
         for (int r = 0; r < model->rowCount(); ++r)
             for (int c = 0; c < model->columnCount(); ++c)
                 EXPECT_EQ(model->index(r, c).data().toString(), chance_table_cells(expected.rows[r])[c]);
-        const QList<QAbstractSeries*> lines = chart()->chart()->series();
-        ASSERT_EQ(lines.size(), 2 * static_cast<int>(expected.moving_rates.size()));
-        for (int l = 0; l < lines.size(); ++l) {
-            const auto* line = qobject_cast<QLineSeries*>(lines[l]);
-            ASSERT_NE(line, nullptr);
+        ChanceChart* shown = chart();
+        ASSERT_EQ(shown->graphCount(), 2 * static_cast<int>(expected.moving_rates.size()));
+        for (int l = 0; l < shown->graphCount(); ++l) {
+            const QCPGraph* line = shown->graph(l);
             const std::vector<MovingRatePoint>& points = expected.moving_rates[l / 2];
-            ASSERT_EQ(line->count(), static_cast<int>(points.size())) << line->name().toStdString();
-            for (int i = 0; i < line->count(); ++i) {
+            ASSERT_EQ(line->dataCount(), static_cast<int>(points.size())) << line->name().toStdString();
+            for (int i = 0; i < line->dataCount(); ++i) {
                 const double rate = l % 2 == 0 ? points[i].hit_rate : points[i].expected_rate;
-                EXPECT_EQ(line->at(i), QPointF(i, rate)) << line->name().toStdString() << " point " << i;
+                EXPECT_EQ(line->data()->at(i)->key, i) << line->name().toStdString() << " point " << i;
+                EXPECT_EQ(line->data()->at(i)->value, rate) << line->name().toStdString() << " point " << i;
             }
         }
     }
@@ -105,7 +107,7 @@ TEST_F(BacktestAnalysisTest, ARunFinishedOutOfSightIsDrawnWhenTheTabComesIntoVie
     show_window();
     run_backtest(LotteryKind::P5, 200, QStringLiteral("150"), true);
     EXPECT_EQ(table()->model()->rowCount(), 0) << "a tab out of sight is not drawn";
-    EXPECT_TRUE(chart()->chart()->series().isEmpty());
+    EXPECT_EQ(chart()->plottableCount(), 0);
     bring_tab_to_front();
     expect_tab_shows_current_run();
 
@@ -128,6 +130,85 @@ TEST_F(BacktestAnalysisTest, ATabInViewIsRedrawnAsTheRunBecomesCurrent) {
     run_backtest(LotteryKind::D3, 80, QStringLiteral("50"), false);
     EXPECT_EQ(rows_when_current, 6);
     expect_tab_shows_current_run();
+}
+
+TEST_F(BacktestAnalysisTest, TheChartDrawsEachWindowSolidBesideChanceDashed) {
+    show_window();
+    run_backtest(LotteryKind::P5, 260, QStringLiteral("200"), true);
+    bring_tab_to_front();
+    ChanceChart* shown = chart();
+    EXPECT_EQ(chart_title_element(*shown)->text(), QStringLiteral("热码3码最近100期滚动命中率与随机期望"));
+    struct LineCase {
+        const char* name;
+        QColor colour;
+        Qt::PenStyle style;
+    };
+    const LineCase lines[] = {
+        {"30期命中率", QColor(0xd6, 0x27, 0x28), Qt::SolidLine},
+        {"30期随机期望", QColor(0xd6, 0x27, 0x28), Qt::DashLine},
+        {"100期命中率", QColor(0x1f, 0x77, 0xb4), Qt::SolidLine},
+        {"100期随机期望", QColor(0x1f, 0x77, 0xb4), Qt::DashLine},
+        {"300期命中率", QColor(0x2c, 0xa0, 0x2c), Qt::SolidLine},
+        {"300期随机期望", QColor(0x2c, 0xa0, 0x2c), Qt::DashLine},
+    };
+    ASSERT_EQ(shown->graphCount(), 6);
+    ASSERT_EQ(shown->legend->itemCount(), 6);
+    for (int l = 0; l < 6; ++l) {
+        SCOPED_TRACE(lines[l].name);
+        const QCPGraph* line = shown->graph(l);
+        EXPECT_EQ(line->name(), QString::fromUtf8(lines[l].name));
+        EXPECT_EQ(line->pen().color(), lines[l].colour);
+        EXPECT_EQ(line->pen().style(), lines[l].style);
+        EXPECT_EQ(line->pen().widthF(), 1.5);
+        EXPECT_TRUE(shown->legend->hasItemWithPlottable(line));
+    }
+    EXPECT_EQ(shown->legend->font().pointSize(), 8);
+    EXPECT_EQ(shown->xAxis->label(), QStringLiteral("计入统计的开奖（由旧到新）"));
+    EXPECT_EQ(shown->yAxis->label(), QStringLiteral("命中率（%）"));
+    shown->replot();
+    for (const QString& label : shown->xAxis->tickVectorLabels())
+        EXPECT_FALSE(label.contains(u'.')) << "draws count whole: " << label.toStdString();
+    for (const QString& label : shown->yAxis->tickVectorLabels())
+        EXPECT_EQ(label.size() - label.indexOf(u'.'), 2) << "rates show one decimal: " << label.toStdString();
+}
+
+TEST_F(BacktestAnalysisTest, HoveringALineReadsOutItsDrawAndRates) {
+    show_window();
+    run_backtest(LotteryKind::D3, 200, QStringLiteral("150"), false);
+    bring_tab_to_front();
+    ChanceChart* shown = chart();
+    shown->replot();
+    const ChanceComparison expected = compare_with_chance(*window->session().current_validation());
+    ASSERT_FALSE(expected.moving_rates.empty());
+    const std::vector<MovingRatePoint>& points = expected.moving_rates[0];
+    ASSERT_GT(points.size(), 12u);
+    struct PointerCase {
+        const char* line;
+        bool chance;
+        double key;  // between two draws, on the line
+        std::size_t draw;
+    };
+    const PointerCase cases[] = {
+        {"30期命中率", false, 9.3, 9},
+        {"30期随机期望", true, 10.6, 11},
+    };
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto rate = [&](std::size_t i) { return c.chance ? points[i].expected_rate : points[i].hit_rate; };
+        const auto before = static_cast<std::size_t>(c.key);
+        const double on_line = rate(before) + (c.key - static_cast<double>(before)) * (rate(before + 1) - rate(before));
+        move_pointer(*shown, pixel_at(*shown, c.key, on_line));
+        const MovingRatePoint& nearest = points[c.draw];
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("%1\n期号：%2\n命中率：%3%\n随机期望：%4%")
+                                        .arg(QString::fromUtf8(c.line))
+                                        .arg(nearest.issue)
+                                        .arg(format_fixed(nearest.hit_rate, 2))
+                                        .arg(format_fixed(nearest.expected_rate, 2)))
+            << "the draw nearest the pointer";
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(shown, &leave);
+    EXPECT_TRUE(wait_until([] { return !QToolTip::isVisible(); })) << "leaving the chart hides the read-out";
 }
 
 TEST_F(BacktestAnalysisTest, TheCsvExportWritesTheCurrentRunWithoutTheTabEverShown) {

@@ -1,23 +1,22 @@
 #include "app/views/charts_tab.h"
 #include "app/views/chart_bars.h"
+#include "app/views/chart_style.h"
 #include "app/views/position_chart.h"
+#include "chart_pointer.h"
+#include "event_loop_steps.h"
 #include "stats/statistics_run.h"
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
 
-#include <QAbstractAxis>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStackedBarSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,49 +24,50 @@
 namespace dc::test {
 namespace {
 
-// What one chart shows, read back from the chart objects.
+// What one chart shows, read back from its bars and its code axis.
 struct ShownBar {
     QString code;
-    qreal height = 0;
-    QColor colour;  // of the one set that holds the bar; invalid for a bar of height 0
+    double height = 0;
+    QColor colour;  // of the one plottable that holds the bar
 };
 
-QStackedBarSeries* bar_series(QChart* chart) {
-    const auto series = chart->series();
-    EXPECT_EQ(series.size(), 1);
-    return series.isEmpty() ? nullptr : qobject_cast<QStackedBarSeries*>(series.first());
-}
-
-QBarCategoryAxis* code_axis(QChart* chart) {
-    const auto axes = chart->axes(Qt::Horizontal);
-    return axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-}
-
-QValueAxis* count_axis(QChart* chart) {
-    const auto axes = chart->axes(Qt::Vertical);
-    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
-}
-
-std::vector<ShownBar> shown_bars(QChart* chart) {
-    std::vector<ShownBar> bars;
-    QBarCategoryAxis* axis = code_axis(chart);
-    QStackedBarSeries* series = bar_series(chart);
-    if (axis == nullptr || series == nullptr)
-        return bars;
-    for (const QString& code : axis->categories()) {
-        const int i = static_cast<int>(bars.size());
-        ShownBar bar{code, 0, {}};
-        for (QBarSet* set : series->barSets()) {
-            const qreal value = i < set->count() ? set->at(i) : 0;
-            if (value != 0) {
-                EXPECT_FALSE(bar.colour.isValid()) << "bar " << code.toStdString() << " is in two sets";
-                bar.colour = set->color();
-            }
-            bar.height += value;
-        }
-        bars.push_back(bar);
+std::vector<QCPBars*> bar_plottables(QCustomPlot* chart) {
+    std::vector<QCPBars*> bars;
+    for (int i = 0; i < chart->plottableCount(); ++i) {
+        auto* shown = qobject_cast<QCPBars*>(chart->plottable(i));
+        EXPECT_NE(shown, nullptr) << "plottable " << i << " is not bars";
+        if (shown != nullptr)
+            bars.push_back(shown);
     }
     return bars;
+}
+
+QCPAxisTickerText* code_ticker(QCustomPlot* chart) {
+    return dynamic_cast<QCPAxisTickerText*>(chart->xAxis->ticker().data());
+}
+
+std::vector<ShownBar> shown_bars(QCustomPlot* chart) {
+    std::vector<ShownBar> shown;
+    QCPAxisTickerText* ticker = code_ticker(chart);
+    if (ticker == nullptr)
+        return shown;
+    const std::vector<QCPBars*> plottables = bar_plottables(chart);
+    for (auto tick = ticker->ticks().cbegin(); tick != ticker->ticks().cend(); ++tick) {
+        ShownBar bar{tick.value(), 0, {}};
+        int holders = 0;
+        for (QCPBars* bars : plottables) {
+            for (const QCPBarsData& data : *bars->data()) {
+                if (data.key != tick.key())
+                    continue;
+                ++holders;
+                bar.colour = bars->brush().color();
+                bar.height += data.value;
+            }
+        }
+        EXPECT_EQ(holders, 1) << "bar " << bar.code.toStdString();
+        shown.push_back(bar);
+    }
+    return shown;
 }
 
 std::vector<QColor> colours_of(const std::vector<ShownBar>& bars) {
@@ -76,6 +76,11 @@ std::vector<QColor> colours_of(const std::vector<ShownBar>& bars) {
     for (const ShownBar& bar : bars)
         colours.push_back(bar.colour);
     return colours;
+}
+
+QString title_of(const QCustomPlot* chart) {
+    const QCPTextElement* title = chart_title_element(*chart);
+    return title != nullptr ? title->text() : QString();
 }
 
 class ChartsTabTest : public ::testing::Test {
@@ -89,7 +94,29 @@ protected:
 
     void draw(const StatisticsRun& run) { tab.update_charts(run.period_results, run.kind); }
 
-    std::vector<QChart*> charts() const { return tab.charts(); }
+    std::vector<PositionChart*> charts() const { return tab.charts(); }
+
+    // A 3D period of 30 whose tens have no values; the other two positions each hold a
+    // hot 3 twice and a 7 once.
+    void draw_two_bars_and_an_empty_position() {
+        PeriodResult result;
+        result.period = 30;
+        result.kind = LotteryKind::D3;
+        PositionStats filled;
+        filled.all_stats = {{"3", 2, 66.7}, {"7", 1, 33.3}};
+        filled.hot_codes = {{"3", 2, 66.7}};
+        result.positions = {filled, PositionStats{}, filled};
+        PeriodResults results;
+        results.insert_or_replace(result);
+        tab.update_charts(results, LotteryKind::D3);
+    }
+
+    // On screen and laid out, the charts drawn at their size.
+    void show_tab() {
+        tab.resize(700, 600);
+        tab.show();
+        QCoreApplication::processEvents();
+    }
 
     ChartsTab tab;
 };
@@ -109,8 +136,8 @@ TEST_F(ChartsTabTest, OneChartPerPositionOfTheKind) {
         SCOPED_TRACE(kind_text(c.kind).toStdString());
         draw(run_of(random_table(c.kind, 120, 7), c.kind));
         QStringList titles;
-        for (QChart* chart : charts())
-            titles << chart->title();
+        for (PositionChart* chart : charts())
+            titles << title_of(chart);
         EXPECT_EQ(titles, c.titles);
     }
 }
@@ -120,7 +147,7 @@ TEST_F(ChartsTabTest, BarsFollowTheRankingWithHeightsAndColoursOfTheSmallestPeri
     draw(run);
     const PeriodResult& smallest = run.period_results.smallest();
     ASSERT_EQ(smallest.period, 30);
-    const std::vector<QChart*> shown = charts();
+    const std::vector<PositionChart*> shown = charts();
     ASSERT_EQ(shown.size(), smallest.positions.size());
     for (std::size_t p = 0; p < shown.size(); ++p) {
         const PositionStats& stats = smallest.positions[p];
@@ -131,10 +158,8 @@ TEST_F(ChartsTabTest, BarsFollowTheRankingWithHeightsAndColoursOfTheSmallestPeri
         ASSERT_EQ(bars.size(), expected.size());
         for (std::size_t i = 0; i < bars.size(); ++i) {
             EXPECT_EQ(bars[i].code, stats.all_stats[i].code) << "the axis keeps the ranking order";
-            EXPECT_EQ(bars[i].height, static_cast<qreal>(stats.all_stats[i].count));
-            if (bars[i].height > 0) {
-                EXPECT_EQ(bars[i].colour, bar_qcolor(expected[i].colour)) << "bar " << i;
-            }
+            EXPECT_EQ(bars[i].height, static_cast<double>(stats.all_stats[i].count));
+            EXPECT_EQ(bars[i].colour, bar_qcolor(expected[i].colour)) << "bar " << i;
         }
     }
 }
@@ -152,8 +177,8 @@ TEST_F(ChartsTabTest, EveryDigitOnceMakesTheFirstThreeRedAndTheRestGray) {
     const QColor red(QStringLiteral("red"));
     const QColor gray(QStringLiteral("gray"));
     ASSERT_EQ(charts().size(), 3u);
-    for (QChart* chart : charts()) {
-        SCOPED_TRACE(chart->title().toStdString());
+    for (PositionChart* chart : charts()) {
+        SCOPED_TRACE(title_of(chart).toStdString());
         const std::vector<ShownBar> bars = shown_bars(chart);
         ASSERT_EQ(bars.size(), 10u);
         for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -169,8 +194,8 @@ TEST_F(ChartsTabTest, FourCodeModeColoursFourBarsRed) {
     request.code_mode = CodeMode::Four;
     draw(run_of(random_table(LotteryKind::D3, 300, 5), LotteryKind::D3, request));
     const QColor red(QStringLiteral("red"));
-    for (QChart* chart : charts()) {
-        SCOPED_TRACE(chart->title().toStdString());
+    for (PositionChart* chart : charts()) {
+        SCOPED_TRACE(title_of(chart).toStdString());
         const std::vector<QColor> colours = colours_of(shown_bars(chart));
         EXPECT_EQ(std::count(colours.begin(), colours.end(), red), 4);
         EXPECT_EQ(colours.front(), red) << "the most frequent digit is hot";
@@ -201,31 +226,31 @@ TEST_F(ChartsTabTest, TitlesShowTheSmallestRequestedPeriod) {
         request.custom_period_text = QString::fromUtf8(c.custom ? c.custom : "");
         draw(run_of(table, LotteryKind::D3, request));
         ASSERT_FALSE(charts().empty());
-        EXPECT_EQ(charts().front()->title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(title_of(charts().front()), QString::fromUtf8(c.title));
     }
 }
 
 TEST_F(ChartsTabTest, PositionWithoutValuesGetsAnEmptyChartWithItsDressing) {
-    PeriodResult result;
-    result.period = 30;
-    result.kind = LotteryKind::D3;
-    PositionStats filled;
-    filled.all_stats = {{"3", 2, 66.7}, {"7", 1, 33.3}};
-    filled.hot_codes = {{"3", 2, 66.7}};
-    result.positions = {filled, PositionStats{}, filled};
-    PeriodResults results;
-    results.insert_or_replace(result);
-    tab.update_charts(results, LotteryKind::D3);
-
+    draw_two_bars_and_an_empty_position();
     ASSERT_EQ(charts().size(), 3u);
-    QChart* empty = charts()[1];
-    EXPECT_EQ(empty->title(), QStringLiteral("十位统计（30期）"));
+    PositionChart* empty = charts()[1];
+    EXPECT_EQ(title_of(empty), QStringLiteral("十位统计（30期）"));
     EXPECT_TRUE(shown_bars(empty).empty());
-    for (QBarSet* set : bar_series(empty)->barSets())
-        EXPECT_EQ(set->count(), 0);
-    ASSERT_NE(code_axis(empty), nullptr);
-    ASSERT_NE(count_axis(empty), nullptr);
+    for (QCPBars* bars : bar_plottables(empty))
+        EXPECT_TRUE(bars->data()->isEmpty());
+    EXPECT_EQ(empty->xAxis->label(), QStringLiteral("号码"));
+    EXPECT_EQ(empty->yAxis->label(), QStringLiteral("出现次数"));
+    EXPECT_EQ(empty->yAxis->range().lower, 0.0);
+    EXPECT_EQ(empty->yAxis->range().upper, 1.0) << "a scale even without counts";
     EXPECT_EQ(shown_bars(charts()[0]).size(), 2u);
+}
+
+TEST_F(ChartsTabTest, CountsAreLabelledInNiceStepsAndCodesUnderTheirBars) {
+    draw_two_bars_and_an_empty_position();
+    PositionChart* chart = charts()[0];
+    chart->replot();
+    EXPECT_EQ(chart->yAxis->tickVectorLabels(), (QVector<QString>{"0", "0.5", "1", "1.5", "2"}));
+    EXPECT_EQ(chart->xAxis->tickVectorLabels(), (QVector<QString>{"3", "7"}));
 }
 
 TEST_F(ChartsTabTest, AxesGridAndChineseFonts) {
@@ -233,36 +258,48 @@ TEST_F(ChartsTabTest, AxesGridAndChineseFonts) {
     ASSERT_FALSE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
         << "a CJK font (fonts-noto-cjk) must be installed for the chart texts";
     const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    for (QChart* chart : charts()) {
-        SCOPED_TRACE(chart->title().toStdString());
-        EXPECT_FALSE(chart->legend()->isVisible());
-        EXPECT_TRUE(chinese.contains(QFontInfo(chart->titleFont()).family()))
-            << QFontInfo(chart->titleFont()).family().toStdString();
-        QAbstractAxis* axes[] = {code_axis(chart), count_axis(chart)};
-        const QString titles[] = {QStringLiteral("号码"), QStringLiteral("出现次数")};
-        for (int a = 0; a < 2; ++a) {
-            ASSERT_NE(axes[a], nullptr);
-            EXPECT_EQ(axes[a]->titleText(), titles[a]);
-            EXPECT_TRUE(axes[a]->isGridLineVisible());
-            EXPECT_NEAR(axes[a]->gridLineColor().alphaF(), 0.3, 0.01);
-            EXPECT_TRUE(chinese.contains(QFontInfo(axes[a]->titleFont()).family()));
+    for (PositionChart* chart : charts()) {
+        SCOPED_TRACE(title_of(chart).toStdString());
+        EXPECT_FALSE(chart->legend->visible());
+        const QFont title = chart_title_element(*chart)->font();
+        EXPECT_TRUE(chinese.contains(QFontInfo(title).family())) << QFontInfo(title).family().toStdString();
+        EXPECT_EQ(title.pointSize(), 12);
+        EXPECT_TRUE(title.bold());
+        struct AxisCase {
+            QCPAxis* axis;
+            QString title;
+            QPen grid;  // the pen of the lines drawn
+        };
+        // The codes' grid lines stand between two bars, where that axis has its sub-ticks.
+        const AxisCase axes[] = {{chart->xAxis, QStringLiteral("号码"), chart->xAxis->grid()->subGridPen()},
+                                 {chart->yAxis, QStringLiteral("出现次数"), chart->yAxis->grid()->pen()}};
+        for (const AxisCase& a : axes) {
+            EXPECT_EQ(a.axis->label(), a.title);
+            EXPECT_TRUE(a.axis->grid()->visible());
+            EXPECT_EQ(a.grid.style(), Qt::SolidLine);
+            EXPECT_NEAR(a.grid.color().alphaF(), 0.3, 0.01);
+            EXPECT_TRUE(chinese.contains(QFontInfo(a.axis->labelFont()).family()));
+            EXPECT_EQ(a.axis->labelFont().pointSize(), 10);
+            EXPECT_EQ(a.axis->tickLabelFont().pointSize(), 9);
         }
+        EXPECT_TRUE(chart->xAxis->grid()->subGridVisible());
+        EXPECT_EQ(chart->xAxis->grid()->pen().style(), Qt::NoPen) << "no grid line through the middle of a bar";
     }
 }
 
 TEST_F(ChartsTabTest, ASecondCallReplacesTheFirst) {
     draw(run_of(random_table(LotteryKind::P5, 60, 1), LotteryKind::P5));
     ASSERT_EQ(charts().size(), 5u);
-    const QPointer<QChart> old_chart = charts().front();
+    const QPointer<PositionChart> old_chart = charts().front();
 
     draw(run_of(random_table(LotteryKind::D3, 60, 2), LotteryKind::D3));
     EXPECT_EQ(charts().size(), 3u);
     EXPECT_TRUE(old_chart.isNull()) << "the previous charts are gone at once";
-    EXPECT_EQ(tab.findChildren<QChartView*>().size(), 3);
+    EXPECT_EQ(tab.findChildren<QCustomPlot*>().size(), 3);
 
     tab.update_charts(PeriodResults{}, LotteryKind::D3);
     EXPECT_TRUE(charts().empty()) << "an empty run leaves the tab empty";
-    EXPECT_TRUE(tab.findChildren<QChartView*>().isEmpty());
+    EXPECT_TRUE(tab.findChildren<QCustomPlot*>().isEmpty());
 }
 
 TEST_F(ChartsTabTest, ChartsAreFourInchesHighAndTheTabScrolls) {
@@ -270,10 +307,10 @@ TEST_F(ChartsTabTest, ChartsAreFourInchesHighAndTheTabScrolls) {
     tab.resize(700, 600);
     tab.show();
     QCoreApplication::processEvents();
-    const auto views = tab.findChildren<QChartView*>();
+    const auto views = tab.findChildren<PositionChart*>();
     ASSERT_EQ(views.size(), 5);
     const int four_inches = qRound(4.0 * tab.logicalDpiY());
-    for (QChartView* view : views) {
+    for (PositionChart* view : views) {
         EXPECT_EQ(view->sizeHint(), QSize(qRound(8.0 * tab.logicalDpiX()), four_inches));
         EXPECT_GE(view->height(), four_inches);
         EXPECT_LE(view->width(), tab.width()) << "charts follow the tab's width";
@@ -282,16 +319,60 @@ TEST_F(ChartsTabTest, ChartsAreFourInchesHighAndTheTabScrolls) {
     EXPECT_EQ(views[1]->y() - views[0]->geometry().bottom() - 1, 10) << "5 px around each chart";
 }
 
+TEST_F(ChartsTabTest, BarsArePaintedInTheirColoursOnAWhiteGround) {
+    draw_two_bars_and_an_empty_position();
+    show_tab();
+    PositionChart* chart = charts()[0];
+    const QImage picture = chart->grab().toImage();
+    struct SpotCase {
+        const char* what;
+        double key;
+        double value;
+        QColor colour;
+    };
+    const SpotCase spots[] = {
+        {"the hot code's bar", 0.0, 1.0, QColor(0xff, 0x00, 0x00)},
+        {"the other code's bar", 1.0, 0.5, QColor(0x80, 0x80, 0x80)},
+        {"between the bars, off the grid lines", 0.45, 0.25, QColor(0xff, 0xff, 0xff)},
+    };
+    for (const SpotCase& spot : spots) {
+        SCOPED_TRACE(spot.what);
+        const QPoint at = pixel_at(*chart, spot.key, spot.value).toPoint();
+        EXPECT_EQ(picture.pixelColor(at).rgb(), spot.colour.rgb());
+    }
+}
+
 TEST_F(ChartsTabTest, HoveringABarShowsItsDigitCountAndFrequency) {
-    const StatisticsRun run = run_of(random_table(LotteryKind::D3, 80, 6), LotteryKind::D3);
-    draw(run);
-    tab.show();
-    const DigitStat& top = run.period_results.smallest().positions[0].all_stats[0];
-    QBarSet* red = bar_series(charts()[0])->barSets().first();
-    Q_EMIT red->hovered(true, 0);
-    EXPECT_EQ(QToolTip::text(), bar_tooltip({top.code, top.count, top.frequency, BarColour::Red}));
-    Q_EMIT red->hovered(false, 0);
-    QToolTip::hideText();
+    draw_two_bars_and_an_empty_position();
+    show_tab();
+    PositionChart* chart = charts()[0];
+    struct PointerCase {
+        const char* what;
+        double key;
+        double value;
+        const char* tooltip;  // empty: none shows
+    };
+    const PointerCase cases[] = {
+        {"the middle of the first bar", 0.0, 1.0, "号码：3\n出现次数：2\n频率：66.7%"},
+        {"the second bar off its middle", 1.3, 0.2, "号码：7\n出现次数：1\n频率：33.3%"},
+        {"above the second bar", 1.0, 1.5, ""},
+        {"between the bars", 0.5, 0.5, ""},
+    };
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        move_pointer(*chart, pixel_at(*chart, 0.0, 1.0));
+        ASSERT_TRUE(QToolTip::isVisible());
+        move_pointer(*chart, pixel_at(*chart, c.key, c.value));
+        if (*c.tooltip != '\0') {
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tooltip));
+        } else {
+            EXPECT_TRUE(step_until([] { return !QToolTip::isVisible(); }));
+        }
+    }
+    move_pointer(*chart, pixel_at(*chart, 0.0, 1.0));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart, &leave);
+    EXPECT_TRUE(step_until([] { return !QToolTip::isVisible(); })) << "leaving the chart hides the read-out";
 }
 
 }  // namespace

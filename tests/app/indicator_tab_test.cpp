@@ -1,5 +1,6 @@
 #include "app/views/indicator_tab.h"
 #include "app/views/sum_chart.h"
+#include "chart_pointer.h"
 #include "export/indicator_csv_export.h"
 #include "stats/indicators/indicator_tables.h"
 #include "stats/indicators/sum_distribution.h"
@@ -7,13 +8,10 @@
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -55,36 +53,64 @@ void expect_tab_shows(const QWidget& tab, const IndicatorReport& expected) {
     expect_table(tab.findChild<QTableView*>(QStringLiteral("overdue_table")), overdue_table_header(), overdue);
 
     const std::vector<ValueCount> sums = sum_distribution(expected);
-    const QList<QAbstractSeries*> series = tab.findChild<SumChart*>()->chart()->series();
-    ASSERT_EQ(series.size(), 2);
-    const auto* bars = qobject_cast<QBarSeries*>(series[0]);
-    const auto* line = qobject_cast<QLineSeries*>(series[1]);
-    ASSERT_TRUE(bars && line);
-    ASSERT_EQ(bars->count(), 1);
-    const QBarSet* observed = bars->barSets()[0];
-    EXPECT_EQ(observed->label(), QStringLiteral("出现次数"));
+    auto* chart = tab.findChild<SumChart*>();
+    ASSERT_EQ(chart->plottableCount(), 2);
+    const auto* observed = qobject_cast<QCPBars*>(chart->plottable(0));
+    const auto* line = qobject_cast<QCPGraph*>(chart->plottable(1));
+    ASSERT_TRUE(observed && line);
+    EXPECT_EQ(observed->name(), QStringLiteral("出现次数"));
     EXPECT_EQ(line->name(), QStringLiteral("期望次数"));
-    ASSERT_EQ(observed->count(), static_cast<int>(sums.size()));
-    ASSERT_EQ(line->count(), static_cast<int>(sums.size()));
-    for (int i = 0; i < observed->count(); ++i) {
-        EXPECT_EQ(observed->at(i), static_cast<qreal>(sums[i].observed)) << "sum " << sums[i].value.toStdString();
-        EXPECT_EQ(line->at(i), QPointF(i, sums[i].expected)) << "sum " << sums[i].value.toStdString();
+    ASSERT_EQ(observed->dataCount(), static_cast<int>(sums.size()));
+    ASSERT_EQ(line->dataCount(), static_cast<int>(sums.size()));
+    for (int i = 0; i < observed->dataCount(); ++i) {
+        const std::string sum = sums[i].value.toStdString();
+        EXPECT_EQ(observed->data()->at(i)->key, i) << "sum " << sum;
+        EXPECT_EQ(observed->data()->at(i)->value, static_cast<double>(sums[i].observed)) << "sum " << sum;
+        EXPECT_EQ(line->data()->at(i)->key, i) << "sum " << sum;
+        EXPECT_EQ(line->data()->at(i)->value, sums[i].expected) << "sum " << sum;
     }
 }
 
+// The dressing of the sums' chart: colours, line, axes and legend.
+void expect_sum_chart_dressing(SumChart& chart) {
+    ASSERT_EQ(chart.plottableCount(), 2);
+    const auto* observed = qobject_cast<QCPBars*>(chart.plottable(0));
+    const auto* line = qobject_cast<QCPGraph*>(chart.plottable(1));
+    ASSERT_TRUE(observed && line);
+    EXPECT_EQ(observed->brush().color(), QColor(0x1f, 0x77, 0xb4));
+    EXPECT_EQ(line->pen().color(), QColor(0xd6, 0x27, 0x28));
+    EXPECT_EQ(line->pen().widthF(), 2.0);
+    EXPECT_FALSE(line->scatterStyle().isNone()) << "the line's points show";
+    EXPECT_EQ(chart.xAxis->label(), QStringLiteral("和值"));
+    EXPECT_EQ(chart.yAxis->label(), QStringLiteral("次数"));
+    EXPECT_FALSE(chart.xAxis->grid()->visible());
+    EXPECT_TRUE(chart.yAxis->grid()->visible());
+    EXPECT_EQ(chart.xAxis->range().lower, -0.5);
+    EXPECT_EQ(chart.xAxis->range().upper, observed->dataCount() - 0.5);
+    EXPECT_TRUE(chart.legend->visible());
+    EXPECT_EQ(chart.legend->itemCount(), 2);
+    chart.replot();
+    EXPECT_GT(chart.legend->outerRect().top(), chart.axisRect()->outerRect().bottom()) << "the legend is at the bottom";
+    const QVector<QString> labels = chart.xAxis->tickVectorLabels();
+    ASSERT_GE(labels.size(), 3);
+    EXPECT_EQ(labels.mid(0, 3), (QVector<QString>{"0", "5", "10"})) << "a label every fifth sum";
+}
+
 // A bar and a point of the line under the pointer read out their sum's figures.
-void expect_readouts(const SumChart& chart, const IndicatorReport& shown) {
+void expect_readouts(SumChart& chart, const IndicatorReport& shown) {
     const std::vector<ValueCount> sums = sum_distribution(shown);
-    const QList<QAbstractSeries*> series = chart.chart()->series();
-    ASSERT_EQ(series.size(), 2);
-    QBarSet* observed = qobject_cast<QBarSeries*>(series[0])->barSets()[0];
-    auto* line = qobject_cast<QLineSeries*>(series[1]);
-    Q_EMIT observed->hovered(true, 13);
-    EXPECT_EQ(QToolTip::text(), sum_readout(sums[13]));
-    Q_EMIT line->hovered(QPointF(6.8, 0.0), true);
-    EXPECT_EQ(QToolTip::text(), sum_readout(sums[7]));
-    Q_EMIT line->hovered(QPointF(6.8, 0.0), false);
-    EXPECT_TRUE(wait_until([] { return !QToolTip::isVisible(); })) << "leaving the line hides the read-out";
+    ASSERT_GT(sums.size(), 13u);
+    chart.replot();
+    move_pointer(chart, pixel_at(chart, 13.2, sums[13].observed / 2.0));
+    EXPECT_EQ(QToolTip::text(), sum_readout(sums[13])) << "a bar";
+    move_pointer(chart, pixel_at(chart, 6.8, sums[6].expected + 0.8 * (sums[7].expected - sums[6].expected)));
+    EXPECT_EQ(QToolTip::text(), sum_readout(sums[7])) << "the line near its point 7";
+    // Between the bars 7 and 8, in whichever half of the height lies farther from the line.
+    const double line_there = (sums[7].expected + sums[8].expected) / 2;
+    const double top = chart.yAxis->range().upper;
+    const double away = line_there > top / 2 ? line_there / 2 : (line_there + top) / 2;
+    move_pointer(chart, pixel_at(chart, 7.5, away));
+    EXPECT_TRUE(wait_until([] { return !QToolTip::isVisible(); })) << "off the bars and the line, the read-out goes";
 }
 
 class IndicatorTabTest : public WindowTest {
@@ -136,6 +162,7 @@ TEST_F(IndicatorTabTest, EachRunRefillsTheTabWithoutBringingItToTheFront) {
     EXPECT_EQ(control<QTableView>("distribution_test_table")->model()->rowCount(), 7);
     EXPECT_EQ(control<QTableView>("overdue_table")->model()->rowCount(), 7);
     expect_tab_shows(*tab(), expected);
+    expect_sum_chart_dressing(*tab()->findChild<SumChart*>());
     expect_readouts(*tab()->findChild<SumChart*>(), expected);
 
     // A later run over another kind and range, its tables on, replaces everything.

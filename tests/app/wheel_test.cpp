@@ -1,4 +1,5 @@
 #include "app/views/charts_tab.h"
+#include "app/views/custom_plot.h"
 #include "app/window/page_wheel_scroller.h"
 #include "app/window/wheel_scroll.h"
 #include "support/draw_fixture.h"
@@ -169,19 +170,26 @@ TEST_F(PageWheelTest, OverTheChartsTheWheelScrollsTheChartsBeforeThePage) {
     ASSERT_GT(bar->maximum(), 0);
     send(QEvent::Enter, page->viewport());
 
+    // The wheel turns over whatever chart is under the pointer in the middle of the tab.
+    const auto chart_in_middle = [charts] {
+        QWidget* column = charts->widget();
+        QWidget* under = column->childAt(column->mapFrom(charts->viewport(), charts->viewport()->rect().center()));
+        return under != nullptr ? under : column;
+    };
+    ASSERT_NE(qobject_cast<QCustomPlot*>(chart_in_middle()), nullptr);
     const int page_before = page_position();
     int notches = 0;
     while (bar->value() < bar->maximum() && notches < 100) {
-        wheel(charts->viewport(), -120);
+        wheel(chart_in_middle(), -120);
         ++notches;
         EXPECT_EQ(page_position(), page_before) << "the page waits while the charts can move";
     }
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_GT(notches, 1);
-    wheel(charts->viewport(), -120);
+    wheel(chart_in_middle(), -120);
     EXPECT_NE(page_position(), page_before) << "at the last chart the page moves on";
 
-    wheel(charts->viewport(), 120);
+    wheel(chart_in_middle(), 120);
     EXPECT_LT(bar->value(), bar->maximum()) << "turning back scrolls the charts again";
 }
 

@@ -46,7 +46,7 @@ WINDOW_START_SECONDS = 60
 # The libraries each executable is built on, by name without the version; a scan that
 # finds none of them has read the file wrong, not found it free of them.
 LINKED_LIBRARIES = {
-    "digit_compass": {"libQt6Core", "libQt6Gui", "libQt6Widgets", "libQt6Charts", "libxlsxwriter"},
+    "digit_compass": {"libQt6Core", "libQt6Gui", "libQt6Widgets", "libQCustomPlotQt6", "libxlsxwriter"},
     "digit_compass_cli": {"libQt6Core", "libxlsxwriter"},
 }
 # Opened by name when the first download starts (src/draws/curl_library.h).

@@ -1,13 +1,11 @@
 #include "app/views/chance_chart.h"
 
 #include "app/support/app_fonts.h"
+#include "app/views/chart_hover.h"
+#include "app/views/chart_style.h"
 #include "common/decimal_format.h"
 
-#include <QChart>
-#include <QLineSeries>
 #include <QPen>
-#include <QToolTip>
-#include <QValueAxis>
 #include <algorithm>
 #include <array>
 
@@ -16,96 +14,93 @@ namespace dc {
 namespace {
 
 constexpr int chart_height = 320;
+constexpr double line_width = 1.5;
 const std::array<QColor, 3> window_colours{QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4),
                                            QColor(0x2c, 0xa0, 0x2c)};
 
-QValueAxis* make_axis(const QString& title, double minimum, double maximum, const QString& format) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setTitleFont(yahei_font(9));
-    axis->setLabelsFont(yahei_font(8));
-    axis->setRange(minimum, maximum);
-    axis->setLabelFormat(format);
-    axis->applyNiceNumbers();
-    return axis;
+// A line of `rates` (the hit rates, or chance's when `chance`), its place the draw's index.
+void add_line(QCustomPlot& plot, const QString& name, const std::vector<MovingRatePoint>& rates, bool chance,
+              const QColor& colour) {
+    QCPGraph* line = plot.addGraph();
+    line->setName(name);
+    QPen pen(colour, line_width);
+    if (chance)
+        pen.setStyle(Qt::DashLine);
+    line->setPen(pen);
+    // Handed over whole: adding point by point sorts the data every time.
+    QVector<double> keys, values;
+    keys.reserve(static_cast<qsizetype>(rates.size()));
+    values.reserve(static_cast<qsizetype>(rates.size()));
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        keys.append(static_cast<double>(i));
+        values.append(chance ? rates[i].expected_rate : rates[i].hit_rate);
+    }
+    line->setData(keys, values, true);
+}
+
+double highest_rate(const std::vector<std::vector<MovingRatePoint>>& rates) {
+    double top = 1.0;
+    for (const std::vector<MovingRatePoint>& points : rates)
+        for (const MovingRatePoint& point : points)
+            top = std::max({top, point.hit_rate, point.expected_rate});
+    return top;
+}
+
+std::size_t longest_window(const std::vector<std::vector<MovingRatePoint>>& rates) {
+    std::size_t longest = 1;
+    for (const std::vector<MovingRatePoint>& points : rates)
+        longest = std::max(longest, points.size());
+    return longest;
 }
 
 }  // namespace
 
-ChanceChart::ChanceChart(QWidget* parent) : QChartView(parent) {
+ChanceChart::ChanceChart(QWidget* parent) : QCustomPlot(parent) {
     setObjectName(QStringLiteral("chance_chart"));
-    setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(chart_height);
-    chart()->legend()->setFont(yahei_font(8));
-    chart()->setTitleFont(yahei_font(10, true));
+    style_chart(*this, yahei_font(10, true));
+    place_legend(*this, false, yahei_font(8));
+    style_axis(*xAxis, QStringLiteral("计入统计的开奖（由旧到新）"), yahei_font(9), yahei_font(8));
+    style_axis(*yAxis, QStringLiteral("命中率（%）"), yahei_font(9), yahei_font(8));
+    show_grid(*xAxis);
+    show_grid(*yAxis);
+    show_hover_readouts(*this, [this](const QCPAbstractPlottable& line, double key) { return readout_at(line, key); });
 }
 
 void ChanceChart::show_comparison(const ChanceComparison& comparison) {
-    QChart* shown = chart();
-    shown->removeAllSeries();
-    // The chart hands a removed axis back instead of deleting it.
-    for (QAbstractAxis* axis : shown->axes()) {
-        shown->removeAxis(axis);
-        delete axis;
-    }
-    shown->setTitle(QStringLiteral("热码3码最近%1期滚动命中率与随机期望").arg(moving_window));
-
-    double top = 1.0;
-    std::size_t longest = 1;
-    std::vector<QLineSeries*> lines;
-    for (std::size_t w = 0; w < comparison.moving_rates.size(); ++w) {
-        const std::vector<MovingRatePoint>& points = comparison.moving_rates[w];
+    // The chart owns its lines: clearing them deletes them and their legend entries.
+    clearGraphs();
+    rates = comparison.moving_rates;
+    set_chart_title(*this, QStringLiteral("热码3码最近%1期滚动命中率与随机期望").arg(moving_window));
+    for (std::size_t w = 0; w < rates.size(); ++w) {
         const QString window = QStringLiteral("%1期").arg(analysis_periods[w]);
-        auto* hits = new QLineSeries;
-        hits->setName(window + QStringLiteral("命中率"));
-        auto* chance = new QLineSeries;
-        chance->setName(window + QStringLiteral("随机期望"));
-        // Handed over whole: appending point by point redraws the series every time.
-        QList<QPointF> hit_points, chance_points;
-        hit_points.reserve(static_cast<qsizetype>(points.size()));
-        chance_points.reserve(static_cast<qsizetype>(points.size()));
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            hit_points.append(QPointF(static_cast<double>(i), points[i].hit_rate));
-            chance_points.append(QPointF(static_cast<double>(i), points[i].expected_rate));
-            top = std::max({top, points[i].hit_rate, points[i].expected_rate});
-        }
-        hits->replace(hit_points);
-        chance->replace(chance_points);
-        longest = std::max(longest, points.size());
-        QPen solid(window_colours[w % window_colours.size()], 1.5);
-        hits->setPen(solid);
-        QPen dashed = solid;
-        dashed.setStyle(Qt::DashLine);
-        chance->setPen(dashed);
-        for (QLineSeries* line : {hits, chance}) {
-            // The point under the pointer names its draw and rate.
-            connect(line, &QLineSeries::hovered, this, [line, points](const QPointF& at, bool entered) {
-                if (!entered || points.empty()) {
-                    QToolTip::hideText();
-                    return;
-                }
-                const auto index = static_cast<std::size_t>(
-                    std::clamp<qint64>(qRound64(at.x()), 0, static_cast<qint64>(points.size()) - 1));
-                const MovingRatePoint& point = points[index];
-                QToolTip::showText(QCursor::pos(), QStringLiteral("%1\n期号：%2\n命中率：%3%\n随机期望：%4%")
-                                                       .arg(line->name())
-                                                       .arg(point.issue)
-                                                       .arg(format_fixed(point.hit_rate, 2))
-                                                       .arg(format_fixed(point.expected_rate, 2)));
-            });
-            shown->addSeries(line);
-            lines.push_back(line);
-        }
+        const QColor& colour = window_colours[w % window_colours.size()];
+        add_line(*this, window + QStringLiteral("命中率"), rates[w], false, colour);
+        add_line(*this, window + QStringLiteral("随机期望"), rates[w], true, colour);
     }
-    auto* x_axis = make_axis(QStringLiteral("计入统计的开奖（由旧到新）"), 0, static_cast<double>(longest - 1),
-                             QStringLiteral("%.0f"));
-    auto* y_axis = make_axis(QStringLiteral("命中率（%）"), 0, top * 1.1, QStringLiteral("%.1f"));
-    shown->addAxis(x_axis, Qt::AlignBottom);
-    shown->addAxis(y_axis, Qt::AlignLeft);
-    for (QLineSeries* line : lines) {
-        line->attachAxis(x_axis);
-        line->attachAxis(y_axis);
-    }
+    apply_nice_scale(*xAxis, 0, static_cast<double>(longest_window(rates) - 1), 'f', 0);
+    apply_nice_scale(*yAxis, 0, highest_rate(rates) * 1.1, 'f', 1);
+    show_plot_area(*this);
+    replot(rpQueuedReplot);
+}
+
+QString ChanceChart::readout_at(const QCPAbstractPlottable& line, double key) const {
+    int drawn = 0;
+    while (drawn < graphCount() && graph(drawn) != &line)
+        ++drawn;
+    const auto window = static_cast<std::size_t>(drawn / 2);
+    if (window >= rates.size() || rates[window].empty())
+        return QString();
+    const std::vector<MovingRatePoint>& points = rates[window];
+    // The point under the pointer names its draw and rate.
+    const auto index =
+        static_cast<std::size_t>(std::clamp<qint64>(qRound64(key), 0, static_cast<qint64>(points.size()) - 1));
+    const MovingRatePoint& point = points[index];
+    return QStringLiteral("%1\n期号：%2\n命中率：%3%\n随机期望：%4%")
+        .arg(line.name())
+        .arg(point.issue)
+        .arg(format_fixed(point.hit_rate, 2))
+        .arg(format_fixed(point.expected_rate, 2));
 }
 
 }  // namespace dc

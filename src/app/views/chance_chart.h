@@ -2,7 +2,8 @@
 
 #include "validation/chance_comparison.h"
 
-#include <QChartView>
+#include "app/views/custom_plot.h"
+#include <vector>
 
 namespace dc {
 
@@ -10,7 +11,7 @@ namespace dc {
 // the hit rate over the last 100 counted draws and a dashed line of what a random pick of
 // the same size would hit on the same draws, oldest draw on the left. Hovering a line
 // reads out the draw's issue and the rate.
-class ChanceChart : public QChartView {
+class ChanceChart : public QCustomPlot {
     Q_OBJECT
 
 public:
@@ -18,6 +19,12 @@ public:
 
     // Replaces the lines with those of `comparison`.
     void show_comparison(const ChanceComparison& comparison);
+
+private:
+    QString readout_at(const QCPAbstractPlottable& line, double key) const;
+
+    // Per window its points; the window's two lines are graphs 2w and 2w + 1.
+    std::vector<std::vector<MovingRatePoint>> rates;
 };
 
 }  // namespace dc

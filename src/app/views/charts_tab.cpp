@@ -4,7 +4,6 @@
 #include "app/views/chart_bars.h"
 #include "app/views/position_chart.h"
 
-#include <QChart>
 #include <QVBoxLayout>
 
 namespace dc {
@@ -58,19 +57,19 @@ void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind k
     const QStringList& positions = digit_positions(kind);
     for (std::size_t position = 0; position < static_cast<std::size_t>(positions.size()); ++position) {
         const QString& name = positions[static_cast<qsizetype>(position)];
-        auto* view = new PositionChartView(chart_title(name, shown.period), chart_bars(stats_of(shown, position)));
-        view->setObjectName(QStringLiteral("chart_") + name);
-        column->addWidget(view, 1);
+        auto* chart = new PositionChart(chart_title(name, shown.period), chart_bars(stats_of(shown, position)));
+        chart->setObjectName(QStringLiteral("chart_") + name);
+        column->addWidget(chart, 1);
     }
     setWidget(content);
 }
 
-std::vector<QChart*> ChartsTab::charts() const {
-    std::vector<QChart*> shown;
+std::vector<PositionChart*> ChartsTab::charts() const {
+    std::vector<PositionChart*> shown;
     if (content == nullptr)
         return shown;
-    for (auto* view : content->findChildren<PositionChartView*>(QString(), Qt::FindDirectChildrenOnly))
-        shown.push_back(view->chart());
+    for (auto* chart : content->findChildren<PositionChart*>(QString(), Qt::FindDirectChildrenOnly))
+        shown.push_back(chart);
     return shown;
 }
 

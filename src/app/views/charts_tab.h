@@ -6,9 +6,9 @@
 #include <QScrollArea>
 #include <vector>
 
-class QChart;
-
 namespace dc {
+
+class PositionChart;
 
 // The tab "图表分析": one bar chart per digit position of the smallest
 // period of a statistics run, stacked top to bottom. The tab scrolls vertically when the
@@ -24,7 +24,7 @@ public:
     void update_charts(const PeriodResults& period_results, LotteryKind kind);
 
     // The charts on show, top to bottom.
-    std::vector<QChart*> charts() const;
+    std::vector<PositionChart*> charts() const;
 
 private:
     void clear_charts();

@@ -1,16 +1,12 @@
 #include "app/views/position_chart.h"
 
 #include "app/support/app_fonts.h"
+#include "app/views/chart_hover.h"
+#include "app/views/chart_style.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QCursor>
-#include <QStackedBarSeries>
-#include <QToolTip>
-#include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace dc {
 
@@ -19,88 +15,52 @@ namespace {
 constexpr double chart_width_inches = 8.0;
 constexpr double chart_height_inches = 4.0;
 constexpr double grid_opacity = 0.3;
-constexpr qreal bar_width = 0.8;
+constexpr double bar_width = 0.8;
 
 struct ColourSet {
     BarColour colour;
     const char16_t* label;
 };
 
-// A bar set has a single colour, so each colour gets its own set and the stacked series
-// puts the one non-zero value of each category on the axis.
+// Bars of one plottable share one colour, so each colour gets its own, holding the bars
+// of its digits at their places on the code axis.
 constexpr std::array<ColourSet, 3> colour_sets{
     {{BarColour::Red, u"热码"}, {BarColour::Blue, u"冷码"}, {BarColour::Gray, u"温码"}}};
 
-QBarSet* make_set(const ColourSet& kind, const std::vector<ChartBar>& bars) {
-    auto* set = new QBarSet(QString::fromUtf16(kind.label));
-    for (const ChartBar& bar : bars)
-        set->append(bar.colour == kind.colour ? static_cast<qreal>(bar.count) : 0.0);
-    return set;
+void add_bars(QCustomPlot& plot, const ColourSet& kind, const std::vector<ChartBar>& bars) {
+    auto* shown = new QCPBars(plot.xAxis, plot.yAxis);
+    shown->setName(QString::fromUtf16(kind.label));
+    shown->setWidth(bar_width);
+    const QColor colour = bar_qcolor(kind.colour);
+    shown->setPen(QPen(colour));
+    shown->setBrush(colour);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (bars[i].colour == kind.colour)
+            shown->addData(static_cast<double>(i), static_cast<double>(bars[i].count));
 }
 
-void show_grid(QAbstractAxis* axis) {
-    axis->setGridLineVisible(true);
-    QColor grid = axis->gridLineColor();
-    grid.setAlphaF(grid_opacity);
-    axis->setGridLineColor(grid);
-}
-
-void style_axis(QAbstractAxis* axis, const QString& title) {
-    axis->setTitleText(title);
-    axis->setTitleFont(yahei_font(10));
-    axis->setLabelsFont(yahei_font(9));
-    show_grid(axis);
-}
-
-QValueAxis* make_count_axis(const std::vector<ChartBar>& bars) {
-    std::int64_t highest = 0;
-    for (const ChartBar& bar : bars)
-        highest = std::max(highest, bar.count);
-    auto* axis = new QValueAxis;
-    // A chart without bars or with only zeros still needs a visible scale.
-    axis->setRange(0.0, static_cast<qreal>(std::max<std::int64_t>(highest, 1)));
-    axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("%g"));
-    return axis;
-}
-
-QBarCategoryAxis* make_code_axis(const std::vector<ChartBar>& bars) {
-    auto* axis = new QBarCategoryAxis;
+QStringList codes_of(const std::vector<ChartBar>& bars) {
     QStringList codes;
     for (const ChartBar& bar : bars)
         codes << bar.code;
-    axis->append(codes);
-    return axis;
+    return codes;
 }
 
-QChart* make_chart(const QString& title, const std::vector<ChartBar>& bars) {
-    auto* chart = new QChart;
-    // The theme resets colours, so it comes before any of them.
-    chart->setTheme(QChart::ChartThemeLight);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->hide();
-    chart->setTitle(title);
-    chart->setTitleFont(yahei_font(12, true));
+std::int64_t highest_count(const std::vector<ChartBar>& bars) {
+    std::int64_t highest = 0;
+    for (const ChartBar& bar : bars)
+        highest = std::max(highest, bar.count);
+    return highest;
+}
 
-    auto* series = new QStackedBarSeries;
-    series->setBarWidth(bar_width);
-    for (const ColourSet& kind : colour_sets) {
-        QBarSet* set = make_set(kind, bars);
-        set->setColor(bar_qcolor(kind.colour));
-        set->setBorderColor(bar_qcolor(kind.colour));
-        series->append(set);
-    }
-    chart->addSeries(series);
-
-    QBarCategoryAxis* code_axis = make_code_axis(bars);
-    QValueAxis* count_axis = make_count_axis(bars);
-    chart->addAxis(code_axis, Qt::AlignBottom);
-    chart->addAxis(count_axis, Qt::AlignLeft);
-    series->attachAxis(code_axis);
-    series->attachAxis(count_axis);
-    style_axis(code_axis, QStringLiteral("号码"));
-    style_axis(count_axis, QStringLiteral("出现次数"));
-    return chart;
+void dress_axes(QCustomPlot& plot, const std::vector<ChartBar>& bars) {
+    style_axis(*plot.xAxis, QStringLiteral("号码"), yahei_font(10), yahei_font(9));
+    style_axis(*plot.yAxis, QStringLiteral("出现次数"), yahei_font(10), yahei_font(9));
+    set_categories(*plot.xAxis, codes_of(bars));
+    // A chart without bars or with only zeros still needs a visible scale.
+    apply_nice_scale(*plot.yAxis, 0.0, static_cast<double>(std::max<std::int64_t>(highest_count(bars), 1)), 'g', 6);
+    show_grid(*plot.xAxis, grid_opacity);
+    show_grid(*plot.yAxis, grid_opacity);
 }
 
 }  // namespace
@@ -114,27 +74,29 @@ QColor bar_qcolor(BarColour colour) {
     return QColor(QStringLiteral("gray"));
 }
 
-PositionChartView::PositionChartView(const QString& title, std::vector<ChartBar> bars, QWidget* parent)
-    : QChartView(parent), bars_(std::move(bars)) {
-    setChart(make_chart(title, bars_));
-    setRenderHint(QPainter::Antialiasing);
+PositionChart::PositionChart(const QString& title, std::vector<ChartBar> bars, QWidget* parent)
+    : QCustomPlot(parent), bars_(std::move(bars)) {
+    style_chart(*this, yahei_font(12, true));
+    set_chart_title(*this, title);
+    show_plot_area(*this);
+    for (const ColourSet& kind : colour_sets)
+        add_bars(*this, kind, bars_);
+    dress_axes(*this, bars_);
+    // No replot here: the chart is new, and the resize that shows it draws it.
     setMinimumHeight(qRound(chart_height_inches * logicalDpiY()));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::MinimumExpanding);
-    const auto sets = static_cast<QStackedBarSeries*>(chart()->series().constFirst())->barSets();
-    for (QBarSet* set : sets)
-        connect(set, &QBarSet::hovered, this, &PositionChartView::show_tooltip);
+    show_hover_readouts(*this, [this](const QCPAbstractPlottable&, double key) { return tooltip_at(key); });
 }
 
-QSize PositionChartView::sizeHint() const {
+QSize PositionChart::sizeHint() const {
     return {qRound(chart_width_inches * logicalDpiX()), qRound(chart_height_inches * logicalDpiY())};
 }
 
-void PositionChartView::show_tooltip(bool entered, int index) {
-    if (!entered || index < 0 || static_cast<std::size_t>(index) >= bars_.size()) {
-        QToolTip::hideText();
-        return;
-    }
-    QToolTip::showText(QCursor::pos(), bar_tooltip(bars_[static_cast<std::size_t>(index)]), this);
+QString PositionChart::tooltip_at(double key) const {
+    const double index = std::round(key);
+    if (index < 0 || index >= static_cast<double>(bars_.size()))
+        return QString();
+    return bar_tooltip(bars_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace dc

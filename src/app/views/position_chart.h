@@ -2,7 +2,7 @@
 
 #include "app/views/chart_bars.h"
 
-#include <QChartView>
+#include "app/views/custom_plot.h"
 #include <QColor>
 #include <QSize>
 #include <vector>
@@ -14,14 +14,16 @@ QColor bar_qcolor(BarColour colour);
 // One position's bar chart: a bar per digit in ranking order, coloured by hot, cold or
 // other. It asks for 8 × 4 inches at the screen's logical resolution and never gets
 // shorter than 4 inches; its width follows the tab.
-class PositionChartView : public QChartView {
+class PositionChart : public QCustomPlot {
+    Q_OBJECT
+
 public:
-    PositionChartView(const QString& title, std::vector<ChartBar> bars, QWidget* parent = nullptr);
+    PositionChart(const QString& title, std::vector<ChartBar> bars, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
 private:
-    void show_tooltip(bool entered, int index);
+    QString tooltip_at(double key) const;
 
     std::vector<ChartBar> bars_;
 };

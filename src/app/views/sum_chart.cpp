@@ -1,129 +1,101 @@
 #include "app/views/sum_chart.h"
 
 #include "app/support/app_fonts.h"
+#include "app/views/chart_hover.h"
+#include "app/views/chart_style.h"
 #include "stats/indicators/sum_distribution.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QCursor>
-#include <QLineSeries>
 #include <QPen>
-#include <QToolTip>
-#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace dc {
 
 namespace {
 
 constexpr int chart_height = 320;
-constexpr qreal bar_width = 0.8;
+constexpr double bar_width = 0.8;
 constexpr double sum_label_step = 5.0;
+constexpr double expected_line_width = 2.0;
+// Twice the line's width, as the line's points were first drawn.
+constexpr double expected_point_size = 4.0;
 const QColor observed_colour(0x1f, 0x77, 0xb4);
 const QColor expected_colour(0xd6, 0x27, 0x28);
 
-void style_axis(QAbstractAxis* axis, const QString& title) {
-    axis->setTitleText(title);
-    axis->setTitleFont(yahei_font(9));
-    axis->setLabelsFont(yahei_font(8));
-}
-
 // The sums run from 0 up, one bar each, so a bar's place on the axis is its sum; a label
 // every fifth sum stays readable however narrow the chart.
-QValueAxis* make_sum_axis(std::size_t sums) {
-    auto* axis = new QValueAxis;
-    axis->setRange(-0.5, static_cast<double>(std::max<std::size_t>(sums, 1)) - 0.5);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(sum_label_step);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setGridLineVisible(false);
-    style_axis(axis, QStringLiteral("和值"));
-    return axis;
+void set_sum_axis(QCPAxis& axis, std::size_t sums) {
+    axis.setRange(-0.5, static_cast<double>(std::max<std::size_t>(sums, 1)) - 0.5);
+    set_fixed_ticks(axis, 0.0, sum_label_step, 'f', 0);
 }
 
-QValueAxis* make_count_axis(const std::vector<ValueCount>& sums) {
+void set_count_axis(QCPAxis& axis, const std::vector<ValueCount>& sums) {
     double highest = 1.0;
     for (const ValueCount& sum : sums)
         highest = std::max({highest, static_cast<double>(sum.observed), sum.expected});
-    auto* axis = new QValueAxis;
-    axis->setRange(0.0, highest * 1.1);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("%g"));
-    return axis;
+    apply_nice_scale(axis, 0.0, highest * 1.1, 'g', 6);
+}
+
+QCPBars* make_observed_bars(QCustomPlot& plot) {
+    auto* observed = new QCPBars(plot.xAxis, plot.yAxis);
+    observed->setName(QStringLiteral("出现次数"));
+    observed->setWidth(bar_width);
+    observed->setPen(QPen(observed_colour));
+    observed->setBrush(observed_colour);
+    return observed;
+}
+
+QCPGraph* make_expected_line(QCustomPlot& plot) {
+    QCPGraph* expected = plot.addGraph();
+    expected->setName(QStringLiteral("期望次数"));
+    expected->setPen(QPen(expected_colour, expected_line_width));
+    expected->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, expected_colour, expected_point_size));
+    return expected;
 }
 
 }  // namespace
 
-SumChart::SumChart(QWidget* parent) : QChartView(parent) {
+SumChart::SumChart(QWidget* parent) : QCustomPlot(parent) {
     setObjectName(QStringLiteral("sum_chart"));
-    setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(chart_height);
-    // The theme resets colours, so it comes before any of them.
-    chart()->setTheme(QChart::ChartThemeLight);
-    chart()->setAnimationOptions(QChart::NoAnimation);
-    chart()->setTitle(QStringLiteral("和值分布：出现次数与期望次数"));
-    chart()->setTitleFont(yahei_font(10, true));
-    chart()->legend()->setFont(yahei_font(8));
-    chart()->legend()->setAlignment(Qt::AlignBottom);
+    style_chart(*this, yahei_font(10, true));
+    set_chart_title(*this, QStringLiteral("和值分布：出现次数与期望次数"));
+    place_legend(*this, true, yahei_font(8));
+    style_axis(*xAxis, QStringLiteral("和值"), yahei_font(9), yahei_font(8));
+    style_axis(*yAxis, QStringLiteral("次数"), yahei_font(9), yahei_font(8));
+    // Only the counts get grid lines; the sums' labels are enough along the bottom.
+    show_grid(*yAxis);
+    show_hover_readouts(*this, [this](const QCPAbstractPlottable&, double key) { return readout_at(key); });
 }
 
 SumChart::~SumChart() = default;
 
 void SumChart::show_sums(std::vector<ValueCount> sums) {
     shown = std::move(sums);
-    QChart* drawn = chart();
-    drawn->removeAllSeries();
-    // The chart hands a removed axis back instead of deleting it.
-    for (QAbstractAxis* axis : drawn->axes()) {
-        drawn->removeAxis(axis);
-        delete axis;
-    }
-
-    auto* observed = new QBarSet(QStringLiteral("出现次数"));
-    observed->setColor(observed_colour);
-    observed->setBorderColor(observed_colour);
-    auto* expected = new QLineSeries;
-    expected->setName(QStringLiteral("期望次数"));
-    expected->setPen(QPen(expected_colour, 2.0));
-    expected->setPointsVisible(true);
-    // Handed over whole: appending one by one redraws the series every time.
-    QList<qreal> counts;
-    QList<QPointF> points;
+    // The chart owns its bars and line: clearing them deletes them and their legend entries.
+    clearPlottables();
+    QCPBars* observed = make_observed_bars(*this);
+    QCPGraph* expected = make_expected_line(*this);
+    // Handed over whole: adding one by one sorts the data every time.
+    QVector<double> places, counts, expectations;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        counts.append(static_cast<qreal>(shown[i].observed));
-        points.append(QPointF(static_cast<qreal>(i), shown[i].expected));
+        places.append(static_cast<double>(i));
+        counts.append(static_cast<double>(shown[i].observed));
+        expectations.append(shown[i].expected);
     }
-    observed->append(counts);
-    expected->replace(points);
-    auto* bars = new QBarSeries;
-    bars->setBarWidth(bar_width);
-    bars->append(observed);
-
-    QValueAxis* sum_axis = make_sum_axis(shown.size());
-    QValueAxis* count_axis = make_count_axis(shown);
-    style_axis(count_axis, QStringLiteral("次数"));
-    drawn->addSeries(bars);
-    drawn->addSeries(expected);
-    drawn->addAxis(sum_axis, Qt::AlignBottom);
-    drawn->addAxis(count_axis, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(expected)}) {
-        series->attachAxis(sum_axis);
-        series->attachAxis(count_axis);
-    }
-
-    connect(observed, &QBarSet::hovered, this, &SumChart::show_readout);
-    connect(expected, &QLineSeries::hovered, this,
-            [this](const QPointF& at, bool entered) { show_readout(entered, qRound(at.x())); });
+    observed->setData(places, counts, true);
+    expected->setData(places, expectations, true);
+    set_sum_axis(*xAxis, shown.size());
+    set_count_axis(*yAxis, shown);
+    show_plot_area(*this);
+    replot(rpQueuedReplot);
 }
 
-void SumChart::show_readout(bool entered, int index) {
-    if (!entered || index < 0 || static_cast<std::size_t>(index) >= shown.size()) {
-        QToolTip::hideText();
-        return;
-    }
-    QToolTip::showText(QCursor::pos(), sum_readout(shown[static_cast<std::size_t>(index)]), this);
+QString SumChart::readout_at(double key) const {
+    const double index = std::round(key);
+    if (index < 0 || index >= static_cast<double>(shown.size()))
+        return QString();
+    return sum_readout(shown[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace dc

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QChartView>
+#include "app/views/custom_plot.h"
 #include <vector>
 
 namespace dc {
@@ -9,7 +9,7 @@ struct ValueCount;
 
 // "和值分布": a bar per sum of the range, how often it came, and a line of how often
 // chance would bring it. Hovering a bar or a point of the line reads out both figures.
-class SumChart : public QChartView {
+class SumChart : public QCustomPlot {
     Q_OBJECT
 
 public:
@@ -20,7 +20,7 @@ public:
     void show_sums(std::vector<ValueCount> sums);
 
 private:
-    void show_readout(bool entered, int index);
+    QString readout_at(double key) const;
 
     std::vector<ValueCount> shown;
 };

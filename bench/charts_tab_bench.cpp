@@ -1,0 +1,46 @@
+// The tab "图表分析" after a statistics run over the whole P5 history (30, 100, 300 and
+// 1000 draws): its five charts built anew, laid out in a tab of the window's size and
+// painted into an image, as when the run finishes with the tab in front.
+
+#include "app/views/charts_tab.h"
+#include "demo_feed.h"
+#include "draws/feed_parser.h"
+#include "gui_application.h"
+#include "stats/statistics_run.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const dc::StatisticsRun& whole_p5_history_run() {
+    static const dc::StatisticsRun run = [] {
+        const dc::DrawTable table = dc::parse_feed(QString::fromStdString(demo::make_feed("P5")), dc::LotteryKind::P5);
+        dc::StatisticsRequest request;
+        request.kind = dc::LotteryKind::P5;
+        return *dc::run_statistics(&table, request).run;
+    }();
+    return run;
+}
+
+void charts_tab_build_and_paint_p5_run(benchmark::State& state) {
+    bench::application();
+    const dc::StatisticsRun& run = whole_p5_history_run();
+    dc::ChartsTab tab;
+    tab.resize(1000, 700);
+    tab.show();
+    for (auto _ : state) {
+        tab.update_charts(run.period_results, run.kind);
+        // The layout and whatever the charts left for the event loop.
+        QCoreApplication::processEvents();
+        QWidget* column = tab.widget();
+        QImage image(column->size(), QImage::Format_ARGB32_Premultiplied);
+        column->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["charts"] = static_cast<double>(tab.charts().size());
+}
+BENCHMARK(charts_tab_build_and_paint_p5_run)->Unit(benchmark::kMillisecond);
+
+}  // namespace

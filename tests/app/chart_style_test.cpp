@@ -1,0 +1,43 @@
+#include "app/views/chart_style.h"
+
+#include <gtest/gtest.h>
+
+namespace dc::test {
+namespace {
+
+// The counts' axes keep the bounds and steps the charts had under Qt Charts'
+// applyNiceNumbers, with its five ticks: the figures below are what it chose.
+TEST(NiceScaleTest, RoundsOutToOneTwoOrFiveTimesAPowerOfTen) {
+    const struct {
+        double maximum;
+        double top;
+        double step;
+    } cases[] = {
+        {1, 1, 0.2},    {7, 8, 2},     {17, 20, 5},    {23, 30, 10}, {29, 30, 10},    {31.9, 40, 10}, {42.9, 50, 10},
+        {56.1, 60, 20}, {99, 100, 20}, {100, 100, 20}, {3.3, 4, 1},  {0.5, 0.5, 0.1}, {12.1, 15, 5},  {1234, 1500, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maximum);
+        const NiceScale scale = nice_scale(0, c.maximum);
+        EXPECT_DOUBLE_EQ(scale.minimum, 0);
+        EXPECT_DOUBLE_EQ(scale.maximum, c.top);
+        EXPECT_DOUBLE_EQ(scale.step, c.step);
+    }
+}
+
+TEST(NiceScaleTest, ABoundAwayFromZeroFallsOnAStep) {
+    const NiceScale scale = nice_scale(13, 47);
+    EXPECT_DOUBLE_EQ(scale.minimum, 10);
+    EXPECT_DOUBLE_EQ(scale.maximum, 50);
+    EXPECT_DOUBLE_EQ(scale.step, 10);
+}
+
+TEST(NiceScaleTest, ASingleValueGetsAScaleOfOne) {
+    const NiceScale scale = nice_scale(0, 0);
+    EXPECT_DOUBLE_EQ(scale.minimum, 0);
+    EXPECT_DOUBLE_EQ(scale.maximum, 1);
+    EXPECT_DOUBLE_EQ(scale.step, 0.2);
+}
+
+}  // namespace
+}  // namespace dc::test
