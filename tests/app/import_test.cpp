@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 namespace dc::test {
 namespace {
@@ -174,6 +176,9 @@ TEST_F(ImportTest, PickerStartsInTheDataDirectoryWhenNoDrawsFolderCanBeMade) {
 
 // A pipe whose writer waits for the test: the import is caught while it reads.
 TEST_F(ImportTest, StatusIsBlueWhileTheFileIsReadAndTheWindowKeepsWorking) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
     const QString pipe = files.filePath(QStringLiteral("slow.txt"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     dialogs.open_file_answers.push_back(pipe);
@@ -193,6 +198,7 @@ TEST_F(ImportTest, StatusIsBlueWhileTheFileIsReadAndTheWindowKeepsWorking) {
     ASSERT_TRUE(wait_for_boxes_after(dialogs, 0));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("成功导入 2 条3D数据记录！")) << "the kind of the press";
     EXPECT_FALSE(button("statistics_button")->isEnabled()) << "P3, now chosen, still has no data";
+#endif
 }
 
 }  // namespace

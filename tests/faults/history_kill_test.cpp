@@ -3,6 +3,15 @@
 // would block every later save. The victim is this binary in its appender mode, which
 // saves without pause, so a kill at a random moment nearly always lands inside a save.
 
+#include <gtest/gtest.h>
+
+#if defined(_WIN32)
+// The victim is started and killed through POSIX calls, which Windows does not have; the
+// save itself is the same code on both systems.
+TEST(HistoryFileKill, EveryKillLeavesTheOldOrTheNewFileAndTheNextLoadReadsIt) {
+    GTEST_SKIP() << "POSIX processes and signals only";
+}
+#else
 #include "history/history_file.h"
 #include "support/qt_printers.h"
 
@@ -187,3 +196,4 @@ TEST(HistoryFileKill, EveryKillLeavesTheOldOrTheNewFileAndTheNextLoadReadsIt) {
 
 }  // namespace
 }  // namespace dc::test
+#endif
