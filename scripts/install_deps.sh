@@ -21,6 +21,10 @@ packages=(
   dpkg-dev desktop-file-utils appstream lintian
   # The fuzz targets: libFuzzer comes with clang's runtime libraries.
   clang libclang-rt-14-dev
+  # The 64-bit Windows build (scripts/windows_toolchain.sh, windows_build.sh): the MinGW-w64
+  # compilers, Debian's MinGW zlib, the icon made from the SVG, Wine to run the tests; and
+  # its package (scripts/windows_package.sh): the installer's compiler and the zip.
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev librsvg2-bin wine64 nsis zip unzip
   # The layout check and the static checks (scripts/check_format.sh, scripts/tidy.sh).
   clang-format-14 clang-tidy-14
 )

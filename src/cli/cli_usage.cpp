@@ -76,7 +76,13 @@ QString usage_text() {
 }
 
 QString version_text() {
-    return QStringLiteral("digit_compass_cli %1\n").arg(QLatin1String(project_version));
+    // The first line alone is what scripts read for the version; the licence follows it as
+    // GNU programs print theirs.
+    return QStringLiteral("digit_compass_cli %1\n").arg(QLatin1String(project_version)) +
+           QStringLiteral(
+               "许可证：GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+               "本程序是自由软件：你可以在 GNU 通用公共许可证第 3 版或（你选择的）任何更新版本的"
+               "条款下重新发布和修改它。本程序不提供任何担保。\n");
 }
 
 }  // namespace dc::cli

@@ -35,7 +35,11 @@ TEST_F(CliArguments, HelpPrintsTheUsageWhereverItStands) {
 TEST_F(CliArguments, VersionNamesTheProjectVersion) {
     const CliRun run = cli({"--version"});
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "digit_compass_cli " COMPASS_VERSION "\n");
+    EXPECT_EQ(run.out_text(),
+              QString::fromUtf8("digit_compass_cli " COMPASS_VERSION "\n"
+                                "许可证：GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+                                "本程序是自由软件：你可以在 GNU 通用公共许可证第 3 版或（你选择的）任何更新版本的条款下"
+                                "重新发布和修改它。本程序不提供任何担保。\n"));
     EXPECT_EQ(run.err, "");
 }
 

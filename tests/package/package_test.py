@@ -14,7 +14,8 @@
     executable keeps a search path into the build tree;
   * its executables run from where the package puts them, and its window, seeing the
     metadata beside its bin directory, keeps its data under the home directory;
-  * it carries the copyright file (machine-readable, the metadata's licence), the
+  * it carries the copyright file (machine-readable, the metadata's licence under
+    Debian's name for it, with the paragraph pointing to Debian's full text), the
     changelog naming this version and a manual page for each program, the command
     line's made from its --help, and lintian finds no error and no warning in it.
 
@@ -49,6 +50,15 @@ LINKED_LIBRARIES = {
     "digit_compass": {"libQt6Core", "libQt6Gui", "libQt6Widgets", "libQCustomPlotQt6", "libxlsxwriter"},
     "digit_compass_cli": {"libQt6Core", "libxlsxwriter"},
 }
+# The metadata's SPDX licence, as Debian's copyright format names it and where Debian
+# keeps its full text.
+DEBIAN_LICENSE_NAMES = {
+    "GPL-3.0-or-later": ("GPL-3+", "/usr/share/common-licenses/GPL-3"),
+}
+# What --version prints after its first line, the name and the version.
+CLI_LICENSE_LINES = ("许可证：GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+                     "本程序是自由软件：你可以在 GNU 通用公共许可证第 3 版或（你选择的）任何更新版本的条款下"
+                     "重新发布和修改它。本程序不提供任何担保。\n")
 # Opened by name when the first download starts (src/draws/curl_library.h).
 OPENED_LIBRARIES = {"libcurl"}
 # What the window maps once it shows its texts and that no scan of the executable sees.
@@ -326,11 +336,17 @@ class Package(unittest.TestCase):
         self.assertEqual(paragraphs[0].get("Upstream-Contact"), self.field("Maintainer"))
         files = [paragraph for paragraph in paragraphs if paragraph.get("Files") == "*"]
         self.assertEqual(len(files), 1, copyright_text)
-        # The licence of the files is the metadata's, written out in a paragraph of its own.
+        # The licence of the files is the metadata's, by Debian's short name, written out in
+        # a paragraph of its own that points to the full text Debian keeps.
         project_license = ElementTree.parse(ARGS.metainfo).getroot().findtext("project_license")
-        self.assertEqual(files[0].get("License"), project_license)
-        stand_alone = [p.get("License") for p in paragraphs if "Files" not in p and "Format" not in p]
-        self.assertIn(project_license, stand_alone, copyright_text)
+        self.assertIn(project_license, DEBIAN_LICENSE_NAMES)
+        debian_name, full_text = DEBIAN_LICENSE_NAMES[project_license]
+        self.assertEqual(files[0].get("License"), debian_name)
+        stand_alone = [paragraph for paragraph in copyright_text.strip().split("\n\n")
+                       if paragraph.startswith(f"License: {debian_name}\n")]
+        self.assertEqual(len(stand_alone), 1, copyright_text)
+        self.assertIn(f'"{full_text}"', stand_alone[0])
+        self.assertTrue(os.path.getsize(full_text) > 0, full_text)
 
     def test_changelog_names_this_version_first(self):
         changelog = self.packaged_text(f"/usr/share/doc/{PACKAGE_NAME}/changelog.gz")
@@ -410,8 +426,8 @@ class Package(unittest.TestCase):
         _, environment = self.private_home_environment("cli_home")
         result = subprocess.run([os.path.join(self.root, "usr/bin/digit_compass_cli"), "--version"],
                                 capture_output=True, text=True, env=environment)
-        self.assertEqual((result.returncode, result.stdout), (0, f"digit_compass_cli {ARGS.version}\n"),
-                         result.stderr)
+        expected = f"digit_compass_cli {ARGS.version}\n" + CLI_LICENSE_LINES
+        self.assertEqual((result.returncode, result.stdout), (0, expected), result.stderr)
 
     def watch_packaged_window(self, name, done):
         """Starts the packaged window with a home of its own and asks done(home, pid)
