@@ -134,6 +134,10 @@ TEST_F(BacktestAnalysisTest, ATabInViewIsRedrawnAsTheRunBecomesCurrent) {
 
 TEST_F(BacktestAnalysisTest, TheChartDrawsEachWindowSolidBesideChanceDashed) {
     show_window();
+    // The second run replaces the first one's lines and their legend entries.
+    run_backtest(LotteryKind::D3, 120, QStringLiteral("60"), false);
+    bring_tab_to_front();
+    ASSERT_EQ(chart()->graphCount(), 6);
     run_backtest(LotteryKind::P5, 260, QStringLiteral("200"), true);
     bring_tab_to_front();
     ChanceChart* shown = chart();
@@ -208,7 +212,7 @@ TEST_F(BacktestAnalysisTest, HoveringALineReadsOutItsDrawAndRates) {
     }
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(shown, &leave);
-    EXPECT_TRUE(wait_until([] { return !QToolTip::isVisible(); })) << "leaving the chart hides the read-out";
+    EXPECT_TRUE(wait_until(tooltip_gone, tooltip_fade_ms)) << "leaving the chart hides the read-out";
 }
 
 TEST_F(BacktestAnalysisTest, TheCsvExportWritesTheCurrentRunWithoutTheTabEverShown) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace dc::test {
 
@@ -19,6 +20,14 @@ inline QPointF pixel_at(const QCustomPlot& chart, double key, double value) {
 inline void move_pointer(QCustomPlot& chart, QPointF at) {
     QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&chart, &move);
+}
+
+// A hidden tool tip fades out within a fraction of a second, but one left alone also
+// goes by itself after some seconds: a test that waits for it to go waits no longer.
+inline constexpr int tooltip_fade_ms = 2000;
+
+inline bool tooltip_gone() {
+    return !QToolTip::isVisible();
 }
 
 }  // namespace dc::test

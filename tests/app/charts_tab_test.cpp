@@ -365,14 +365,16 @@ TEST_F(ChartsTabTest, HoveringABarShowsItsDigitCountAndFrequency) {
         move_pointer(*chart, pixel_at(*chart, c.key, c.value));
         if (*c.tooltip != '\0') {
             EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tooltip));
-        } else {
-            EXPECT_TRUE(step_until([] { return !QToolTip::isVisible(); }));
+            continue;
         }
+        EXPECT_TRUE(step_until(tooltip_gone, tooltip_fade_ms)) << "moving off the bars hides the read-out";
+        move_pointer(*chart, pixel_at(*chart, c.key, c.value));
+        EXPECT_FALSE(QToolTip::isVisible()) << "and nothing shows there";
     }
     move_pointer(*chart, pixel_at(*chart, 0.0, 1.0));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(chart, &leave);
-    EXPECT_TRUE(step_until([] { return !QToolTip::isVisible(); })) << "leaving the chart hides the read-out";
+    EXPECT_TRUE(step_until(tooltip_gone, tooltip_fade_ms)) << "leaving the chart hides the read-out";
 }
 
 }  // namespace

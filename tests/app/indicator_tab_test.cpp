@@ -110,7 +110,9 @@ void expect_readouts(SumChart& chart, const IndicatorReport& shown) {
     const double top = chart.yAxis->range().upper;
     const double away = line_there > top / 2 ? line_there / 2 : (line_there + top) / 2;
     move_pointer(chart, pixel_at(chart, 7.5, away));
-    EXPECT_TRUE(wait_until([] { return !QToolTip::isVisible(); })) << "off the bars and the line, the read-out goes";
+    EXPECT_TRUE(wait_until(tooltip_gone, tooltip_fade_ms)) << "off the bars and the line, the read-out goes";
+    move_pointer(chart, pixel_at(chart, 7.5, away));
+    EXPECT_FALSE(QToolTip::isVisible()) << "and nothing shows there";
 }
 
 class IndicatorTabTest : public WindowTest {
@@ -172,6 +174,7 @@ TEST_F(IndicatorTabTest, EachRunRefillsTheTabWithoutBringingItToTheFront) {
     ASSERT_TRUE(wait_for_heading(QStringLiteral("3D\u3000最近100期")));
     EXPECT_EQ(control<QTabWidget>("result_tabs")->currentIndex(), 0);
     expect_tab_shows(*tab(), compute_indicator_report(*table, 100));
+    expect_sum_chart_dressing(*tab()->findChild<SumChart*>());
     EXPECT_EQ(tab()->report()->kind, LotteryKind::D3);
 }
 

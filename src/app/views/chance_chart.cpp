@@ -58,6 +58,8 @@ std::size_t longest_window(const std::vector<std::vector<MovingRatePoint>>& rate
 ChanceChart::ChanceChart(QWidget* parent) : QCustomPlot(parent) {
     setObjectName(QStringLiteral("chance_chart"));
     setMinimumHeight(chart_height);
+    // Takes whatever room the tab leaves it, both ways.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     style_chart(*this, yahei_font(10, true));
     place_legend(*this, false, yahei_font(8));
     style_axis(*xAxis, QStringLiteral("计入统计的开奖（由旧到新）"), yahei_font(9), yahei_font(8));

@@ -58,6 +58,8 @@ QCPGraph* make_expected_line(QCustomPlot& plot) {
 SumChart::SumChart(QWidget* parent) : QCustomPlot(parent) {
     setObjectName(QStringLiteral("sum_chart"));
     setMinimumHeight(chart_height);
+    // Takes whatever room the tab leaves it, both ways.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     style_chart(*this, yahei_font(10, true));
     set_chart_title(*this, QStringLiteral("和值分布：出现次数与期望次数"));
     place_legend(*this, true, yahei_font(8));
