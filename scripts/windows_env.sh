@@ -13,3 +13,14 @@ export WINEDEBUG=-all
 # No Mono or Gecko: nothing here runs .NET or HTML, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export COMPASS_WINE64=/usr/lib/wine/wine64
+# Qt's offscreen platform, which the window tests use, takes its fonts from one folder on
+# Windows: the CJK font and DejaVu's sans and mono faces, as on the Linux side.
+compass_cache=${COMPASS_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/digit-compass}
+export COMPASS_WINDOWS_FONTDIR_HOST=$compass_cache/offscreen-fonts
+mkdir -p "$COMPASS_WINDOWS_FONTDIR_HOST"
+for font in /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc \
+  /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold,Mono,Mono-Bold}.ttf; do
+  # Copies: Wine shows a host's symbolic link as a reparse point, which Qt does not follow.
+  [ -e "$font" ] && cp -u "$font" "$COMPASS_WINDOWS_FONTDIR_HOST/"
+done
+export COMPASS_WINDOWS_FONTDIR="Z:$COMPASS_WINDOWS_FONTDIR_HOST"

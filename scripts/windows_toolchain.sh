@@ -52,14 +52,33 @@ source_version() {
   apt-cache showsrc "$1" | awk '/^Version:/ { print $2; exit }'
 }
 
-# Unpacks a source package with Debian's patches applied; echoes its directory.
+# Our own fixes to a library, packaging/windows/patches/<name>-*.patch, in name order.
+patches_of() {
+  ls "$root/packaging/windows/patches/$1"-*.patch 2>/dev/null || true
+}
+
+patches_key() {
+  local patch
+  for patch in $(patches_of "$1"); do cat "$patch"; done | sha256sum | cut -c1-12
+}
+
+# Unpacks a source package with Debian's patches and then ours applied; echoes its
+# directory. A tree unpacked with other patches of ours is unpacked again.
 unpack_source() {
-  local package=$1 version=$2 dir=$work/$1-$2
-  if [ ! -d "$dir" ]; then
+  local name=$1 package=$2 version=$3 dir=$work/$2-$3 patch
+  local key
+  key=$(patches_key "$name")
+  if [ ! -d "$dir" ] || [ "$(cat "$dir/.compass-patches" 2>/dev/null)" != "$key" ]; then
     (cd "$sources" && apt-get source --download-only -qq "$package=$version" >/dev/null 2>&1)
-    rm -rf "$dir.tmp"
-    dpkg-source -x --no-check "$sources/${package}_${version#*:}.dsc" "$dir.tmp" >/dev/null
+    rm -rf "$dir.tmp" "$dir"
+    dpkg-source -x --no-check "$sources/${package}_${version#*:}.dsc" "$dir.tmp" >/dev/null 2>&1
+    for patch in $(patches_of "$name"); do
+      patch -d "$dir.tmp" -p1 --quiet <"$patch"
+    done
+    echo "$key" >"$dir.tmp/.compass-patches"
     mv "$dir.tmp" "$dir"
+    # dpkg-source leaves the upstream tarballs beside the tree; the tree is all we need.
+    rm -f "$work/${package}_"*.orig.tar.*
   fi
   echo "$dir"
 }
@@ -81,14 +100,14 @@ build_once() {
     version=$(source_version "$package")
   fi
   [ -n "$version" ] || { log "no source package $package"; exit 1; }
-  stamp=$prefix/.stamps/$name-$version-$(declare -f "$recipe" | sha256sum | cut -c1-12)
+  stamp=$prefix/.stamps/$name-$version-$( (declare -f "$recipe"; patches_key "$name") | sha256sum | cut -c1-12)
   if [ -f "$stamp" ]; then
     log "$name $version: cached"
     return 0
   fi
   log "$name $version: building"
   local start=$SECONDS dir=$local_dir
-  [ -n "$dir" ] || dir=$(unpack_source "$package" "$version")
+  [ -n "$dir" ] || dir=$(unpack_source "$name" "$package" "$version")
   rm -f "$prefix/.stamps/$name-"*
   "$recipe" "$dir"
   touch "$stamp"
@@ -204,6 +223,13 @@ link_header_libraries() {
   ln -sfn /usr/include/boost "$prefix/include/boost"
 }
 
+# Qt's own Chinese texts where the cross-built Qt looks for them, so the tests under Wine
+# find them as the package's programs find theirs; the files are the same on every system.
+install_translations() {
+  mkdir -p "$prefix/translations"
+  cp -u /usr/share/qt6/translations/qtbase_zh_CN.qm "$prefix/translations/"
+}
+
 ensure_source_entries
 zlib_version=$(dpkg-query -W -f='${Version}' libz-mingw-w64-dev)
 log "zlib $zlib_version from libz-mingw-w64-dev"
@@ -215,4 +241,5 @@ build_once libzip libzip recipe_libzip
 build_once cpp-httplib cpp-httplib recipe_cpp_httplib
 build_once googletest googletest recipe_googletest /usr/src/googletest
 link_header_libraries
+install_translations
 echo "$prefix"

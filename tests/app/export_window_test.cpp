@@ -1,6 +1,7 @@
 #include "app/dialogs/export_format_dialog.h"
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
+#include "support/text_line_ends.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -61,7 +62,7 @@ TEST_F(ExportWindowTest, QuickExportWritesTheResultAreaIntoTheExportsDirectory) 
     EXPECT_TRUE(files[0].endsWith(QStringLiteral(".txt")));
     QFile file(QDir(exports_dir()).filePath(files[0]));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("第一行\n\n"));
+    EXPECT_EQ(file.readAll(), test::with_platform_line_ends(QStringLiteral("第一行\n\n").toUtf8()));
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("成功"));
 }

@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QTabWidget>
 
 namespace dc::test {
@@ -133,7 +135,15 @@ TEST_F(StartStateTest, ResultTabsHasTheResultAreaAndTheChartTab) {
     EXPECT_EQ(result->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(result->isReadOnly());
     EXPECT_TRUE(result->toPlainText().isEmpty());
-    EXPECT_TRUE(QFontInfo(result->font()).fixedPitch());
+    EXPECT_EQ(result->font().family(), QStringLiteral("Courier"));
+    // Qt's offscreen platform on Windows reads only the fonts of one folder, without the
+    // system's Courier or any rule that would map a typewriter face to a mono one; the
+    // real platform has both.
+    const bool fonts_of_a_folder = QSysInfo::productType() == QStringLiteral("windows") &&
+                                   QGuiApplication::platformName() == QStringLiteral("offscreen");
+    if (!fonts_of_a_folder) {
+        EXPECT_TRUE(QFontInfo(result->font()).fixedPitch());
+    }
     EXPECT_GE(result->minimumHeight(), QFontMetrics(result->font()).lineSpacing() * 18);
 }
 

@@ -2,6 +2,7 @@
 #include "app/dialogs/recommendation_dialog.h"
 #include "fake_dialogs.h"
 #include "support/qt_printers.h"
+#include "support/text_line_ends.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,8 @@ TEST_F(ResultDialogsTest, RecommendationsExportTheFullListOrReportWhyNot) {
     export_button->click();
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[1].title, QStringLiteral("成功"));
-    EXPECT_EQ(read_all(dir.filePath(QStringLiteral("tickets.txt"))), recommendation_file_text(recommendation));
+    EXPECT_EQ(read_all(dir.filePath(QStringLiteral("tickets.txt"))),
+              QString::fromUtf8(test::with_platform_line_ends(recommendation_file_text(recommendation).toUtf8())));
 }
 
 HistoryRecord record_number(int n) {

@@ -1,6 +1,7 @@
 #include "event_loop_steps.h"
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
+#include "support/text_line_ends.h"
 #include "validation/validation_output.h"
 #include "validation/validation_run.h"
 #include "window_fixture.h"
@@ -418,9 +419,11 @@ TEST_F(ValidationWindowTest, AnExportDuringTheInsertionWritesTheWholeReport) {
         ASSERT_EQ(files.size(), 1);
         QFile file(QDir(exports_dir()).filePath(files[0]));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString written = QString::fromUtf8(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const QString written = QString::fromUtf8(test::without_platform_line_ends(bytes));
         EXPECT_GT(written.size(), shown) << "more than the part already shown";
         EXPECT_EQ(written, expected_report() + QLatin1Char('\n'));
+        EXPECT_EQ(bytes, test::with_platform_line_ends(written.toUtf8())) << "written as text";
         ASSERT_TRUE(wait_until([&] { return run_over(); }));
         EXPECT_EQ(result(), expected_report());
     }
