@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, checks the layout of the code (scripts/check_format.sh), builds with warnings
 # as errors and runs every test: the plain build's tests, the same tests under the
-# sanitizers (scripts/sanitize.sh) and the fuzz targets (scripts/fuzz.sh).
+# sanitizers (scripts/sanitize.sh), the fuzz targets (scripts/fuzz.sh), and the 64-bit
+# Windows build with its tests under Wine, its outputs beside the plain build's and its
+# zip and installer (scripts/windows_test.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
@@ -27,3 +29,4 @@ stage "building" env BUILD_PRESET=ci bash "$root/scripts/build.sh"
 stage "testing" plain_tests
 stage "sanitizer builds and tests" bash "$root/scripts/sanitize.sh"
 stage "fuzzing" bash "$root/scripts/fuzz.sh"
+stage "the Windows build and its tests" env BUILD_DIR="$build_dir" bash "$root/scripts/windows_test.sh"

@@ -24,3 +24,12 @@ for font in /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc \
   [ -e "$font" ] && cp -u "$font" "$COMPASS_WINDOWS_FONTDIR_HOST/"
 done
 export COMPASS_WINDOWS_FONTDIR="Z:$COMPASS_WINDOWS_FONTDIR_HOST"
+# Windows draws emoji with its own Segoe UI Emoji; Wine has none, and the colour emoji font
+# of the host that it would fall back to has no outline metrics, so Wine's font is named
+# after Windows' and drawn from Symbola, whose outlines it reads.
+emoji_marker=$WINEPREFIX/.compass-emoji-font
+if [ ! -f "$emoji_marker" ]; then
+  "$COMPASS_WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Segoe UI Emoji" /t REG_SZ \
+    /d Symbola /f >/dev/null 2>&1
+  touch "$emoji_marker"
+fi

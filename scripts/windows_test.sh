@@ -24,8 +24,8 @@ source "$root/scripts/windows_env.sh"
 echo "windows_test.sh: the Windows libraries took $((SECONDS - start)) s"
 stage "the Windows build" bash "$root/scripts/windows_build.sh"
 stage "the tests under Wine" windows_tests
-stage "the Windows programs beside the Linux ones" python3 "$root/tests/wine/windows_behaviour_test.py" \
+stage "the Windows programs beside the Linux ones" /usr/bin/python3 "$root/tests/wine/windows_behaviour_test.py" \
   --linux-build "$linux_build" --windows-build "$root/build-windows" --wine "$COMPASS_WINE64"
 stage "the zip and the installer" bash "$root/scripts/windows_package.sh"
-stage "the checks of the zip and the installer" python3 "$root/tests/package/windows_package_test.py" \
+stage "the checks of the zip and the installer" /usr/bin/python3 "$root/tests/package/windows_package_test.py" \
   --build-dir "$root/build-windows"

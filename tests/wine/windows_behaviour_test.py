@@ -64,9 +64,9 @@ class DemoServer:
 
 class Programs:
     def __init__(self, args, work):
-        self.linux_cli = os.path.join(args.linux_build, "src", "digit_compass_cli")
-        self.windows_cli = os.path.join(args.windows_build, "src", "digit_compass_cli.exe")
-        self.windows_app = os.path.join(args.windows_build, "src", "digit_compass.exe")
+        self.linux_cli = os.path.abspath(os.path.join(args.linux_build, "src", "digit_compass_cli"))
+        self.windows_cli = os.path.abspath(os.path.join(args.windows_build, "src", "digit_compass_cli.exe"))
+        self.windows_app = os.path.abspath(os.path.join(args.windows_build, "src", "digit_compass.exe"))
         self.wine = args.wine
         # Both read their settings from a folder of their own, so no machine setting leaks in.
         self.environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"))
@@ -260,7 +260,7 @@ def main():
     checks = Checks()
     work = tempfile.mkdtemp(prefix="digit-compass-wine-")
     programs = Programs(args, work)
-    server = DemoServer(os.path.join(args.linux_build, "tools", "demo_draw_server"), work)
+    server = DemoServer(os.path.abspath(os.path.join(args.linux_build, "tools", "demo_draw_server")), work)
     try:
         check_cli_outputs(checks, programs, work, server)
         check_workbooks(checks, programs, work)
