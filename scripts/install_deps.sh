@@ -14,8 +14,6 @@ packages=(
   libcurl4-openssl-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libboost-math-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core python3 python3-openpyxl
-  # Under Wine: the outline font drawn for Windows' own emoji font (scripts/windows_env.sh).
-  fonts-symbola
   # The end-to-end and fault scripts drive the real window on a private desktop.
   xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
   # The Debian package: cpack's dependency list, the checks of the menu entry and metadata,

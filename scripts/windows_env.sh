@@ -25,11 +25,17 @@ for font in /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc \
 done
 export COMPASS_WINDOWS_FONTDIR="Z:$COMPASS_WINDOWS_FONTDIR_HOST"
 # Windows draws emoji with its own Segoe UI Emoji; Wine has none, and the colour emoji font
-# of the host that it would fall back to has no outline metrics, so Wine's font is named
-# after Windows' and drawn from Symbola, whose outlines it reads.
-emoji_marker=$WINEPREFIX/.compass-emoji-font
-if [ ! -f "$emoji_marker" ]; then
+# of the host that it would fall back to has no outline metrics. So the Wine prefix gets
+# Debian's Symbola in its own Fonts folder (taken from the package, not installed, so the
+# Linux window keeps its fonts) under the name of Windows' font.
+emoji_font=$WINEPREFIX/drive_c/windows/Fonts/Symbola_hint.ttf
+if [ ! -f "$emoji_font" ]; then
+  # The first call makes the prefix, before anything is put into it.
   "$COMPASS_WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Segoe UI Emoji" /t REG_SZ \
     /d Symbola /f >/dev/null 2>&1
-  touch "$emoji_marker"
+  font_package=$(mktemp -d)
+  (cd "$font_package" && apt-get download -qq fonts-symbola >/dev/null 2>&1 &&
+    dpkg-deb -x fonts-symbola_*.deb unpacked)
+  cp "$font_package"/unpacked/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf "$emoji_font"
+  rm -rf "$font_package"
 fi

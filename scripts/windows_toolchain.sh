@@ -118,10 +118,13 @@ recipe_qtbase() {
   local build=$work/qtbase-build
   rm -rf "$build" && mkdir -p "$build"
   # Debian's +dfsg tarball lacks wintab's headers, so tablet events go; Direct2D must
-  # stay, or the platform plugin does not link. Print support stays for the charts.
+  # stay, or the platform plugin does not link. Print support stays for the charts. Qt
+  # Network and Concurrent are used by nothing here; left out, they shorten the longest
+  # build of the stage.
   (cd "$build" && "$1/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
     -release -shared -nomake examples -nomake tests -no-dbus -no-opengl -no-icu \
     -no-pkg-config -no-openssl -no-feature-sql -no-feature-tabletevent \
+    -no-feature-network -no-feature-concurrent \
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" -DCOMPASS_WINDOWS_PREFIX="$prefix" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/qtbase-configure.log" 2>&1 ||
