@@ -146,6 +146,11 @@ def check_cli_outputs(checks, programs, work, server):
     checks.expect("the Windows tool downloads over http as it reads the file",
                   by_server.returncode == 0 and without_clock_line(by_server.stdout) == without_clock_line(
                       by_file.stdout), by_server.stderr.decode(errors="replace"))
+    fetched = programs.run(True, ["fetch", "--server", server.url, "--kind", "all", "--out", "下载 的 数据"], work)
+    checks.expect("the Windows tool keeps every download, as sent, in a folder named in Chinese",
+                  fetched.returncode == 0 and all(
+                      read(os.path.join(work, "下载 的 数据", name)) == read(os.path.join(work, "feeds", name))
+                      for name in FEED_NAMES.values()), fetched.stderr.decode(errors="replace"))
 
 
 def workbook_cells(path):
@@ -176,6 +181,35 @@ def check_workbooks(checks, programs, work):
         if all(os.path.exists(path) for path in paths):
             linux, windows = (workbook_cells(path) for path in paths)
             checks.expect(f"{name}: the Windows workbook reads back as the Linux one", linux == windows and linux)
+
+
+def check_unusual_paths(checks, programs, work):
+    """A folder named with characters no ANSI code page holds, and a path beyond Windows'
+    260 characters: every file is saved there, or a workbook gets a clear message."""
+    feed = os.path.join(work, "feeds", FEED_NAMES["P3"])
+    outside_ansi = os.path.join(work, "데이터 ✓ 😀")
+    os.makedirs(outside_ansi)
+    run = programs.run(True, ["stats", "--feed", feed, "--kind", "P3", "--txt", "r.txt", "--csv", "r.csv",
+                              "--xlsx", "r.xlsx"], outside_ansi)
+    checks.expect("names outside any ANSI code page: TXT, CSV and XLSX saved",
+                  run.returncode == 0 and all(os.path.exists(os.path.join(outside_ansi, name))
+                                              for name in ("r.txt", "r.csv", "r.xlsx")),
+                  run.stderr.decode(errors="replace"))
+    deep = os.path.join(work, *(["很长的文件夹名称" * 5] * 8))
+    os.makedirs(deep)
+    long_target = "Z:" + deep.replace("/", "\\")
+    checks.expect("the long path is beyond 260 characters", len(long_target) > 260)
+    text = programs.run(True, ["stats", "--feed", feed, "--kind", "P3", "--txt", long_target + "\\r.txt",
+                               "--csv", long_target + "\\r.csv"], work)
+    checks.expect("a path beyond 260 characters: TXT and CSV saved",
+                  text.returncode == 0 and os.path.exists(os.path.join(deep, "r.txt"))
+                  and os.path.exists(os.path.join(deep, "r.csv")), text.stderr.decode(errors="replace"))
+    book = programs.run(True, ["stats", "--feed", feed, "--kind", "P3", "--xlsx", long_target + "\\r.xlsx"], work)
+    error = book.stderr.decode(errors="replace")
+    saved = book.returncode == 0 and os.path.exists(os.path.join(deep, "r.xlsx"))
+    refused_clearly = book.returncode == 1 and "超过了Windows的260个字符上限" in error
+    checks.expect("a workbook beyond 260 characters is saved or refused with a clear message",
+                  saved or refused_clearly, error)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -246,8 +280,44 @@ def check_window(checks, programs, work, server, screenshot):
         if app and app.poll() is None:
             app.kill()
             app.wait()
+    try:
+        check_unwritable_data_folder(checks, programs, work, environment)
+    finally:
         xvfb.terminate()
         xvfb.wait()
+
+
+def check_unwritable_data_folder(checks, programs, work, display_environment):
+    """A portable copy whose "data" cannot be made beside it: the failure in a box, no main
+    window, status 1 once the box is closed."""
+    folder = os.path.join(work, "只读 副本")
+    os.makedirs(folder)
+    shutil.copy(programs.windows_app, folder)
+    with open(os.path.join(folder, "data"), "w") as blocker:
+        blocker.write("a file where the data folder would go\n")
+    app = subprocess.Popen([programs.wine, os.path.join(folder, "digit_compass.exe")], env=display_environment,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    box = ""
+    for _ in range(120):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^数位罗盘$"],
+                               env=display_environment, capture_output=True, text=True)
+        if found.stdout.strip() or app.poll() is not None:
+            box = found.stdout.strip().split("\n")[0]
+            break
+        time.sleep(0.5)
+    checks.expect("an unwritable data folder: the start-up failure in a box", bool(box))
+    if box:
+        # No window manager runs here to give the box the keyboard, so it is given directly.
+        subprocess.run(["xdotool", "windowfocus", "--sync", box], env=display_environment, capture_output=True)
+        subprocess.run(["xdotool", "key", "Return"], env=display_environment, capture_output=True)
+    try:
+        status = app.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        app.kill()
+        status = None
+    error = app.stderr.read().decode(errors="replace")
+    checks.expect("an unwritable data folder: status 1 and the reason on standard error",
+                  status == 1 and "无法创建数据目录" in error, f"{status}: {error[-300:]}")
 
 
 def main():
@@ -264,6 +334,7 @@ def main():
     try:
         check_cli_outputs(checks, programs, work, server)
         check_workbooks(checks, programs, work)
+        check_unusual_paths(checks, programs, work)
         check_untrusted_https(checks, programs, work)
         check_window(checks, programs, work, server, args.screenshot)
     finally:
