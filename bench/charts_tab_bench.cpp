@@ -3,10 +3,8 @@
 // painted into an image, as when the run finishes with the tab in front.
 
 #include "app/views/charts_tab.h"
-#include "demo_feed.h"
-#include "draws/feed_parser.h"
 #include "gui_application.h"
-#include "stats/statistics_run.h"
+#include "p5_statistics_run.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -14,19 +12,9 @@
 
 namespace {
 
-const dc::StatisticsRun& whole_p5_history_run() {
-    static const dc::StatisticsRun run = [] {
-        const dc::DrawTable table = dc::parse_feed(QString::fromStdString(demo::make_feed("P5")), dc::LotteryKind::P5);
-        dc::StatisticsRequest request;
-        request.kind = dc::LotteryKind::P5;
-        return *dc::run_statistics(&table, request).run;
-    }();
-    return run;
-}
-
 void charts_tab_build_and_paint_p5_run(benchmark::State& state) {
     bench::application();
-    const dc::StatisticsRun& run = whole_p5_history_run();
+    const dc::StatisticsRun& run = bench::whole_p5_history_run();
     dc::ChartsTab tab;
     tab.resize(1000, 700);
     tab.show();

@@ -89,6 +89,16 @@ cross_cmake() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
 }
 
+# What a library's stamp is keyed by beside its version: its recipe, the shared steps the
+# recipe calls, and our patches of it.
+recipe_key() {
+  (
+    declare -f "$1"
+    if declare -f "$1" | grep -q cmake_library; then declare -f cmake_library cross_cmake; fi
+    patches_key "$2"
+  ) | sha256sum | cut -c1-12
+}
+
 # Builds one library unless its stamp says this version and recipe are in the prefix.
 # The source is Debian's source package of that name, or a directory already on the host
 # when a fourth argument gives one (its version then is the third's).
@@ -100,7 +110,7 @@ build_once() {
     version=$(source_version "$package")
   fi
   [ -n "$version" ] || { log "no source package $package"; exit 1; }
-  stamp=$prefix/.stamps/$name-$version-$( (declare -f "$recipe"; patches_key "$name") | sha256sum | cut -c1-12)
+  stamp=$prefix/.stamps/$name-$version-$(recipe_key "$recipe" "$name")
   if [ -f "$stamp" ]; then
     log "$name $version: cached"
     return 0
@@ -135,60 +145,48 @@ recipe_qtbase() {
   rm -rf "$build"
 }
 
-recipe_qcustomplot() {
-  local build=$work/qcustomplot-build
+# Configures the CMake project in $1 with the options after it, builds it and installs it
+# into the prefix, in a build tree removed afterwards.
+cmake_library() {
+  local source=$1 build=$work/$(basename "$1")-build
+  shift
   rm -rf "$build"
-  cross_cmake -S "$1" -B "$build" -DUSE_QT_VERSION=6 -DBUILD_SHARED_LIBS=ON >/dev/null
+  cross_cmake -S "$source" -B "$build" "$@" >/dev/null
   cmake --build "$build" --parallel "$jobs" >/dev/null
   cmake --install "$build" >/dev/null
   rm -rf "$build"
+}
+
+recipe_qcustomplot() {
+  cmake_library "$1" -DUSE_QT_VERSION=6 -DBUILD_SHARED_LIBS=ON
 }
 
 recipe_curl() {
-  local build=$work/curl-build
-  rm -rf "$build"
   # TLS and its certificate store from Windows itself; no other library brought in.
-  cross_cmake -S "$1" -B "$build" -DBUILD_SHARED_LIBS=ON -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF \
+  cmake_library "$1" -DBUILD_SHARED_LIBS=ON -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF \
     -DCURL_USE_SCHANNEL=ON -DCURL_USE_OPENSSL=OFF -DCURL_USE_LIBSSH2=OFF -DCURL_USE_LIBPSL=OFF \
     -DUSE_LIBIDN2=OFF -DUSE_NGHTTP2=OFF -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DENABLE_UNICODE=ON \
-    -DCURL_ZLIB=ON -DCURL_DISABLE_LDAP=ON -DENABLE_MANUAL=OFF >/dev/null
-  cmake --build "$build" --parallel "$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
-  rm -rf "$build"
+    -DCURL_ZLIB=ON -DCURL_DISABLE_LDAP=ON -DENABLE_MANUAL=OFF
 }
 
 recipe_libxlsxwriter() {
-  local build=$work/libxlsxwriter-build
-  rm -rf "$build"
-  cross_cmake -S "$1" -B "$build" -DBUILD_SHARED_LIBS=ON -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF >/dev/null
-  cmake --build "$build" --parallel "$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
-  rm -rf "$build"
+  cmake_library "$1" -DBUILD_SHARED_LIBS=ON -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
 }
 
 recipe_libzip() {
-  local build=$work/libzip-build
-  rm -rf "$build"
-  cross_cmake -S "$1" -B "$build" -DBUILD_SHARED_LIBS=ON -DENABLE_WINDOWS_CRYPTO=ON \
+  cmake_library "$1" -DBUILD_SHARED_LIBS=ON -DENABLE_WINDOWS_CRYPTO=ON \
     -DENABLE_OPENSSL=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_BZIP2=OFF \
     -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
-    -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF >/dev/null
-  cmake --build "$build" --parallel "$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
-  rm -rf "$build"
+    -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
 }
 
 # The local HTTP servers of the tests. Debian's header is only the declarations of its
 # compiled library, so the library is compiled here too: without TLS, with gzip for the
 # tests of compressed bodies.
 recipe_cpp_httplib() {
-  local build=$work/cpp-httplib-build
-  rm -rf "$build"
-  cross_cmake -S "$1" -B "$build" -DBUILD_SHARED_LIBS=OFF -DHTTPLIB_COMPILE=ON \
+  cmake_library "$1" -DBUILD_SHARED_LIBS=OFF -DHTTPLIB_COMPILE=ON \
     -DHTTPLIB_USE_OPENSSL_IF_AVAILABLE=OFF -DHTTPLIB_REQUIRE_ZLIB=ON \
-    -DHTTPLIB_USE_BROTLI_IF_AVAILABLE=OFF >/dev/null
-  cmake --build "$build" --parallel "$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
+    -DHTTPLIB_USE_BROTLI_IF_AVAILABLE=OFF
   local version
   version=$(dpkg-parsechangelog -l "$1/debian/changelog" -S Version)
   cat >"$prefix/lib/pkgconfig/cpp-httplib.pc" <<PC
@@ -202,17 +200,11 @@ Version: ${version%%+*}
 Cflags: -I\${includedir} -DCPPHTTPLIB_ZLIB_SUPPORT
 Libs: -L\${libdir} -lhttplib -lz -lws2_32 -lcrypt32
 PC
-  rm -rf "$build"
 }
 
 # GoogleTest as Debian ships its source; static, so the tests need no more DLLs.
 recipe_googletest() {
-  local build=$work/googletest-build
-  rm -rf "$build"
-  cross_cmake -S "$1" -B "$build" -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF >/dev/null
-  cmake --build "$build" --parallel "$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
-  rm -rf "$build"
+  cmake_library "$1" -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF
 }
 
 # The header-only libraries: the host's headers and package files, linked into the prefix

@@ -243,6 +243,20 @@ def check_untrusted_https(checks, programs, work):
         server.shutdown()
 
 
+def wait_for_window(title, environment, app):
+    """The first visible X window whose title matches `title` within a minute, or "" when
+    none comes or `app` ends first."""
+    for _ in range(120):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], env=environment,
+                               capture_output=True, text=True)
+        if found.returncode == 0 and found.stdout.strip():
+            return found.stdout.split()[0]
+        if app.poll() is not None:
+            return ""
+        time.sleep(0.5)
+    return ""
+
+
 def check_window(checks, programs, work, server, screenshot):
     """The window under Wine on a private X display: its main window is seen."""
     display = f":{90 + os.getpid() % 100}"
@@ -259,16 +273,7 @@ def check_window(checks, programs, work, server, screenshot):
         shutil.copy(programs.windows_app, folder)
         app = subprocess.Popen([programs.wine, os.path.join(folder, "digit_compass.exe")], env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        seen = ""
-        for _ in range(120):
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "数位罗盘"],
-                                   env=environment, capture_output=True, text=True)
-            if found.returncode == 0 and found.stdout.strip():
-                seen = found.stdout.split()[0]
-                break
-            if app.poll() is not None:
-                break
-            time.sleep(0.5)
+        seen = wait_for_window("数位罗盘", environment, app)
         checks.expect("the window starts under Wine and shows its main window", bool(seen),
                       app.stderr.read().decode(errors="replace")[-500:] if app.poll() is not None else "not seen")
         checks.expect("the portable copy made its data folder beside the program",
@@ -297,14 +302,7 @@ def check_unwritable_data_folder(checks, programs, work, display_environment):
         blocker.write("a file where the data folder would go\n")
     app = subprocess.Popen([programs.wine, os.path.join(folder, "digit_compass.exe")], env=display_environment,
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    box = ""
-    for _ in range(120):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^数位罗盘$"],
-                               env=display_environment, capture_output=True, text=True)
-        if found.stdout.strip() or app.poll() is not None:
-            box = found.stdout.strip().split("\n")[0]
-            break
-        time.sleep(0.5)
+    box = wait_for_window("^数位罗盘$", display_environment, app)
     checks.expect("an unwritable data folder: the start-up failure in a box", bool(box))
     if box:
         # No window manager runs here to give the box the keyboard, so it is given directly.
