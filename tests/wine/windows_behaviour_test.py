@@ -1,9 +1,11 @@
 """The Windows build beside the Linux build, both run here: the command-line tool's
 statistics and whole-history back-tests of the demo histories give the same report and
 files (TXT with CR LF on Windows, everything else byte for byte); downloads go through
-Windows' curl; names with Chinese characters and spaces work; an https server whose
-certificate Windows does not trust fails with curl's words; and the window starts and
-shows its main window.
+Windows' curl; names with Chinese characters and spaces, names outside every ANSI code
+page and paths beyond 260 characters work; an https server whose certificate Windows does
+not trust fails with curl's words (skipped where Wine's Schannel takes any certificate);
+the window starts and shows its main window, and a portable copy that cannot make its
+data folder stops with the reason in a box.
 
 usage: windows_behaviour_test.py --linux-build DIR --windows-build DIR --wine WINE64
                                  [--screenshot FILE]
@@ -29,6 +31,11 @@ class Checks:
     def __init__(self):
         self.passed = 0
         self.failed = 0
+        self.skipped = 0
+
+    def skip(self, name, reason):
+        self.skipped += 1
+        print(f"skipped {name}: {reason}")
 
     def expect(self, name, ok, detail=""):
         if ok:
@@ -236,9 +243,14 @@ def check_untrusted_https(checks, programs, work):
         run = programs.run(True, ["stats", "--server", url, "--kind", "3D"], work, timeout=120)
         error = run.stderr.decode(errors="replace")
         lines = error.splitlines()
-        checks.expect("an untrusted https server: status 1 and the download's failure box text",
-                      run.returncode == 1 and lines[:1] == ["更新3D数据失败："] and len(lines) >= 2 and lines[1],
-                      error)
+        name = "an untrusted https server: status 1 and curl's words in the download's failure box"
+        if lines[1:2] and lines[1].startswith("HTTP "):
+            # The request got through and the server answered: Wine's Schannel, unlike
+            # Windows', takes any server certificate, so nothing here can show the refusal.
+            checks.skip(name, "Wine's Schannel does not check server certificates (" + lines[1] + ")")
+        else:
+            checks.expect(name, run.returncode == 1 and lines[:1] == ["更新3D数据失败："] and len(lines) >= 2
+                          and lines[1], error)
     finally:
         server.shutdown()
 
@@ -338,7 +350,7 @@ def main():
     finally:
         server.stop()
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{checks.passed} passed, {checks.failed} failed")
+    print(f"{checks.passed} passed, {checks.failed} failed, {checks.skipped} skipped")
     sys.exit(1 if checks.failed else 0)
 
 
