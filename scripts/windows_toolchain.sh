@@ -5,8 +5,9 @@
 # the tests, cpp-httplib; zlib comes from libz-mingw-w64-dev, the header-only libraries from
 # the host's packages, GoogleTest from /usr/src/googletest.
 #
-# Each library is rebuilt only when its source version or its recipe below changes (a
-# stamp per library in the prefix), so a second run takes seconds. Prints the prefix last.
+# Each library is rebuilt only when its source version, its recipe below or our patches of
+# it (packaging/windows/patches) change (a stamp per library in the prefix), so a second
+# run takes seconds. Prints the prefix last.
 #
 #   COMPASS_CACHE_DIR   where the prefix and the source trees live
 #                       (default ~/.cache/digit-compass)
@@ -101,7 +102,7 @@ recipe_key() {
 
 # Builds one library unless its stamp says this version and recipe are in the prefix.
 # The source is Debian's source package of that name, or a directory already on the host
-# when a fourth argument gives one (its version then is the third's).
+# when a fourth argument gives one (its version then is that of the installed package).
 build_once() {
   local name=$1 package=$2 recipe=$3 local_dir=${4:-} version stamp
   if [ -n "$local_dir" ]; then
