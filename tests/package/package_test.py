@@ -253,10 +253,9 @@ class DesktopFiles(unittest.TestCase):
         for name, command in cases:
             with self.subTest(name):
                 output = run(command)
-                # A hint is advice, not a fault: two main categories, as the menu entry
-                # is asked to have, always draw one.
-                remarks = [line for line in output.splitlines()
-                           if line.strip() and not line.startswith("✔") and ": hint: " not in line]
+                # Hints count too: one of them is a menu entry listed twice, under two
+                # main categories.
+                remarks = [line for line in output.splitlines() if line.strip() and not line.startswith("✔")]
                 self.assertEqual(remarks, [], output)
 
     def test_files_name_each_other(self):
@@ -269,7 +268,7 @@ class DesktopFiles(unittest.TestCase):
             ("launchable", metadata.findtext("launchable"), APP_ID + ".desktop"),
             ("newest release", releases[0] if releases else None, ARGS.version),
             ("menu icon", entry.get("Icon"), APP_ID),
-            ("menu categories", entry.get("Categories"), "Office;Utility;"),
+            ("menu categories", entry.get("Categories"), "Utility;"),
             ("menu command is packaged", entry.get("Exec", "").split(" ")[0] in ARGS.executables, True),
             ("packaged executables are provided", set(ARGS.executables) <= provided, True),
         ]
