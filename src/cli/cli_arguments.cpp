@@ -1,6 +1,9 @@
 #include "cli/cli_arguments.h"
 
+#include "common/default_suffix.h"
+
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -65,10 +68,43 @@ const QString out_option = QStringLiteral("out");
 const QString xlsx_option = QStringLiteral("xlsx");
 const QString cold_option = QStringLiteral("cold");
 
+// Kinds are taken whatever their case: "p5" is P5.
 LotteryKind kind_argument(const QString& text) {
-    if (auto kind = kind_from_text(text))
+    if (auto kind = kind_from_text(text.toUpper()))
         return *kind;
     throw ArgumentError{QStringLiteral("--kind must be 3D, P3 or P5, not '%1'").arg(text)};
+}
+
+// The same file named twice, whether by the same text or through another path to it.
+bool same_file(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// An output option and the suffix its writer adds to a name without one.
+struct OutputOption {
+    const char* name;
+    const char* added_suffix;
+};
+
+// No file a command writes may be the draw file it reads: the draws would be replaced by
+// the output.
+void refuse_outputs_over_the_feed(const SubcommandOptions& options, const DrawSource& source,
+                                  std::initializer_list<OutputOption> outputs) {
+    if (!source.feed_file || *source.feed_file == u"-")
+        return;
+    for (const OutputOption& output : outputs) {
+        const QString option = QString::fromLatin1(output.name);
+        const std::optional<QString> path = options.value(option);
+        if (!path)
+            continue;
+        const QString written = with_default_suffix(*path, QString::fromLatin1(output.added_suffix));
+        if (same_file(*path, *source.feed_file) || same_file(written, *source.feed_file))
+            throw ArgumentError{QStringLiteral("--%1 would write over the draw file that --feed reads: %2")
+                                    .arg(option, *source.feed_file)};
+    }
 }
 
 DrawSource draw_source(const SubcommandOptions& options) {
@@ -112,6 +148,14 @@ Command stats_command(const SubcommandOptions& options) {
     arguments.recommend = options.value(QStringLiteral("recommend"));
     arguments.omission_csv = options.value(QStringLiteral("omission-csv"));
     arguments.indicators_csv = options.value(QStringLiteral("indicators-csv"));
+    refuse_outputs_over_the_feed(options, arguments.source,
+                                 {{"out", ""},
+                                  {"txt", ""},
+                                  {"csv", ""},
+                                  {"xlsx", ""},
+                                  {"recommend", ".txt"},
+                                  {"omission-csv", ".csv"},
+                                  {"indicators-csv", ".csv"}});
     return arguments;
 }
 
@@ -125,6 +169,7 @@ Command backtest_command(const SubcommandOptions& options) {
     arguments.out = options.value(out_option);
     arguments.xlsx = options.value(xlsx_option);
     arguments.chance_csv = options.value(QStringLiteral("chance-csv"));
+    refuse_outputs_over_the_feed(options, arguments.source, {{"out", ""}, {"xlsx", ".xlsx"}, {"chance-csv", ".csv"}});
     return arguments;
 }
 
@@ -132,20 +177,12 @@ Command fetch_command(const SubcommandOptions& options) {
     FetchArguments arguments;
     arguments.server_url = options.value(server_option);
     const QString kind = options.required_value(kind_option);
-    if (kind == u"all")
+    if (kind.compare(u"all", Qt::CaseInsensitive) == 0)
         arguments.kinds.assign(all_lottery_kinds.begin(), all_lottery_kinds.end());
     else
         arguments.kinds.push_back(kind_argument(kind));
     arguments.directory = options.required_value(out_option);
     return arguments;
-}
-
-// The same file named twice, whether by the same text or through another path to it.
-bool same_file(const QString& a, const QString& b) {
-    if (a == b)
-        return true;
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
 // --with names the file of the other of P3 and P5.
@@ -176,6 +213,12 @@ Command import_command(const SubcommandOptions& options) {
     arguments.file = options.positional_value();
     arguments.kind = kind_argument(options.required_value(kind_option));
     arguments.directory = options.required_value(out_option);
+    // The file written is the kind's feed in that directory, as the import names it, which
+    // may be FILE itself.
+    const QString written = QDir(arguments.directory).filePath(feed_path(arguments.kind).mid(1));
+    if (arguments.file != u"-" && same_file(written, arguments.file))
+        throw ArgumentError{
+            QStringLiteral("--out would write over the file that import reads: %1").arg(arguments.file)};
     return arguments;
 }
 

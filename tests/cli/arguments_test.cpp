@@ -53,7 +53,7 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndTheUsageAndExitWithTwo) {
         {{"report"}, "unknown subcommand 'report'"},
         {{"--version", "stats"}, "unknown subcommand '--version'"},
         {{"stats", "--feed", "3d_asc.txt"}, "--kind is required"},
-        {{"stats", "--feed", "3d_asc.txt", "--kind", "p5"}, "--kind must be 3D, P3 or P5, not 'p5'"},
+        {{"stats", "--feed", "3d_asc.txt", "--kind", "p4"}, "--kind must be 3D, P3 or P5, not 'p4'"},
         {{"backtest", "--kind", "3D", "--feed", "3d_asc.txt", "--server", "http://x"},
          "--feed and --server exclude each other"},
         {{"stats", "--kind", "3D", "--periods", "30,31"}, "--periods takes 30, 100, 300 and 1000 only, not '31'"},
@@ -85,6 +85,59 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndTheUsageAndExitWithTwo) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(written_entries(), QStringList{});
     }
+}
+
+// An output that names the draw file the command reads would replace the draws with it:
+// refused before anything runs, the file as it was.
+TEST_F(CliArguments, AnOutputOverTheDrawFileIsRefusedAndTheFileKept) {
+    const QByteArray usage = cli({"--help"}).out;
+    const QStringList stats_3d{"stats", "--feed", "3d_asc.txt", "--kind", "3D"};
+    const QStringList backtest_p5{"backtest", "--feed", "pl5_asc.txt", "--kind", "P5"};
+    const struct {
+        QStringList arguments;
+        const char* why;
+    } cases[] = {
+        {stats_3d + QStringList{"--out", "3d_asc.txt"},
+         "--out would write over the draw file that --feed reads: 3d_asc.txt"},
+        {stats_3d + QStringList{"--txt", "./3d_asc.txt"},
+         "--txt would write over the draw file that --feed reads: 3d_asc.txt"},
+        {stats_3d + QStringList{"--csv", "r.csv", "--xlsx", "3d_asc.txt"},
+         "--xlsx would write over the draw file that --feed reads: 3d_asc.txt"},
+        // The recommendations get ".txt" added to a name without an extension.
+        {stats_3d + QStringList{"--recommend", "3d_asc"},
+         "--recommend would write over the draw file that --feed reads: 3d_asc.txt"},
+        {stats_3d + QStringList{"--omission-csv", "3d_asc.txt"},
+         "--omission-csv would write over the draw file that --feed reads: 3d_asc.txt"},
+        {backtest_p5 + QStringList{"--chance-csv", "pl5_asc.txt"},
+         "--chance-csv would write over the draw file that --feed reads: pl5_asc.txt"},
+        {backtest_p5 + QStringList{"--out", "pl5_asc.txt"},
+         "--out would write over the draw file that --feed reads: pl5_asc.txt"},
+        {{"import", "3d_asc.txt", "--kind", "3D", "--out", "."},
+         "--out would write over the file that import reads: 3d_asc.txt"},
+    };
+    const QByteArray feed = test::file_bytes(path("3d_asc.txt"));
+    const QByteArray p5_feed = test::file_bytes(path("pl5_asc.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "digit_compass_cli: " + QByteArray(c.why) + "\n" + usage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(written_entries(), QStringList{});
+        EXPECT_EQ(test::file_bytes(path("3d_asc.txt")), feed);
+        EXPECT_EQ(test::file_bytes(path("pl5_asc.txt")), p5_feed);
+    }
+}
+
+// A kind is read whatever its case, for every subcommand that takes one.
+TEST_F(CliArguments, KindsAreReadWhateverTheirCase) {
+    const CliRun upper = cli({"stats", "--feed", "pl5_asc.txt", "--kind", "P5"});
+    const CliRun lower = cli({"stats", "--feed", "pl5_asc.txt", "--kind", "p5"});
+    ASSERT_EQ(lower.exit_code, 0) << lower.err.toStdString();
+    EXPECT_TRUE(lower.out_text().startsWith(QStringLiteral("【P5数据统计结果】"))) << lower.out.left(80).toStdString();
+    EXPECT_EQ(lower.out.size(), upper.out.size());
+    const CliRun check = cli({"check", "--feed", "3d_asc.txt", "--kind", "3d"});
+    EXPECT_EQ(check.exit_code, 0) << check.err.toStdString();
 }
 
 }  // namespace
