@@ -38,8 +38,9 @@ struct CommandRunner {
 int run(const QStringList& arguments) {
     const ParsedArguments parsed = parse_arguments(arguments);
     if (!parsed.command) {
+        // The reason and where the usage is: the whole usage would bury the one line.
         print_error(QStringLiteral("digit_compass_cli: ") + parsed.error);
-        print_error_text(usage_text());
+        print_error(QStringLiteral("用 --help 查看用法"));
         return exit_bad_arguments;
     }
     try {

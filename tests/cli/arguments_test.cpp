@@ -43,8 +43,7 @@ TEST_F(CliArguments, VersionNamesTheProjectVersion) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST_F(CliArguments, BadArgumentsPrintWhyAndTheUsageAndExitWithTwo) {
-    const QByteArray usage = cli({"--help"}).out;
+TEST_F(CliArguments, BadArgumentsPrintWhyAndWhereTheUsageIsAndExitWithTwo) {
     const struct {
         QStringList arguments;
         const char* why;
@@ -81,7 +80,8 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndTheUsageAndExitWithTwo) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CliRun run = cli(c.arguments);
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, "digit_compass_cli: " + QByteArray(c.why) + "\n" + usage);
+        EXPECT_EQ(run.err_text(),
+                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(written_entries(), QStringList{});
     }
@@ -90,7 +90,6 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndTheUsageAndExitWithTwo) {
 // An output that names the draw file the command reads would replace the draws with it:
 // refused before anything runs, the file as it was.
 TEST_F(CliArguments, AnOutputOverTheDrawFileIsRefusedAndTheFileKept) {
-    const QByteArray usage = cli({"--help"}).out;
     const QStringList stats_3d{"stats", "--feed", "3d_asc.txt", "--kind", "3D"};
     const QStringList backtest_p5{"backtest", "--feed", "pl5_asc.txt", "--kind", "P5"};
     const struct {
@@ -121,7 +120,8 @@ TEST_F(CliArguments, AnOutputOverTheDrawFileIsRefusedAndTheFileKept) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CliRun run = cli(c.arguments);
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, "digit_compass_cli: " + QByteArray(c.why) + "\n" + usage);
+        EXPECT_EQ(run.err_text(),
+                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(written_entries(), QStringList{});
         EXPECT_EQ(test::file_bytes(path("3d_asc.txt")), feed);
