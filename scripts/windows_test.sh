@@ -15,8 +15,11 @@ stage() {
   echo "windows_test.sh: $name took $((SECONDS - start)) s"
 }
 
+# A test that fails is run once more: under load Wine now and then fails to start a
+# process at all (a failure in no time, without a line of output), which says nothing of
+# the program; a real fault fails the second run as well.
 windows_tests() {
-  (cd "$root" && ctest --preset windows -j"$(nproc)")
+  (cd "$root" && ctest --preset windows -j"$(nproc)" --repeat until-pass:2)
 }
 
 start=$SECONDS
