@@ -8,13 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 
-# Runs one stage and says how long it took; the first failing stage ends the run.
-stage() {
-    local name=$1 start=$SECONDS
-    shift
-    "$@"
-    echo "test.sh: $name took $((SECONDS - start)) s"
-}
+source "$root/scripts/stage.sh"
 
 # The tests of the plain build; test presets are read from the source directory.
 plain_tests() {

@@ -8,12 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 linux_build=${BUILD_DIR:-$root/build}
 
-stage() {
-  local name=$1 start=$SECONDS
-  shift
-  "$@"
-  echo "windows_test.sh: $name took $((SECONDS - start)) s"
-}
+source "$root/scripts/stage.sh"
 
 # A test that fails is run once more: under load Wine now and then fails to start a
 # process at all (a failure in no time, without a line of output), which says nothing of

@@ -8,7 +8,26 @@ namespace dc {
 namespace {
 
 using test::CliRun;
-using CliArguments = test::CliTest;
+
+// Arguments refused before anything runs, and the reason given.
+struct RefusedArguments {
+    QStringList arguments;
+    const char* why;
+};
+
+class CliArguments : public test::CliTest {
+protected:
+    // Status 2, the reason and where the usage is on standard error, nothing else written.
+    void expect_refused(const RefusedArguments& c) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err_text(),
+                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(written_entries(), QStringList{});
+    }
+};
 
 TEST_F(CliArguments, HelpPrintsTheUsageWhereverItStands) {
     const CliRun help = cli({"--help"});
@@ -44,10 +63,7 @@ TEST_F(CliArguments, VersionNamesTheProjectVersion) {
 }
 
 TEST_F(CliArguments, BadArgumentsPrintWhyAndWhereTheUsageIsAndExitWithTwo) {
-    const struct {
-        QStringList arguments;
-        const char* why;
-    } cases[] = {
+    const RefusedArguments cases[] = {
         {{}, "a subcommand is required"},
         {{"report"}, "unknown subcommand 'report'"},
         {{"--version", "stats"}, "unknown subcommand '--version'"},
@@ -76,15 +92,8 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndWhereTheUsageIsAndExitWithTwo) {
         {{"import", "3d_asc.txt", "--kind", "3D"}, "--out is required"},
         {{"import", "3d_asc.txt", "--out", "x"}, "--kind is required"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CliRun run = cli(c.arguments);
-        EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err_text(),
-                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(written_entries(), QStringList{});
-    }
+    for (const RefusedArguments& c : cases)
+        expect_refused(c);
 }
 
 // An output that names the draw file the command reads would replace the draws with it:
@@ -92,10 +101,7 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndWhereTheUsageIsAndExitWithTwo) {
 TEST_F(CliArguments, AnOutputOverTheDrawFileIsRefusedAndTheFileKept) {
     const QStringList stats_3d{"stats", "--feed", "3d_asc.txt", "--kind", "3D"};
     const QStringList backtest_p5{"backtest", "--feed", "pl5_asc.txt", "--kind", "P5"};
-    const struct {
-        QStringList arguments;
-        const char* why;
-    } cases[] = {
+    const RefusedArguments cases[] = {
         {stats_3d + QStringList{"--out", "3d_asc.txt"},
          "--out would write over the draw file that --feed reads: 3d_asc.txt"},
         {stats_3d + QStringList{"--txt", "./3d_asc.txt"},
@@ -116,14 +122,8 @@ TEST_F(CliArguments, AnOutputOverTheDrawFileIsRefusedAndTheFileKept) {
     };
     const QByteArray feed = test::file_bytes(path("3d_asc.txt"));
     const QByteArray p5_feed = test::file_bytes(path("pl5_asc.txt"));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CliRun run = cli(c.arguments);
-        EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err_text(),
-                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(written_entries(), QStringList{});
+    for (const RefusedArguments& c : cases) {
+        expect_refused(c);
         EXPECT_EQ(test::file_bytes(path("3d_asc.txt")), feed);
         EXPECT_EQ(test::file_bytes(path("pl5_asc.txt")), p5_feed);
     }
