@@ -2,7 +2,7 @@
 // 1000 draws): its five charts built anew, laid out in a tab of the window's size and
 // painted into an image, as when the run finishes with the tab in front.
 
-#include "app/views/charts_tab.h"
+#include "app/statistics/charts_tab.h"
 #include "gui_application.h"
 #include "p5_statistics_run.h"
 

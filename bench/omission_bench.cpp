@@ -1,7 +1,7 @@
 // The tab "遗漏走势" over the whole P5 history: every digit's running omission at every
 // position and the model of a 1000-draw trend view (goal under 5 ms).
 
-#include "app/views/omission_models.h"
+#include "app/statistics/omission_models.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 #include "stats/omission.h"

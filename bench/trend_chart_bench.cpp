@@ -3,8 +3,8 @@
 // of four scroll positions, beside a plain table over the same model (goal: under 16 ms a
 // paint, one frame, so the chart scrolls smoothly).
 
-#include "app/views/omission_models.h"
-#include "app/views/trend_chart_view.h"
+#include "app/statistics/omission_models.h"
+#include "app/statistics/trend_chart_view.h"
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 #include "gui_application.h"

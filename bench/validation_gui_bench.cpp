@@ -4,11 +4,11 @@
 // handled meanwhile (goal: under 100 ms; one setPlainText of the same report, timed
 // below for comparison, blocks it for most of a second).
 
+#include "app/backtest/validation_panel.h"
 #include "app/dialogs/dialogs.h"
-#include "app/panels/statistics_panel.h"
-#include "app/panels/validation_panel.h"
 #include "app/session.h"
-#include "app/views/indicator_tab.h"
+#include "app/statistics/indicator_tab.h"
+#include "app/statistics/statistics_panel.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"

@@ -1,6 +1,6 @@
-#include "app/views/backtest_analysis_tab.h"
+#include "app/backtest/backtest_analysis_tab.h"
+#include "app/backtest/chance_chart.h"
 #include "app/session.h"
-#include "app/views/chance_chart.h"
 #include "app/views/chart_style.h"
 #include "chart_pointer.h"
 #include "common/decimal_format.h"

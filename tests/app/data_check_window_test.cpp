@@ -1,4 +1,4 @@
-#include "app/dialogs/data_check_dialog.h"
+#include "app/data/data_check_dialog.h"
 #include "draws/check/data_check.h"
 #include "draws/draw_download.h"
 #include "support/local_http_server.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/export_format_dialog.h"
+#include "app/statistics/export_format_dialog.h"
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
 #include "support/text_line_ends.h"

@@ -1,5 +1,5 @@
-#include "app/views/indicator_tab.h"
-#include "app/views/sum_chart.h"
+#include "app/statistics/indicator_tab.h"
+#include "app/statistics/sum_chart.h"
 #include "chart_pointer.h"
 #include "export/indicator_csv_export.h"
 #include "stats/indicators/indicator_tables.h"

@@ -1,5 +1,5 @@
-#include "app/dialogs/history_viewer.h"
-#include "app/dialogs/recommendation_dialog.h"
+#include "app/statistics/history_viewer.h"
+#include "app/statistics/recommendation_dialog.h"
 #include "fake_dialogs.h"
 #include "support/qt_printers.h"
 #include "support/text_line_ends.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/settings_dialog.h"
+#include "app/data/settings_dialog.h"
 #include "settings/app_settings.h"
 #include "settings/server_address.h"
 #include "support/local_http_server.h"

@@ -1,6 +1,6 @@
-#include "app/views/trend_chart_view.h"
-#include "app/views/omission_models.h"
-#include "app/views/trend_lines.h"
+#include "app/statistics/trend_chart_view.h"
+#include "app/statistics/omission_models.h"
+#include "app/statistics/trend_lines.h"
 #include "support/draw_fixture.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "app/views/charts_tab.h"
+#include "app/statistics/charts_tab.h"
 #include "app/views/custom_plot.h"
 #include "app/window/page_wheel_scroller.h"
 #include "app/window/wheel_scroll.h"

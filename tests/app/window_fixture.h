@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/panels/statistics_panel.h"
-#include "app/panels/validation_panel.h"
+#include "app/backtest/validation_panel.h"
 #include "app/session.h"
-#include "app/views/indicator_tab.h"
+#include "app/statistics/indicator_tab.h"
+#include "app/statistics/statistics_exports.h"
+#include "app/statistics/statistics_panel.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "fake_dialogs.h"

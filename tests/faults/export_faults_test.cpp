@@ -2,7 +2,7 @@
 // nothing else (the statistics run, the result area, the history, the files already
 // there), and the same command works again once the place is repaired.
 
-#include "app/dialogs/export_format_dialog.h"
+#include "app/statistics/export_format_dialog.h"
 #include "app/window_fixture.h"
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"

@@ -8,12 +8,12 @@
 
 #include "result_tab_pictures.h"
 
-#include "app/dialogs/data_check_dialog.h"
+#include "app/backtest/validation_panel.h"
+#include "app/data/data_check_dialog.h"
+#include "app/data/settings_dialog.h"
 #include "app/dialogs/dialogs.h"
-#include "app/dialogs/settings_dialog.h"
-#include "app/panels/statistics_panel.h"
-#include "app/panels/validation_panel.h"
 #include "app/session.h"
+#include "app/statistics/statistics_panel.h"
 #include "app/support/app_fonts.h"
 #include "app/support/chinese_translations.h"
 #include "app/support/compass_application.h"

@@ -1,9 +1,9 @@
 #include "app/views/result_tabs.h"
 
 #include "app/session.h"
+#include "app/statistics/charts_tab.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
-#include "app/views/charts_tab.h"
 #include "app/views/report_inserter.h"
 #include "validation/validation_run.h"
 

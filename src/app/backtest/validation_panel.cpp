@@ -1,4 +1,4 @@
-#include "app/panels/validation_panel.h"
+#include "app/backtest/validation_panel.h"
 
 #include "app/session.h"
 #include "app/support/app_fonts.h"

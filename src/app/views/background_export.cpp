@@ -1,4 +1,4 @@
-#include "app/support/background_export.h"
+#include "app/views/background_export.h"
 
 #include "app/dialogs/dialogs.h"
 #include "common/background_task.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/settings_dialog.h"
+#include "app/data/settings_dialog.h"
 
 #include "app/dialogs/dialogs.h"
 #include "app/support/widget_helpers.h"

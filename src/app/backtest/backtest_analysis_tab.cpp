@@ -1,10 +1,10 @@
-#include "app/views/backtest_analysis_tab.h"
+#include "app/backtest/backtest_analysis_tab.h"
 
+#include "app/backtest/chance_chart.h"
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
-#include "app/views/chance_chart.h"
 #include "app/views/csv_export_flow.h"
 #include "export/chance_csv_export.h"
 #include "validation/chance_table.h"

@@ -1,8 +1,8 @@
-#include "app/views/charts_tab.h"
+#include "app/statistics/charts_tab.h"
 
+#include "app/statistics/position_chart.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/chart_bars.h"
-#include "app/views/position_chart.h"
 
 #include <QVBoxLayout>
 

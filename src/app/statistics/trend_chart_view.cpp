@@ -1,8 +1,8 @@
-#include "app/views/trend_chart_view.h"
+#include "app/statistics/trend_chart_view.h"
 
+#include "app/statistics/omission_models.h"
+#include "app/statistics/trend_lines.h"
 #include "app/support/widget_helpers.h"
-#include "app/views/omission_models.h"
-#include "app/views/trend_lines.h"
 #include "stats/omission_table.h"
 
 #include <QHeaderView>

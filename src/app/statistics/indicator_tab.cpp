@@ -1,11 +1,11 @@
-#include "app/views/indicator_tab.h"
+#include "app/statistics/indicator_tab.h"
 
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
+#include "app/statistics/sum_chart.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/csv_export_flow.h"
-#include "app/views/sum_chart.h"
 #include "app/views/text_rows_model.h"
 #include "common/background_task.h"
 #include "export/indicator_csv_export.h"

@@ -1,13 +1,13 @@
-#include "app/panels/update_panel.h"
+#include "app/data/update_panel.h"
 
+#include "app/data/data_check_windows.h"
+#include "app/data/settings_dialog.h"
 #include "app/dialogs/dialogs.h"
-#include "app/dialogs/settings_dialog.h"
-#include "app/panels/data_check_windows.h"
-#include "app/support/draw_files.h"
 #include "app/support/widget_helpers.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
 #include "draws/draw_download.h"
+#include "draws/kept_draws.h"
 #include "settings/app_settings.h"
 
 #include <QBoxLayout>

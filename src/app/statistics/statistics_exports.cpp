@@ -1,9 +1,9 @@
-#include "app/panels/statistics_panel.h"
+#include "app/statistics/statistics_exports.h"
 
 #include "app/dialogs/dialogs.h"
-#include "app/dialogs/export_format_dialog.h"
 #include "app/session.h"
-#include "app/support/background_export.h"
+#include "app/statistics/export_format_dialog.h"
+#include "app/views/background_export.h"
 #include "app/views/result_tabs.h"
 #include "common/compass_error.h"
 #include "export/export_commands.h"

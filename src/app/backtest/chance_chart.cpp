@@ -1,4 +1,4 @@
-#include "app/views/chance_chart.h"
+#include "app/backtest/chance_chart.h"
 
 #include "app/support/app_fonts.h"
 #include "app/views/chart_hover.h"

@@ -1,9 +1,10 @@
-#include "app/panels/statistics_panel.h"
+#include "app/statistics/statistics_panel.h"
 
 #include "app/dialogs/dialogs.h"
-#include "app/dialogs/history_viewer.h"
-#include "app/dialogs/recommendation_dialog.h"
 #include "app/session.h"
+#include "app/statistics/history_viewer.h"
+#include "app/statistics/recommendation_dialog.h"
+#include "app/statistics/statistics_exports.h"
 #include "app/support/widget_helpers.h"
 #include "stats/recommendations.h"
 

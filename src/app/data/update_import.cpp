@@ -1,9 +1,9 @@
+#include "app/data/update_panel.h"
 #include "app/dialogs/dialogs.h"
-#include "app/panels/update_panel.h"
-#include "app/support/draw_files.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
 #include "draws/import/draw_import.h"
+#include "draws/kept_draws.h"
 
 #include <system_error>
 

@@ -1,13 +1,13 @@
-#include "app/views/omission_tab.h"
+#include "app/statistics/omission_tab.h"
 
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
+#include "app/statistics/omission_models.h"
+#include "app/statistics/trend_chart_view.h"
+#include "app/statistics/trend_chart_window.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/csv_export_flow.h"
-#include "app/views/omission_models.h"
-#include "app/views/trend_chart_view.h"
-#include "app/views/trend_chart_window.h"
 #include "export/omission_csv_export.h"
 #include "stats/omission_table.h"
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/recommendation_dialog.h"
+#include "app/statistics/recommendation_dialog.h"
 
 #include "app/dialogs/dialogs.h"
 #include "app/support/app_fonts.h"

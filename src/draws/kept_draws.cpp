@@ -1,4 +1,4 @@
-#include "app/support/draw_files.h"
+#include "draws/kept_draws.h"
 
 #include "common/compass_error.h"
 #include "common/directory_tree.h"

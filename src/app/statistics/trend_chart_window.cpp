@@ -1,7 +1,7 @@
-#include "app/views/trend_chart_window.h"
+#include "app/statistics/trend_chart_window.h"
 
-#include "app/views/omission_models.h"
-#include "app/views/trend_chart_view.h"
+#include "app/statistics/omission_models.h"
+#include "app/statistics/trend_chart_view.h"
 #include "stats/omission_table.h"
 
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/views/position_chart.h"
+#include "app/statistics/position_chart.h"
 
 #include "app/support/app_fonts.h"
 #include "app/views/chart_hover.h"

@@ -2,7 +2,6 @@
 
 #include "app/session.h"
 #include "draws/lottery_kind.h"
-#include "export/export_format.h"
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
 
@@ -10,54 +9,17 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QMenu;
-class QPoint;
 class QPushButton;
 
 namespace dc {
 
 class Dialogs;
 class ResultTabs;
-struct ExportOutcome;
-struct ExportSource;
-
-// The exports of the current statistics run: "导出结果" opens the format dialog, and its
-// right-click menu offers the quick export and one format at a time.
-class StatisticsExports : public QObject {
-    Q_OBJECT
-
-public:
-    StatisticsExports(Session& session, Dialogs& dialogs, const ResultTabs& results, QPushButton* export_button,
-                      QObject* parent);
-
-    // "快速导出（自动命名）": the result area as a TXT file in the exports directory.
-    void quick_export();
-    // One format into the exports directory.
-    void export_with_format(ExportFormat format);
-    // "多格式导出": the format dialog, then a directory picker, then every ticked format.
-    void export_results();
-    // Opens the menu at a screen position, only while "导出结果" is enabled.
-    void open_export_menu(const QPoint& global_position);
-
-private:
-    void create_export_menu();
-    void export_formats(const ExportFormats& formats);
-    using ExportCommand = std::function<ExportOutcome(const ExportSource&)>;
-    // Refuses at once without a run, else runs the command on a worker over the run and the
-    // result area as they are now; a failure to make the exports directory becomes a box.
-    void run_export_command(const ExportCommand& command);
-
-    Session& session;
-    Dialogs& dialogs;
-    const ResultTabs& results;
-    QPushButton* export_button = nullptr;
-    QMenu* export_menu = nullptr;
-};
+class StatisticsExports;
 
 // "统计设置": the kind, the periods, the report options, the code mode, and the commands
 // "开始统计", "导出结果", "号码推荐" and "历史记录".

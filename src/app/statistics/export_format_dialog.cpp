@@ -1,4 +1,4 @@
-#include "app/dialogs/export_format_dialog.h"
+#include "app/statistics/export_format_dialog.h"
 
 #include "app/dialogs/dialogs.h"
 #include "app/support/app_fonts.h"

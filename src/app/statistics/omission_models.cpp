@@ -1,4 +1,4 @@
-#include "app/views/omission_models.h"
+#include "app/statistics/omission_models.h"
 
 #include "stats/omission_table.h"
 

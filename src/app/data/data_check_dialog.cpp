@@ -1,4 +1,4 @@
-#include "app/dialogs/data_check_dialog.h"
+#include "app/data/data_check_dialog.h"
 
 #include "app/support/widget_helpers.h"
 #include "draws/check/data_check.h"

@@ -1,6 +1,6 @@
-#include "app/panels/data_check_windows.h"
+#include "app/data/data_check_windows.h"
 
-#include "app/dialogs/data_check_dialog.h"
+#include "app/data/data_check_dialog.h"
 #include "app/session.h"
 
 namespace dc {

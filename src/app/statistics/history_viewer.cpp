@@ -1,4 +1,4 @@
-#include "app/dialogs/history_viewer.h"
+#include "app/statistics/history_viewer.h"
 
 #include "app/dialogs/dialogs.h"
 #include "app/support/widget_helpers.h"
