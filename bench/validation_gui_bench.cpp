@@ -4,11 +4,14 @@
 // handled meanwhile (goal: under 100 ms; one setPlainText of the same report, timed
 // below for comparison, blocks it for most of a second).
 
+#include "app/backtest/backtest_state.h"
 #include "app/backtest/validation_panel.h"
+#include "app/data/draw_data.h"
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/statistics/indicator_tab.h"
 #include "app/statistics/statistics_panel.h"
+#include "app/statistics/statistics_state.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "demo_feed.h"
@@ -58,7 +61,7 @@ struct ShownWindow {
     dc::MainWindow window{dc::AppSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}}, data_dir.path(), dialogs};
 
     ShownWindow() {
-        window.session().draw_slots()->publish(dc::LotteryKind::P5, whole_p5_history());
+        window.session().draws().publish(dc::LotteryKind::P5, whole_p5_history());
         child<QRadioButton>("kind_p5_radio")->click();
         child<QLineEdit>("validation_period_entry")->setText(QString::number(whole_p5_history()->row_count()));
         child<QCheckBox>("validate_cold_check")->setChecked(true);
@@ -152,8 +155,8 @@ BENCHMARK(validation_export_whole_p5_history_in_window)->Unit(benchmark::kMillis
 // tables and chart are then laid out and painted too). longest_gui_step_ms is the longest
 // single GUI-thread step meanwhile (goal: under 30 ms): the click, which runs the statistics,
 // the refill of "遗漏走势" and the report on the GUI thread (click_ms), or any event after it
-// (longest_event_ms), the indicator report arriving from its worker among them. refill_ms
-// is what the views do on the GUI thread when a run becomes current, timed on its own.
+// (longest_event_ms), the run's views arriving from their worker among them. refill_ms is
+// what the tabs do on the GUI thread when a run's views arrive, timed on its own.
 void statistics_whole_p5_history_in_window(benchmark::State& state) {
     bench::StepTimingApplication& app = bench::application();
     ShownWindow shown;
@@ -178,7 +181,7 @@ void statistics_whole_p5_history_in_window(benchmark::State& state) {
         click.start();
         shown.child<QPushButton>("statistics_button")->click();
         click_longest_ns = std::max(click_longest_ns, click.nsecsElapsed());
-        ShownWindow::pump_until([&] { return !tab->counting(); });
+        ShownWindow::pump_until([&] { return !shown.window.session().statistics().counting(); });
         // The layout and painting of what just came in, outside the time of the run.
         state.PauseTiming();
         ShownWindow::settle();
@@ -191,9 +194,9 @@ void statistics_whole_p5_history_in_window(benchmark::State& state) {
     }
     QElapsedTimer refill;
     refill.start();
-    Q_EMIT shown.window.session().statistics_run_changed();
+    Q_EMIT shown.window.session().statistics().views_changed();
     const qint64 refill_ns = refill.nsecsElapsed();
-    ShownWindow::pump_until([&] { return !tab->counting(); });
+    ShownWindow::pump_until([&] { return !shown.window.session().statistics().counting(); });
     state.counters["longest_gui_step_ms"] = static_cast<double>(std::max(click_longest_ns, event_longest_ns)) / 1e6;
     state.counters["click_ms"] = static_cast<double>(click_longest_ns) / 1e6;
     state.counters["longest_event_ms"] = static_cast<double>(event_longest_ns) / 1e6;

@@ -1,54 +1,20 @@
 #include "app/session.h"
 
-#include "common/clock.h"
-#include "draws/draw_download.h"
-#include "draws/import/draw_import.h"
-#include "history/history_file.h"
-#include "validation/chance_comparison.h"
+#include "app/backtest/backtest_state.h"
+#include "app/data/draw_data.h"
+#include "app/statistics/statistics_state.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_run.h"
 
 #include <QDir>
 #include <algorithm>
-#include <cstdio>
 
 namespace dc {
 
 namespace {
 
-// Background problems leave one line on standard output and the program goes on.
-void print_line(const QString& text) {
-    std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
-
 std::size_t index_of(Command command) {
     return static_cast<std::size_t>(command);
-}
-
-std::size_t index_of(LotteryKind kind) {
-    return static_cast<std::size_t>(kind);
-}
-
-// P3 and P5 share their first three digits in most years, so each is checked beside the
-// other; 3D has no partner.
-std::optional<LotteryKind> compared_kind(LotteryKind kind) {
-    switch (kind) {
-    case LotteryKind::P3: return LotteryKind::P5;
-    case LotteryKind::P5: return LotteryKind::P3;
-    case LotteryKind::D3: break;
-    }
-    return std::nullopt;
-}
-
-// The kind's table when it has rows.
-DrawTablePtr rows_of(const DrawSlots& slots, LotteryKind kind) {
-    DrawTablePtr table = slots.get(kind);
-    return table && !table->empty() ? table : nullptr;
-}
-
-QString import_started_status(LotteryKind kind) {
-    return QStringLiteral("正在导入%1数据...").arg(kind_text(kind));
 }
 
 }  // namespace
@@ -71,8 +37,10 @@ bool command_enabled(Command command, const EnablingFacts& facts) {
 
 Session::Session(AppSettings settings, QString data_dir, QObject* parent)
     : QObject(parent), app_settings(std::move(settings)), data_directory(std::move(data_dir)),
-      history_file(QDir(data_directory).filePath(QStringLiteral("statistics_history.json"))),
-      status(QStringLiteral("请先更新数据")) {}
+      draw_data(new DrawData(this)),
+      statistics_state(
+          new StatisticsState(QDir(data_directory).filePath(QStringLiteral("statistics_history.json")), this)),
+      backtest_state(new BacktestState(this)), status(QStringLiteral("请先更新数据")) {}
 
 Session::~Session() = default;
 
@@ -92,69 +60,33 @@ void Session::set_draw_server(const QString& base_url) {
 }
 
 void Session::select_kind(LotteryKind selected) {
-    kind = selected;
-    Q_EMIT kind_selected(kind);
+    draw_data->select_kind(selected);
     check_data_available();
 }
 
 void Session::check_data_available() {
-    facts.kind_has_data = slots->has_data(kind);
+    facts.kind_has_data = draw_data->has_data(draw_data->selected_kind());
     // The check decides both analysis buttons afresh, a back-test still running or not.
     facts.backtest = BacktestStep::None;
     update_enabling({Command::Statistics, Command::Backtest});
 }
 
-void Session::download_started(LotteryKind downloaded) {
-    set_status(download_started_status(downloaded), StatusColour::Blue);
+void Session::loading_started(LotteryKind kind, TableSource source) {
+    set_status(loading_started_status(source, kind), StatusColour::Blue);
 }
 
-void Session::download_failed(LotteryKind downloaded) {
-    set_status(download_failed_status(downloaded), StatusColour::Red);
+void Session::loading_failed(LotteryKind kind, TableSource source) {
+    set_status(loading_failed_status(source, kind), StatusColour::Red);
 }
 
-void Session::download_published(LotteryKind downloaded, std::size_t rows) {
-    table_published(downloaded, download_succeeded_status(downloaded, rows));
-}
-
-void Session::import_started(LotteryKind imported) {
-    set_status(import_started_status(imported), StatusColour::Blue);
-}
-
-void Session::import_failed(LotteryKind imported) {
-    set_status(import_failed_status(imported), StatusColour::Red);
-}
-
-void Session::import_published(LotteryKind imported, std::size_t rows) {
-    table_published(imported, import_succeeded_status(imported, rows));
-}
-
-void Session::table_published(LotteryKind published, const QString& status_text) {
-    Q_EMIT draw_table_published(published);
-    set_status(status_text, StatusColour::Green);
+void Session::table_arrived(LotteryKind kind, DrawTablePtr table, TableSource source) {
+    const std::size_t rows = table ? table->row_count() : 0;
+    draw_data->publish(kind, std::move(table));
+    set_status(loading_succeeded_status(source, kind, rows), StatusColour::Green);
     check_data_available();
     // After the steps the user waits for: what the check finds only changes the text of
     // "数据检查", never the status line or a box.
-    check_draw_data(published);
-    if (const auto partner = compared_kind(published); partner && rows_of(*slots, *partner)) {
-        check_draw_data(*partner);
-    }
-}
-
-const std::optional<DataCheck>& Session::data_check(LotteryKind checked) const {
-    return data_checks[index_of(checked)];
-}
-
-void Session::check_draw_data(LotteryKind checked) {
-    // Each table taken once: a worker may publish another meanwhile.
-    const DrawTablePtr table = rows_of(*slots, checked);
-    const auto partner = compared_kind(checked);
-    const DrawTablePtr other = partner ? rows_of(*slots, *partner) : nullptr;
-    std::optional<DataCheck>& check = data_checks[index_of(checked)];
-    check.reset();
-    if (table) {
-        check = check_draw_table(*table, other.get());
-    }
-    Q_EMIT data_check_changed(checked);
+    draw_data->check_with_partner(kind);
 }
 
 void Session::set_status(const QString& text, StatusColour status_colour) {
@@ -164,19 +96,15 @@ void Session::set_status(const QString& text, StatusColour status_colour) {
 }
 
 void Session::begin_statistics_run() {
-    Q_EMIT statistics_run_started();
+    statistics_state->begin_run();
 }
 
 void Session::finish_statistics_run(std::shared_ptr<const StatisticsRun> run, DrawTablePtr table,
                                     const ReportOptions& options) {
-    statistics_run = std::move(run);
-    statistics_table = std::move(table);
-    Q_EMIT statistics_run_changed();
-    const StatisticsRun& current = *statistics_run;
-    save_to_history(current);
+    statistics_state->set_run(std::move(run), std::move(table));
     facts.statistics_run = true;
     update_enabling({Command::ExportResults, Command::Recommend});
-    Q_EMIT statistics_report_ready(current, format_statistics_output(current, options, local_timestamp()), options);
+    statistics_state->announce_report(options);
 }
 
 void Session::begin_backtest() {
@@ -187,17 +115,13 @@ void Session::begin_backtest() {
 }
 
 void Session::finish_backtest(std::shared_ptr<const ValidationRun> run,
-                              std::shared_ptr<const ChanceComparison> comparison, const QString& report_text) {
+                              std::shared_ptr<const ChanceComparison> comparison) {
     // Current before any control changes, so an export never meets the old run beside
     // the new report.
-    validation_run = std::move(run);
-    chance_comparison = std::move(comparison);
-    Q_EMIT validation_run_changed();
-    Q_EMIT backtest_report_ready(validation_run, report_text);
+    backtest_state->set_run(std::move(run), std::move(comparison));
 }
 
 void Session::backtest_report_in(const ValidationRun& run) {
-    Q_EMIT backtest_report_shown();
     facts.backtest_shown = true;
     update_enabling({Command::ExportBacktest});
     set_status(validation_done_status(run.validation_periods), StatusColour::Green);
@@ -210,22 +134,6 @@ void Session::backtest_failed() {
     set_status(validation_failed_status(), StatusColour::Red);
     facts.backtest = BacktestStep::Ended;
     update_enabling({Command::Backtest});
-}
-
-void Session::load_history() {
-    HistoryLoad load = load_history_file(history_file);
-    history_records = std::move(load.records);
-    if (load.error) {
-        history_records.clear();
-        print_line(QStringLiteral("加载历史记录失败: %1").arg(*load.error));
-    }
-}
-
-void Session::save_to_history(const StatisticsRun& run) const {
-    // A failed save never stops the run; the line on standard output is all it leaves.
-    if (const auto error = append_to_history_file(history_file, make_history_record(run))) {
-        print_line(QStringLiteral("保存历史记录失败: %1").arg(*error));
-    }
 }
 
 }  // namespace dc

@@ -21,13 +21,11 @@ namespace {
 bool write_tab_exports(const StatsArguments& arguments, const DrawTable& table, const StatisticsRun& run) {
     bool all_written = true;
     if (arguments.omission_csv) {
-        const ExportOutcome outcome =
-            export_omission(compute_omission(table, omission_range(run)), *arguments.omission_csv);
+        const ExportOutcome outcome = export_omission(compute_run_omission(table, run), *arguments.omission_csv);
         all_written = !print_refusals(outcome.messages) && all_written;
     }
     if (arguments.indicators_csv) {
-        const ExportOutcome outcome =
-            export_indicators(compute_indicator_report(table, omission_range(run)), *arguments.indicators_csv);
+        const ExportOutcome outcome = export_indicators(compute_run_indicators(table, run), *arguments.indicators_csv);
         all_written = !print_refusals(outcome.messages) && all_written;
     }
     return all_written;

@@ -7,9 +7,9 @@
 
 namespace dc {
 
-// The three published tables, one per kind. A download worker replaces a slot's table
-// whole; readers take the pointer once and keep a consistent table for as long as they
-// hold it, whatever is published later.
+// The three published tables, one per kind. A publication replaces a slot's table whole;
+// readers (workers among them) take the pointer once and keep a consistent table for as
+// long as they hold it, whatever is published later.
 class DrawSlots {
 public:
     DrawTablePtr get(LotteryKind kind) const;

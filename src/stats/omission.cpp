@@ -65,4 +65,8 @@ std::size_t omission_range(const StatisticsRun& run) {
     return run.period_results.empty() ? 0 : static_cast<std::size_t>(run.period_results.smallest().actual_period);
 }
 
+OmissionView compute_run_omission(const DrawTable& table, const StatisticsRun& run) {
+    return compute_omission(table, omission_range(run));
+}
+
 }  // namespace dc

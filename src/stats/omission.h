@@ -59,4 +59,8 @@ OmissionView compute_omission(const DrawTable& table, std::size_t range_rows);
 // The range of a statistics run: the draws its smallest period took, as the charts show.
 std::size_t omission_range(const StatisticsRun& run);
 
+// The omission view of a run's range of the table it was computed from, as the window's
+// tab shows it and the command line writes it.
+OmissionView compute_run_omission(const DrawTable& table, const StatisticsRun& run);
+
 }  // namespace dc

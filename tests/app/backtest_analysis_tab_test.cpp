@@ -27,14 +27,14 @@ namespace {
 class BacktestAnalysisTest : public WindowTest {
 protected:
     void run_backtest(LotteryKind kind, int rows, const QString& entry, bool cold) {
-        window->session().draw_slots()->publish(kind, std::make_shared<const DrawTable>(random_table(kind, rows, 5)));
+        window->session().draws().publish(kind, std::make_shared<const DrawTable>(random_table(kind, rows, 5)));
         control<QRadioButton>(kind == LotteryKind::P5 ? "kind_p5_radio" : "kind_3d_radio")->click();
         control<QLineEdit>("validation_period_entry")->setText(entry);
         control<QCheckBox>("validate_cold_check")->setChecked(cold);
-        const auto before = window->session().current_validation();
+        const auto before = window->session().backtest().current_validation();
         control<QPushButton>("validation_button")->click();
         ASSERT_TRUE(wait_until([&] {
-            return window->session().current_validation() != before &&
+            return window->session().backtest().current_validation() != before &&
                    control<QPushButton>("validation_button")->isEnabled();
         }));
     }
@@ -53,7 +53,7 @@ protected:
 
     // The heading, every cell and every chart line are those of the session's current run.
     void expect_tab_shows_current_run() const {
-        const ChanceComparison expected = compare_with_chance(*window->session().current_validation());
+        const ChanceComparison expected = compare_with_chance(*window->session().backtest().current_validation());
         EXPECT_EQ(control<QLabel>("comparison_heading")->text(), chance_heading(expected));
         const QAbstractItemModel* model = table()->model();
         ASSERT_EQ(model->rowCount(), static_cast<int>(expected.rows.size()));
@@ -84,7 +84,7 @@ TEST_F(BacktestAnalysisTest, EachBacktestRefillsTheTabWithoutBringingItToTheFron
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("回测分析"));
     EXPECT_EQ(table()->accessibleName(), QStringLiteral("回测与随机对比"));
 
-    const ChanceComparison expected = compare_with_chance(*window->session().current_validation());
+    const ChanceComparison expected = compare_with_chance(*window->session().backtest().current_validation());
     EXPECT_EQ(control<QLabel>("comparison_heading")->text(), QStringLiteral("P5\u3000验证150期，计入统计150期"));
     const QAbstractItemModel* model = table()->model();
     ASSERT_EQ(model->rowCount(), 12);
@@ -125,7 +125,7 @@ TEST_F(BacktestAnalysisTest, ATabInViewIsRedrawnAsTheRunBecomesCurrent) {
     bring_tab_to_front();
     // Read the moment the session makes the run current, before the report tab returns.
     int rows_when_current = -1;
-    QObject::connect(&window->session(), &Session::validation_run_changed, window.get(),
+    QObject::connect(&window->session().backtest(), &BacktestState::run_changed, window.get(),
                      [&] { rows_when_current = table()->model()->rowCount(); });
     run_backtest(LotteryKind::D3, 80, QStringLiteral("50"), false);
     EXPECT_EQ(rows_when_current, 6);
@@ -182,7 +182,7 @@ TEST_F(BacktestAnalysisTest, HoveringALineReadsOutItsDrawAndRates) {
     bring_tab_to_front();
     ChanceChart* shown = chart();
     shown->replot();
-    const ChanceComparison expected = compare_with_chance(*window->session().current_validation());
+    const ChanceComparison expected = compare_with_chance(*window->session().backtest().current_validation());
     ASSERT_FALSE(expected.moving_rates.empty());
     const std::vector<MovingRatePoint>& points = expected.moving_rates[0];
     ASSERT_GT(points.size(), 12u);
@@ -228,7 +228,8 @@ TEST_F(BacktestAnalysisTest, TheCsvExportWritesTheCurrentRunWithoutTheTabEverSho
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("成功"));
     QFile file(target + QStringLiteral(".csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), chance_comparison_csv(compare_with_chance(*window->session().current_validation())));
+    EXPECT_EQ(file.readAll(),
+              chance_comparison_csv(compare_with_chance(*window->session().backtest().current_validation())));
 }
 
 TEST_F(BacktestAnalysisTest, TheCsvExportWritesTheTableWhereTheUserChose) {

@@ -56,7 +56,7 @@ protected:
     // Presses "数据检查" for the chosen kind and finds its window.
     DataCheckDialog* open_check() const {
         button("check_button")->click();
-        return check_window(window->session().selected_kind());
+        return check_window(window->session().draws().selected_kind());
     }
 
     DataCheckDialog* check_window(LotteryKind kind) const {
@@ -65,7 +65,7 @@ protected:
 
     // What the button should read for the table now in the kind's slot.
     QString expected_button_text(LotteryKind kind) const {
-        const DrawTablePtr table = window->session().table(kind);
+        const DrawTablePtr table = window->session().draws().table(kind);
         return data_check_button_text(table ? check_draw_table(*table).problem_count() : 0);
     }
 
@@ -79,8 +79,8 @@ TEST_F(DataCheckWindowTest, FindingsChangeOnlyTheButtonNeverTheStatusOrTheBoxes)
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("成功导入 4 条3D数据记录！"));
     EXPECT_EQ(status_text(), QStringLiteral("3D数据导入成功，共4条记录"));
-    ASSERT_TRUE(window->session().data_check(LotteryKind::D3));
-    EXPECT_EQ(window->session().data_check(LotteryKind::D3)->rows, 4u);
+    ASSERT_TRUE(window->session().draws().data_check(LotteryKind::D3));
+    EXPECT_EQ(window->session().draws().data_check(LotteryKind::D3)->rows, 4u);
     EXPECT_EQ(button("check_button")->text(), expected_button_text(LotteryKind::D3));
     EXPECT_EQ(button("check_button")->accessibleName(), button("check_button")->text());
 }
@@ -106,7 +106,7 @@ TEST_F(DataCheckWindowTest, ButtonFollowsTheChosenKindAndItsTable) {
     // A new table for the chosen kind: the button reads its check.
     import(LotteryKind::D3, sample_feed(LotteryKind::D3, whole_issues));
     EXPECT_EQ(button("check_button")->text(), expected_button_text(LotteryKind::D3));
-    EXPECT_EQ(window->session().data_check(LotteryKind::D3)->rows, 3u);
+    EXPECT_EQ(window->session().draws().data_check(LotteryKind::D3)->rows, 3u);
 }
 
 TEST_F(DataCheckWindowTest, WithoutDataTheWindowSaysSo) {
@@ -126,7 +126,7 @@ TEST_F(DataCheckWindowTest, OneWindowPerKindFollowsItsTable) {
 
     // Published while the window is open: its text follows.
     import(LotteryKind::D3, sample_feed(LotteryKind::D3, holed_issues));
-    const std::optional<DataCheck>& check = window->session().data_check(LotteryKind::D3);
+    const std::optional<DataCheck>& check = window->session().draws().data_check(LotteryKind::D3);
     ASSERT_TRUE(check);
     EXPECT_EQ(dialog_3d->text(), data_check_text(*check));
 
@@ -154,15 +154,15 @@ TEST_F(DataCheckWindowTest, P3IsCheckedAgainWhenP5Arrives) {
     }
     QList<LotteryKind> kinds_checked;
     QObject listener;  // ends the connection with the test
-    QObject::connect(&window->session(), &Session::data_check_changed, &listener,
+    QObject::connect(&window->session().draws(), &DrawData::data_check_changed, &listener,
                      [&](LotteryKind kind) { kinds_checked << kind; });
     import(LotteryKind::P5, p5_feed);
 
     EXPECT_TRUE(kinds_checked.contains(LotteryKind::P3));
     EXPECT_TRUE(kinds_checked.contains(LotteryKind::P5));
     EXPECT_FALSE(kinds_checked.contains(LotteryKind::D3));
-    const DrawTablePtr p3 = window->session().table(LotteryKind::P3);
-    const DrawTablePtr p5 = window->session().table(LotteryKind::P5);
+    const DrawTablePtr p3 = window->session().draws().table(LotteryKind::P3);
+    const DrawTablePtr p5 = window->session().draws().table(LotteryKind::P5);
     EXPECT_EQ(dialog_p3->text(), data_check_text(check_draw_table(*p3, p5.get())));
 }
 
@@ -179,8 +179,8 @@ TEST_F(DataCheckWindowTest, ADownloadIsCheckedToo) {
     ASSERT_TRUE(wait_for_boxes_after(dialogs, 0));
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Info);
-    ASSERT_TRUE(window->session().data_check(LotteryKind::D3));
-    EXPECT_EQ(window->session().data_check(LotteryKind::D3)->rows, holed_issues.size());
+    ASSERT_TRUE(window->session().draws().data_check(LotteryKind::D3));
+    EXPECT_EQ(window->session().draws().data_check(LotteryKind::D3)->rows, holed_issues.size());
     EXPECT_EQ(button("check_button")->text(), expected_button_text(LotteryKind::D3));
 }
 

@@ -1,9 +1,11 @@
+#include "draws/kept_draws.h"
 #include "support/draw_fixture.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 #include "support/sample_feed.h"
 #include "window_fixture.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <condition_variable>
@@ -114,8 +116,8 @@ TEST_F(DownloadTest, SuccessShowsStatusThenEnablesThenTellsTheUser) {
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Info);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("成功"));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("成功更新 3 条3D数据记录！"));
-    ASSERT_TRUE(window->session().draw_slots()->has_data(LotteryKind::D3));
-    EXPECT_EQ(window->session().draw_slots()->get(LotteryKind::D3)->row_count(), 3u);
+    ASSERT_TRUE(window->session().draws().has_data(LotteryKind::D3));
+    EXPECT_EQ(window->session().draws().table(LotteryKind::D3)->row_count(), 3u);
     // A download never touches the buttons that only a run can enable.
     EXPECT_FALSE(button("export_button")->isEnabled());
 }
@@ -152,7 +154,7 @@ TEST_F(DownloadTest, DownloadOfAnotherKindChecksOnlyTheSelectedOne) {
     button("update_3d_button")->click();
     ASSERT_TRUE(wait_for_boxes(1));
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Info);
-    EXPECT_TRUE(window->session().draw_slots()->has_data(LotteryKind::D3));
+    EXPECT_TRUE(window->session().draws().has_data(LotteryKind::D3));
     EXPECT_FALSE(button("statistics_button")->isEnabled());
     EXPECT_FALSE(button("validation_button")->isEnabled());
 }
@@ -203,7 +205,7 @@ TEST_P(DownloadFailureTest, ShowsRedStatusThenErrorAndKeepsTheOldTable) {
     });
     use_server(server.base_url());
     const auto earlier = std::make_shared<const DrawTable>(table_of(LotteryKind::P5, {"37012"}));
-    window->session().draw_slots()->publish(LotteryKind::P5, earlier);
+    window->session().draws().publish(LotteryKind::P5, earlier);
     control<QRadioButton>("kind_p5_radio")->click();
     ASSERT_TRUE(button("statistics_button")->isEnabled());
 
@@ -218,7 +220,7 @@ TEST_P(DownloadFailureTest, ShowsRedStatusThenErrorAndKeepsTheOldTable) {
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Error);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("错误"));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("更新P5数据失败：\n") + c.error);
-    EXPECT_EQ(window->session().draw_slots()->get(LotteryKind::P5), earlier);
+    EXPECT_EQ(window->session().draws().table(LotteryKind::P5), earlier);
     // A failure never disables anything.
     EXPECT_TRUE(button("statistics_button")->isEnabled());
     EXPECT_TRUE(button("validation_button")->isEnabled());
@@ -240,7 +242,7 @@ TEST_F(DownloadTest, RefusedConnectionReportsTheClientsDescription) {
     EXPECT_TRUE(dialogs.calls[0].text.startsWith(prefix)) << dialogs.calls[0].text.toStdString();
     EXPECT_GT(dialogs.calls[0].text.size(), prefix.size()) << "the failure's own description follows";
     EXPECT_EQ(status_text(), QStringLiteral("3D数据更新失败"));
-    EXPECT_FALSE(window->session().draw_slots()->get(LotteryKind::D3));
+    EXPECT_FALSE(window->session().draws().table(LotteryKind::D3));
 }
 
 TEST_F(DownloadTest, StalledServerFailsWithinTheWindowsLimits) {
@@ -263,16 +265,16 @@ TEST_F(DownloadTest, AWorkerThatOutlivesItsWindowTouchesNothing) {
     });
     GateOpener opener{gate};
     use_server(server.base_url());
-    const std::shared_ptr<DrawSlots> slots = window->session().draw_slots();
+    const QString kept = kept_feed_path(data_dir.path(), LotteryKind::D3);
 
     button("update_3d_button")->click();
     ASSERT_TRUE(wait_until([&] { return status_text() == QStringLiteral("正在更新3D数据..."); }));
     window.reset();  // as when the window closes mid-download
     gate.open();
 
-    // The worker still publishes into the slots it shares, then its posted steps find
-    // the window gone and do nothing.
-    ASSERT_TRUE(wait_until([&] { return slots->has_data(LotteryKind::D3); }));
+    // The worker still keeps the feed for the next start, then its posted steps find the
+    // window gone and do nothing.
+    ASSERT_TRUE(wait_until([&] { return QFileInfo::exists(kept); }));
     QTest::qWait(200);
     EXPECT_TRUE(dialogs.calls.empty());
 }

@@ -12,7 +12,7 @@ namespace {
 class EnablingRuleTest : public WindowTest {
 protected:
     void publish(LotteryKind kind, const QStringList& draws) {
-        window->session().draw_slots()->publish(kind, std::make_shared<const DrawTable>(table_of(kind, draws)));
+        window->session().draws().publish(kind, std::make_shared<const DrawTable>(table_of(kind, draws)));
     }
 
     void choose(const char* radio) { control<QRadioButton>(radio)->click(); }
@@ -48,16 +48,16 @@ TEST_F(EnablingRuleTest, FollowsTheSelectedKindOnly) {
 TEST_F(EnablingRuleTest, EachKindLooksAtItsOwnSlot) {
     publish(LotteryKind::P5, {"37012"});
     choose("kind_p5_radio");
-    EXPECT_EQ(window->session().selected_kind(), LotteryKind::P5);
+    EXPECT_EQ(window->session().draws().selected_kind(), LotteryKind::P5);
     EXPECT_TRUE(analysis_enabled());
     choose("kind_p3_radio");
-    EXPECT_EQ(window->session().selected_kind(), LotteryKind::P3);
+    EXPECT_EQ(window->session().draws().selected_kind(), LotteryKind::P3);
     EXPECT_FALSE(analysis_enabled());
 }
 
 TEST_F(EnablingRuleTest, ATableWithoutRowsIsNoData) {
-    window->session().draw_slots()->publish(LotteryKind::P3,
-                                            std::make_shared<const DrawTable>(LotteryKind::P3, std::vector<DrawRow>{}));
+    window->session().draws().publish(LotteryKind::P3,
+                                      std::make_shared<const DrawTable>(LotteryKind::P3, std::vector<DrawRow>{}));
     choose("kind_p3_radio");
     EXPECT_FALSE(analysis_enabled());
 }

@@ -41,8 +41,8 @@ class ExportInBackgroundTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->session().draw_slots()->publish(
-            LotteryKind::D3, std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 3)));
+        window->session().draws().publish(LotteryKind::D3,
+                                          std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 3)));
         window->session().check_data_available();
         window->statistics_panel().calculate_results();
         control<QLineEdit>("validation_period_entry")->setText(QStringLiteral("60"));

@@ -18,14 +18,14 @@ class ExportWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->session().draw_slots()->publish(
-            LotteryKind::D3, std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 3)));
+        window->session().draws().publish(LotteryKind::D3,
+                                          std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 3)));
         window->session().check_data_available();
     }
 
     void run_statistics() {
         window->statistics_panel().calculate_results();
-        ASSERT_NE(window->session().current_run().get(), nullptr);
+        ASSERT_NE(window->session().statistics().current_run().get(), nullptr);
     }
 
     QString exports_dir() const { return QDir(data_dir.path()).filePath(QStringLiteral("exports")); }

@@ -80,11 +80,11 @@ TEST_F(ImportTest, SuccessPublishesThenEnablesThenTellsTheUser) {
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Info);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("成功"));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("成功导入 4 条P3数据记录！"));
-    const DrawTablePtr table = window->session().table(LotteryKind::P3);
+    const DrawTablePtr table = window->session().draws().table(LotteryKind::P3);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->row_count(), 4u);
     EXPECT_EQ(table->rows().front().issue(), 2024004) << "newest first, as a download gives";
-    EXPECT_FALSE(window->session().table(LotteryKind::D3)) << "only the chosen kind";
+    EXPECT_FALSE(window->session().draws().table(LotteryKind::D3)) << "only the chosen kind";
     EXPECT_FALSE(button("export_button")->isEnabled()) << "only a run enables its exports";
 }
 
@@ -93,7 +93,7 @@ TEST_F(ImportTest, ImportedTableIsWhatTheSameFeedDownloadedGives) {
     import(write_file(QStringLiteral("3d_asc.txt"), feed));
 
     const DrawTable downloaded = parse_feed_bytes(feed, LotteryKind::D3);
-    const DrawTablePtr imported = window->session().table(LotteryKind::D3);
+    const DrawTablePtr imported = window->session().draws().table(LotteryKind::D3);
     ASSERT_TRUE(imported);
     EXPECT_EQ(feed_text(*imported), feed_text(downloaded));
 }
@@ -113,7 +113,7 @@ class RefusedImportTest : public ImportTest, public ::testing::WithParamInterfac
 TEST_P(RefusedImportTest, ShowsRedStatusThenOneErrorAndKeepsTheOldTable) {
     const RefusedFile& c = GetParam();
     const auto earlier = std::make_shared<const DrawTable>(table_of(LotteryKind::D3, {"370", "125"}));
-    window->session().draw_slots()->publish(LotteryKind::D3, earlier);
+    window->session().draws().publish(LotteryKind::D3, earlier);
     choose("kind_3d_radio");
     ASSERT_TRUE(button("statistics_button")->isEnabled());
     const QString path = c.content ? write_file(QStringLiteral("draws.txt"), *c.content)
@@ -132,7 +132,7 @@ TEST_P(RefusedImportTest, ShowsRedStatusThenOneErrorAndKeepsTheOldTable) {
     const QString prefix = QStringLiteral("导入3D数据失败：\n");
     EXPECT_TRUE(dialogs.calls[0].text.startsWith(prefix)) << dialogs.calls[0].text.toStdString();
     EXPECT_GT(dialogs.calls[0].text.size(), prefix.size()) << "the reason follows";
-    EXPECT_EQ(window->session().table(LotteryKind::D3), earlier);
+    EXPECT_EQ(window->session().draws().table(LotteryKind::D3), earlier);
     EXPECT_TRUE(button("statistics_button")->isEnabled());
     EXPECT_TRUE(button("validation_button")->isEnabled());
 }
@@ -150,7 +150,7 @@ TEST_F(ImportTest, ACancelledPickerChangesNothing) {
     EXPECT_EQ(dialogs.open_pickers.size(), 1u);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(status_text(), QStringLiteral("请先更新数据"));
-    EXPECT_FALSE(window->session().table(LotteryKind::D3));
+    EXPECT_FALSE(window->session().draws().table(LotteryKind::D3));
 }
 
 TEST_F(ImportTest, PickerNamesTheChosenKindAndStartsInTheDrawsFolder) {
@@ -189,7 +189,7 @@ TEST_F(ImportTest, StatusIsBlueWhileTheFileIsReadAndTheWindowKeepsWorking) {
     EXPECT_EQ(status_colour(), QColor(QStringLiteral("blue")));
     EXPECT_TRUE(dialogs.calls.empty());
     choose("kind_p3_radio");
-    EXPECT_EQ(window->session().selected_kind(), LotteryKind::P3);
+    EXPECT_EQ(window->session().draws().selected_kind(), LotteryKind::P3);
 
     QFile writer(pipe);
     ASSERT_TRUE(writer.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include "export/indicator_csv_export.h"
 #include "stats/indicators/indicator_tables.h"
 #include "stats/indicators/sum_distribution.h"
+#include "stats/omission.h"
 #include "support/draw_fixture.h"
 #include "window_fixture.h"
 
@@ -119,7 +120,7 @@ class IndicatorTabTest : public WindowTest {
 protected:
     void run_statistics(LotteryKind kind, int rows) {
         table = std::make_shared<const DrawTable>(random_table(kind, rows, 11));
-        window->session().draw_slots()->publish(kind, table);
+        window->session().draws().publish(kind, table);
         control<QRadioButton>(kind == LotteryKind::P5 ? "kind_p5_radio" : "kind_3d_radio")->click();
         control<QPushButton>("statistics_button")->click();
     }
@@ -211,7 +212,7 @@ TEST_F(IndicatorTabTest, TheCsvExportWritesTheThreeTablesWhereTheUserChose) {
     EXPECT_EQ(dialogs.calls.size(), 2u);
 }
 
-// The tab on a session of its own, its reports counted by a source the test holds back.
+// The tab on a session of its own, its runs' views counted by a source the test holds back.
 class LateReportTest : public ::testing::Test {
 protected:
     // The run of the newest `period` draws of `draws`, made current.
@@ -237,18 +238,22 @@ protected:
 
 TEST_F(LateReportTest, AnOlderRunsReportArrivingLastIsDropped) {
     constexpr std::size_t older_range = 100;
-    IndicatorSource source = [released = older_released, dropped = older_dropped](const DrawTable& draws,
-                                                                                  std::size_t range) {
+    RunViewsSource source = [released = older_released, dropped = older_dropped](const DrawTable& draws,
+                                                                                 const StatisticsRun& run) {
+        const std::size_t range = omission_range(run);
+        auto omission = std::make_shared<const OmissionView>(compute_omission(draws, range));
         if (range != older_range)
-            return std::make_shared<const IndicatorReport>(compute_indicator_report(draws, range));
+            return RunViews{omission, std::make_shared<const IndicatorReport>(compute_indicator_report(draws, range))};
         released.wait();
-        return std::shared_ptr<const IndicatorReport>(new IndicatorReport(compute_indicator_report(draws, range)),
-                                                      [dropped](const IndicatorReport* report) {
-                                                          delete report;
-                                                          *dropped = true;
-                                                      });
+        return RunViews{omission, std::shared_ptr<const IndicatorReport>(
+                                      new IndicatorReport(compute_indicator_report(draws, range)),
+                                      [dropped](const IndicatorReport* report) {
+                                          delete report;
+                                          *dropped = true;
+                                      })};
     };
-    IndicatorTab tab(session, dialogs, source);
+    session.statistics().set_views_source(source);
+    IndicatorTab tab(session, dialogs);
     const auto older = std::make_shared<const DrawTable>(random_table(LotteryKind::P5, 300, 2));
     const auto newer = std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 300, 3));
     finish_run(older, static_cast<int>(older_range));

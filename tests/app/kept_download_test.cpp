@@ -103,8 +103,8 @@ TEST_F(KeptDownloadTest, AFeedThatCannotBeKeptIsOneLineOnStandardErrorAndTheDown
     EXPECT_EQ(dialogs.calls[0].kind, Kind::Info);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("成功更新 3 条3D数据记录！"));
     EXPECT_EQ(status_text(), QStringLiteral("3D数据更新成功，共3条记录"));
-    ASSERT_TRUE(window->session().table(LotteryKind::D3));
-    EXPECT_EQ(window->session().table(LotteryKind::D3)->row_count(), 3u);
+    ASSERT_TRUE(window->session().draws().table(LotteryKind::D3));
+    EXPECT_EQ(window->session().draws().table(LotteryKind::D3)->row_count(), 3u);
     EXPECT_EQ(written.count(u'\n'), 1) << written.toStdString();
     EXPECT_TRUE(written.startsWith(QStringLiteral("保存下载的3D数据失败："))) << written.toStdString();
     EXPECT_TRUE(written.contains(kept("3d_asc.txt"))) << written.toStdString();

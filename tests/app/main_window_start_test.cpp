@@ -79,7 +79,7 @@ TEST_F(StartStateTest, OptionsHaveTheirDefaults) {
         EXPECT_EQ(option->isChecked(), c.checked);
         EXPECT_EQ(option->accessibleName(), QString::fromUtf8(c.label));
     }
-    EXPECT_EQ(window->session().selected_kind(), LotteryKind::D3);
+    EXPECT_EQ(window->session().draws().selected_kind(), LotteryKind::D3);
 }
 
 TEST_F(StartStateTest, EntriesStartWithTheirDefaultsAndSpokenNames) {
@@ -148,7 +148,8 @@ TEST_F(StartStateTest, ResultTabsHasTheResultAreaAndTheChartTab) {
 }
 
 TEST_F(StartStateTest, HistoryFileLivesInTheDataDirectory) {
-    EXPECT_EQ(window->session().history_file_path(), data_dir.filePath(QStringLiteral("statistics_history.json")));
+    EXPECT_EQ(window->session().statistics().history_file_path(),
+              data_dir.filePath(QStringLiteral("statistics_history.json")));
 }
 
 TEST_F(StartStateTest, TickerStripIsBelowThePage) {

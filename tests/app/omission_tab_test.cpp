@@ -26,9 +26,11 @@ class OmissionTabTest : public WindowTest {
 protected:
     void run_statistics(LotteryKind kind, int rows) {
         table = std::make_shared<const DrawTable>(random_table(kind, rows, 9));
-        window->session().draw_slots()->publish(kind, table);
+        window->session().draws().publish(kind, table);
         control<QRadioButton>(kind == LotteryKind::P5 ? "kind_p5_radio" : "kind_3d_radio")->click();
         control<QPushButton>("statistics_button")->click();
+        // The run's views are counted on a worker.
+        ASSERT_TRUE(wait_until([&] { return !window->session().statistics().counting(); }));
     }
 
     QTableView* omission() const { return control<QTableView>("omission_table"); }

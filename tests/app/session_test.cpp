@@ -1,5 +1,9 @@
 #include "app/session.h"
 
+#include "app/backtest/backtest_state.h"
+#include "app/data/draw_data.h"
+#include "app/statistics/statistics_state.h"
+
 #include "history/history_file.h"
 #include "settings/app_settings.h"
 #include "support/draw_fixture.h"
@@ -33,10 +37,11 @@ private:
 
 class SessionTest : public ::testing::Test {
 public:
-    void publish(LotteryKind kind) {
+    static DrawTablePtr table_of_one(LotteryKind kind) {
         const QString draw = QStringLiteral("12345").left(position_count(kind));
-        session.draw_slots()->publish(kind, std::make_shared<const DrawTable>(table_of(kind, {draw})));
+        return std::make_shared<const DrawTable>(table_of(kind, {draw}));
     }
+    void publish(LotteryKind kind) { session.draws().publish(kind, table_of_one(kind)); }
 
     QTemporaryDir data_dir;
     Session session{AppSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}}, data_dir.path()};
@@ -44,7 +49,7 @@ public:
 
 TEST_F(SessionTest, TheDataCheckAsksAboutTheSelectedKindOnly) {
     QSignalSpy enabling(&session, &Session::command_enabling);
-    QSignalSpy kinds(&session, &Session::kind_selected);
+    QSignalSpy kinds(&session.draws(), &DrawData::kind_selected);
     publish(LotteryKind::P3);
     EXPECT_EQ(enabling.size(), 0) << "publishing alone runs no check";
     session.check_data_available();
@@ -88,13 +93,13 @@ TEST_F(SessionTest, TheBacktestButtonFollowsTheLastThatDecidedIt) {
         {"a run's report is in", [run](auto& t) { t.session.backtest_report_in(*run); }, false, true},
         {"a download of 3D ends while P5 is picked",
          [](auto& t) {
-             t.publish(LotteryKind::D3);
-             t.session.download_published(LotteryKind::D3, 1);
+             t.session.table_arrived(LotteryKind::D3, t.table_of_one(LotteryKind::D3), TableSource::Download);
          },
          false, false},
         {"a back-test starts anyway", [](auto& t) { t.session.begin_backtest(); }, false, false},
         {"it fails", [](auto& t) { t.session.backtest_failed(); }, false, true},
-        {"a failed download", [](auto& t) { t.session.download_failed(LotteryKind::P5); }, false, true},
+        {"a failed download", [](auto& t) { t.session.loading_failed(LotteryKind::P5, TableSource::Download); }, false,
+         true},
     };
     FollowedButtons buttons(session);
     for (const Step& step : steps) {
@@ -114,21 +119,21 @@ TEST_F(SessionTest, AStatisticsRunIsKeptSavedEnabledAndReportedInThisOrder) {
 
     QStringList steps;
     QObject context;
-    QObject::connect(&session, &Session::statistics_run_started, &context, [&] { steps << "started"; });
-    QObject::connect(&session, &Session::statistics_run_changed, &context, [&] {
-        steps
-            << QStringLiteral("current, saved: %1").arg(load_history_file(session.history_file_path()).records.size());
+    QObject::connect(&session.statistics(), &StatisticsState::run_started, &context, [&] { steps << "started"; });
+    QObject::connect(&session.statistics(), &StatisticsState::run_changed, &context, [&] {
+        steps << QStringLiteral("current, saved: %1")
+                     .arg(load_history_file(session.statistics().history_file_path()).records.size());
     });
     QObject::connect(&session, &Session::command_enabling, &context, [&](Command command, bool enabled) {
         steps << QStringLiteral("command %1 %2").arg(static_cast<int>(command)).arg(enabled);
     });
-    QObject::connect(&session, &Session::statistics_report_ready, &context,
+    QObject::connect(&session.statistics(), &StatisticsState::report_ready, &context,
                      [&](const StatisticsRun& shown, const QString& report, const ReportOptions& options) {
                          EXPECT_EQ(&shown, run.get());
                          EXPECT_TRUE(report.contains(QStringLiteral("30期")));
                          EXPECT_TRUE(options.show_table);
                          steps << QStringLiteral("report, saved: %1")
-                                      .arg(load_history_file(session.history_file_path()).records.size());
+                                      .arg(load_history_file(session.statistics().history_file_path()).records.size());
                      });
     session.begin_statistics_run();
     ReportOptions options;
@@ -136,9 +141,9 @@ TEST_F(SessionTest, AStatisticsRunIsKeptSavedEnabledAndReportedInThisOrder) {
     session.finish_statistics_run(run, table, options);
 
     EXPECT_EQ(steps, (QStringList{"started", "current, saved: 0", "command 1 1", "command 2 1", "report, saved: 1"}));
-    EXPECT_EQ(session.current_run(), run);
-    EXPECT_EQ(session.current_run_table(), table);
-    EXPECT_TRUE(session.loaded_history().empty()) << "a save leaves the loaded list alone";
+    EXPECT_EQ(session.statistics().current_run(), run);
+    EXPECT_EQ(session.statistics().current_run_table(), table);
+    EXPECT_TRUE(session.statistics().loaded_history().empty()) << "a save leaves the loaded list alone";
 }
 
 TEST_F(SessionTest, ABacktestIsCurrentBeforeItsReportAndItsLastStepsComeAfter) {
@@ -146,13 +151,7 @@ TEST_F(SessionTest, ABacktestIsCurrentBeforeItsReportAndItsLastStepsComeAfter) {
     run->validation_periods = 30;
     QStringList steps;
     QObject context;
-    QObject::connect(&session, &Session::validation_run_changed, &context, [&] { steps << "current"; });
-    QObject::connect(&session, &Session::backtest_report_ready, &context,
-                     [&](std::shared_ptr<const ValidationRun> ready, const QString& report) {
-                         EXPECT_EQ(ready, run);
-                         steps << report;
-                     });
-    QObject::connect(&session, &Session::backtest_report_shown, &context, [&] { steps << "shown"; });
+    QObject::connect(&session.backtest(), &BacktestState::run_changed, &context, [&] { steps << "current"; });
     QObject::connect(&session, &Session::command_enabling, &context, [&](Command command, bool enabled) {
         steps << QStringLiteral("command %1 %2").arg(static_cast<int>(command)).arg(enabled);
     });
@@ -160,18 +159,18 @@ TEST_F(SessionTest, ABacktestIsCurrentBeforeItsReportAndItsLastStepsComeAfter) {
                      [&](const QString& text, StatusColour) { steps << text; });
 
     session.begin_backtest();
-    session.finish_backtest(run, nullptr, QStringLiteral("报告"));
-    EXPECT_EQ(session.current_validation(), run);
+    session.finish_backtest(run, nullptr);
+    EXPECT_EQ(session.backtest().current_validation(), run);
     session.backtest_report_in(*run);
 
-    EXPECT_EQ(steps, (QStringList{"正在进行历史验证，请稍候...", "command 3 0", "current", "报告", "shown",
-                                  "command 4 1", "历史验证完成，共验证30期", "command 3 1"}));
+    EXPECT_EQ(steps, (QStringList{"正在进行历史验证，请稍候...", "command 3 0", "current", "command 4 1",
+                                  "历史验证完成，共验证30期", "command 3 1"}));
 }
 
 TEST_F(SessionTest, ADownloadIsAnnouncedThenShownThenChecked) {
     QStringList steps;
     QObject context;
-    QObject::connect(&session, &Session::draw_table_published, &context,
+    QObject::connect(&session.draws(), &DrawData::draw_table_published, &context,
                      [&](LotteryKind kind) { steps << kind_text(kind); });
     QObject::connect(&session, &Session::status_changed, &context,
                      [&](const QString& text, StatusColour) { steps << text; });
@@ -181,9 +180,8 @@ TEST_F(SessionTest, ADownloadIsAnnouncedThenShownThenChecked) {
     EXPECT_EQ(session.status_text(), QStringLiteral("请先更新数据"));
     EXPECT_EQ(session.status_colour(), StatusColour::Gray);
 
-    session.download_started(LotteryKind::D3);
-    publish(LotteryKind::D3);
-    session.download_published(LotteryKind::D3, 1);
+    session.loading_started(LotteryKind::D3, TableSource::Download);
+    session.table_arrived(LotteryKind::D3, table_of_one(LotteryKind::D3), TableSource::Download);
     EXPECT_EQ(steps,
               (QStringList{"正在更新3D数据...", "3D", "3D数据更新成功，共1条记录", "command 0 1", "command 3 1"}));
     EXPECT_EQ(session.status_colour(), StatusColour::Green);
@@ -191,12 +189,13 @@ TEST_F(SessionTest, ADownloadIsAnnouncedThenShownThenChecked) {
 
 TEST_F(SessionTest, HistoryIsReadOnceAndSavesGoToTheFileOnly) {
     StatisticsRun run;
-    session.save_to_history(run);
-    EXPECT_TRUE(session.loaded_history().empty()) << "a save leaves the loaded list alone";
-    EXPECT_EQ(load_history_file(session.history_file_path()).records.size(), 1u);
+    StatisticsState& statistics = session.statistics();
+    statistics.save_to_history(run);
+    EXPECT_TRUE(statistics.loaded_history().empty()) << "a save leaves the loaded list alone";
+    EXPECT_EQ(load_history_file(statistics.history_file_path()).records.size(), 1u);
 
-    session.load_history();
-    EXPECT_EQ(session.loaded_history().size(), 1u);
+    statistics.load_history();
+    EXPECT_EQ(statistics.loaded_history().size(), 1u);
 }
 
 }  // namespace

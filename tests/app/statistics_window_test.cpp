@@ -19,8 +19,8 @@ namespace {
 class StatisticsWindowTest : public WindowTest {
 protected:
     void publish_3d(int rows = 200) {
-        window->session().draw_slots()->publish(
-            LotteryKind::D3, std::make_shared<const DrawTable>(random_table(LotteryKind::D3, rows, 7)));
+        window->session().draws().publish(LotteryKind::D3,
+                                          std::make_shared<const DrawTable>(random_table(LotteryKind::D3, rows, 7)));
         window->session().check_data_available();
     }
 
@@ -41,7 +41,7 @@ protected:
     QString result() const { return control<QPlainTextEdit>("result_area")->toPlainText(); }
     bool enabled(const char* name) const { return control<QPushButton>(name)->isEnabled(); }
 
-    QString history_path() const { return window->session().history_file_path(); }
+    QString history_path() const { return window->session().statistics().history_file_path(); }
 };
 
 TEST_F(StatisticsWindowTest, WithoutDataTheRunAsksForAnUpdateAndChangesNothing) {
@@ -52,7 +52,7 @@ TEST_F(StatisticsWindowTest, WithoutDataTheRunAsksForAnUpdateAndChangesNothing) 
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Error);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("请先更新3D数据！"));
     EXPECT_EQ(result(), QStringLiteral("typed by the user"));
-    EXPECT_EQ(window->session().current_run().get(), nullptr);
+    EXPECT_EQ(window->session().statistics().current_run().get(), nullptr);
     EXPECT_FALSE(QFile::exists(history_path()));
 }
 
@@ -61,8 +61,8 @@ TEST_F(StatisticsWindowTest, ARunShowsTheReportSavesItsRecordAndEnablesTheExport
     window->statistics_panel().calculate_results();
 
     EXPECT_TRUE(dialogs.calls.empty());
-    ASSERT_NE(window->session().current_run().get(), nullptr);
-    EXPECT_EQ(window->session().current_run().get()->period_results.size(), 4u);
+    ASSERT_NE(window->session().statistics().current_run().get(), nullptr);
+    EXPECT_EQ(window->session().statistics().current_run().get()->period_results.size(), 4u);
     EXPECT_TRUE(result().contains(QStringLiteral("30期")));
     EXPECT_TRUE(enabled("export_button"));
     EXPECT_TRUE(enabled("recommend_button"));
@@ -84,15 +84,15 @@ TEST_F(StatisticsWindowTest, ARefusedCustomPeriodIsReportedBeforeTheOtherPeriods
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("请输入有效的期数！"));
     EXPECT_TRUE(result_while_box_open.isEmpty());
-    ASSERT_NE(window->session().current_run().get(), nullptr);
-    EXPECT_EQ(window->session().current_run().get()->period_results.size(), 1u);
+    ASSERT_NE(window->session().statistics().current_run().get(), nullptr);
+    EXPECT_EQ(window->session().statistics().current_run().get()->period_results.size(), 1u);
     EXPECT_FALSE(result().isEmpty());
 }
 
 TEST_F(StatisticsWindowTest, NoPeriodEmptiesTheAreaButKeepsThePreviousRun) {
     publish_3d();
     window->statistics_panel().calculate_results();
-    const StatisticsRun* first = window->session().current_run().get();
+    const StatisticsRun* first = window->session().statistics().current_run().get();
 
     tick_only({});
     set_custom(QStringLiteral("0"));
@@ -102,7 +102,7 @@ TEST_F(StatisticsWindowTest, NoPeriodEmptiesTheAreaButKeepsThePreviousRun) {
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("自定义期数必须大于0！"));
     EXPECT_EQ(dialogs.calls[1].text, QStringLiteral("请至少选择一种统计期数！"));
     EXPECT_TRUE(result().isEmpty());
-    EXPECT_EQ(window->session().current_run().get(), first);
+    EXPECT_EQ(window->session().statistics().current_run().get(), first);
     EXPECT_EQ(load_history_file(history_path()).records.size(), 1u);
 }
 
@@ -146,9 +146,9 @@ TEST_F(StatisticsWindowTest, TheViewerShowsTheHistoryLoadedAtStart) {
     // Runs after start go to the file only; a new window loads them.
     publish_3d();
     window->statistics_panel().calculate_results();
-    EXPECT_TRUE(window->session().loaded_history().empty());
+    EXPECT_TRUE(window->session().statistics().loaded_history().empty());
     make_window(test_settings());
-    ASSERT_EQ(window->session().loaded_history().size(), 1u);
+    ASSERT_EQ(window->session().statistics().loaded_history().size(), 1u);
     window->statistics_panel().show_history();
     auto* viewer = window->findChild<HistoryViewer*>();
     ASSERT_NE(viewer, nullptr);
@@ -169,11 +169,11 @@ TEST_F(StatisticsWindowTest, AnUnreadableHistoryIsNeitherLoadedNorOverwritten) {
             file.write(broken);
         }
         make_window(test_settings());
-        EXPECT_TRUE(window->session().loaded_history().empty());
+        EXPECT_TRUE(window->session().statistics().loaded_history().empty());
 
         publish_3d();
         window->statistics_panel().calculate_results();
-        ASSERT_NE(window->session().current_run().get(), nullptr);  // the run goes on regardless
+        ASSERT_NE(window->session().statistics().current_run().get(), nullptr);  // the run goes on regardless
         EXPECT_FALSE(result().isEmpty());
         QFile file(history_path());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -114,7 +114,7 @@ protected:
 
     void publish(LotteryKind kind, const QStringList& draws) {
         published = std::make_shared<const DrawTable>(table_of(kind, draws));
-        window->session().draw_slots()->publish(kind, published);
+        window->session().draws().publish(kind, published);
         const char* radio = kind == LotteryKind::D3   ? "kind_3d_radio"
                             : kind == LotteryKind::P3 ? "kind_p3_radio"
                                                       : "kind_p5_radio";
@@ -140,8 +140,8 @@ protected:
 
     // True between the run's first slice of report text and its last step.
     bool report_going_in() const {
-        return window->session().current_validation() != nullptr && !button("validation_button")->isEnabled() &&
-               !result().isEmpty() && result() != sentinel_result;
+        return window->session().backtest().current_validation() != nullptr &&
+               !button("validation_button")->isEnabled() && !result().isEmpty() && result() != sentinel_result;
     }
 
     Snapshot snapshot() const {
@@ -151,7 +151,7 @@ protected:
 
     // The report the current run would have given, stamped with the time the area shows.
     QString expected_report() const {
-        const ValidationRun* run = window->session().current_validation().get();
+        const ValidationRun* run = window->session().backtest().current_validation().get();
         const QString time_line = result().section(u'\n', 1, 1);
         return format_validation_output(run->results, run->kind, run->validation_periods, run->validate_cold,
                                         time_line.mid(QStringLiteral("验证时间：").size()));
@@ -201,7 +201,7 @@ TEST_F(ValidationWindowTest, ARefusedRequestShowsItsErrorAndStartsNothing) {
         EXPECT_EQ(boxes.calls[0].text, QString::fromUtf8(c.message));
         EXPECT_TRUE(recorder.seen.empty()) << "a worker posted steps";
         EXPECT_EQ(snapshot(), state(sentinel_status, "gray", true, false, true));
-        EXPECT_EQ(window->session().current_validation().get(), nullptr);
+        EXPECT_EQ(window->session().backtest().current_validation().get(), nullptr);
     }
 }
 
@@ -220,8 +220,8 @@ TEST_F(ValidationWindowTest, WithoutRowsForTheSelectedKindTheRunAsksForAnUpdate)
         SCOPED_TRACE(c.message);
         boxes.calls.clear();
         if (c.empty_table) {
-            window->session().draw_slots()->publish(c.kind,
-                                                    std::make_shared<const DrawTable>(c.kind, std::vector<DrawRow>{}));
+            window->session().draws().publish(c.kind,
+                                              std::make_shared<const DrawTable>(c.kind, std::vector<DrawRow>{}));
         }
         control<QRadioButton>(c.radio)->click();
         EXPECT_FALSE(button("validation_button")->isEnabled());
@@ -232,7 +232,7 @@ TEST_F(ValidationWindowTest, WithoutRowsForTheSelectedKindTheRunAsksForAnUpdate)
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("错误"));
         EXPECT_EQ(boxes.calls[0].text, QString::fromUtf8(c.message));
         EXPECT_EQ(status_text(), sentinel_status);
-        EXPECT_EQ(window->session().current_validation().get(), nullptr);
+        EXPECT_EQ(window->session().backtest().current_validation().get(), nullptr);
     }
 }
 
@@ -266,8 +266,8 @@ TEST_F(ValidationWindowTest, ARequestBeyondTheTableIsCappedAfterAWarning) {
         } else {
             EXPECT_TRUE(boxes.calls.empty());
         }
-        ASSERT_NE(window->session().current_validation().get(), nullptr);
-        EXPECT_EQ(window->session().current_validation().get()->validation_periods, c.periods);
+        ASSERT_NE(window->session().backtest().current_validation().get(), nullptr);
+        EXPECT_EQ(window->session().backtest().current_validation().get()->validation_periods, c.periods);
         EXPECT_EQ(status_text(), QStringLiteral("历史验证完成，共验证%1期").arg(c.periods));
         EXPECT_TRUE(result().contains(QStringLiteral("验证期数：%1期（从最新期开始往前验证）").arg(c.periods)));
     }
@@ -307,7 +307,7 @@ TEST_F(ValidationWindowTest, ASuccessfulRunShowsItsReportAndEnablesTheExportInOr
         EXPECT_EQ(recorder.seen, expected);
         EXPECT_TRUE(boxes.calls.empty());
 
-        const ValidationRun* run = window->session().current_validation().get();
+        const ValidationRun* run = window->session().backtest().current_validation().get();
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(run->kind, c.kind);
         EXPECT_EQ(run->validation_periods, c.periods);
@@ -363,11 +363,11 @@ TEST_F(ValidationWindowTest, AFailedRunReportsTheDrawAndKeepsThePreviousRun) {
         EXPECT_TRUE(boxes.calls[0].text.contains(bad_issue)) << "the description names the draw";
         EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("十位")));
         if (had_run) {
-            ASSERT_NE(window->session().current_validation().get(), nullptr);
-            EXPECT_EQ(window->session().current_validation().get()->validation_periods, 10);
+            ASSERT_NE(window->session().backtest().current_validation().get(), nullptr);
+            EXPECT_EQ(window->session().backtest().current_validation().get()->validation_periods, 10);
             EXPECT_EQ(result(), *report_of_success);
         } else {
-            EXPECT_EQ(window->session().current_validation().get(), nullptr);
+            EXPECT_EQ(window->session().backtest().current_validation().get(), nullptr);
             EXPECT_EQ(result(), sentinel_result);
         }
     }
@@ -406,9 +406,10 @@ TEST_F(ValidationWindowTest, AnExportDuringTheInsertionWritesTheWholeReport) {
     for (const auto& export_now : exports) {
         QDir(exports_dir()).removeRecursively();
         run_and_wait();  // an earlier run to replace
-        const auto earlier = window->session().current_validation();
+        const auto earlier = window->session().backtest().current_validation();
         button("validation_button")->click();
-        ASSERT_TRUE(step_until([&] { return window->session().current_validation() != earlier && report_going_in(); }));
+        ASSERT_TRUE(step_until(
+            [&] { return window->session().backtest().current_validation() != earlier && report_going_in(); }));
         const qsizetype shown = result().size();
 
         const std::size_t boxes_shown = boxes.calls.size();
@@ -440,7 +441,7 @@ TEST_F(ValidationWindowTest, TheRunThatFinishesLastLeavesItsReport) {
     request(QStringLiteral("30"), false);
     button("validation_button")->click();
     ASSERT_TRUE(wait_until([&] {
-        return run_over() && window->session().current_validation().get()->validation_periods == 30 &&
+        return run_over() && window->session().backtest().current_validation().get()->validation_periods == 30 &&
                status_text() == QStringLiteral("历史验证完成，共验证30期");
     }));
     QTest::qWait(50);
@@ -542,7 +543,7 @@ TEST_F(ValidationExportTest, AFileThatCannotBeWrittenGivesAnErrorAndChangesNothi
     QFile blocker(target(QStringLiteral("普通文件")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const ValidationRun* run = window->session().current_validation().get();
+    const ValidationRun* run = window->session().backtest().current_validation().get();
     const QString report = result();
     boxes.save_file_answers.push_back(target(QStringLiteral("普通文件/验证.xlsx")));
     button("export_validation_button")->click();
@@ -553,7 +554,7 @@ TEST_F(ValidationExportTest, AFileThatCannotBeWrittenGivesAnErrorAndChangesNothi
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("错误"));
     EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("导出失败：\n")));
     EXPECT_GT(boxes.calls[0].text.size(), QStringLiteral("导出失败：\n").size()) << "with the reason";
-    EXPECT_EQ(window->session().current_validation().get(), run);
+    EXPECT_EQ(window->session().backtest().current_validation().get(), run);
     EXPECT_EQ(result(), report);
     EXPECT_TRUE(button("export_validation_button")->isEnabled());
     EXPECT_EQ(status_text(), QStringLiteral("历史验证完成，共验证30期"));

@@ -157,8 +157,8 @@ TEST_F(PageWheelTest, ASidewaysTurnOverTheResultAreaScrollsItsLongLinesOnly) {
 // The charts tab shows about one chart at a time: the wheel goes through its charts
 // first, and moves the page only once they are at an end.
 TEST_F(PageWheelTest, OverTheChartsTheWheelScrollsTheChartsBeforeThePage) {
-    window->session().draw_slots()->publish(LotteryKind::P5,
-                                            std::make_shared<const DrawTable>(random_table(LotteryKind::P5, 120, 3)));
+    window->session().draws().publish(LotteryKind::P5,
+                                      std::make_shared<const DrawTable>(random_table(LotteryKind::P5, 120, 3)));
     control<QRadioButton>("kind_p5_radio")->click();
     control<QCheckBox>("show_table_check")->setChecked(true);
     window->statistics_panel().calculate_results();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/backtest/backtest_state.h"
 #include "app/backtest/validation_panel.h"
+#include "app/data/draw_data.h"
 #include "app/session.h"
 #include "app/statistics/indicator_tab.h"
 #include "app/statistics/statistics_exports.h"
 #include "app/statistics/statistics_panel.h"
+#include "app/statistics/statistics_state.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "fake_dialogs.h"
@@ -50,11 +53,10 @@ protected:
 
     void TearDown() override { wait_for_indicator_workers(); }
 
-    // The tab "指标检验" counts every statistics run's report on a worker; one still out
-    // when a test ends would post into the event loop of the next.
+    // Every statistics run's views are counted on a worker; one still out when a test
+    // ends would post into the event loop of the next.
     void wait_for_indicator_workers() const {
-        const auto* tab = window ? window->findChild<IndicatorTab*>() : nullptr;
-        EXPECT_TRUE(!tab || wait_until([&] { return !tab->counting(); }));
+        EXPECT_TRUE(!window || wait_until([&] { return !window->session().statistics().counting(); }));
     }
 
     void make_window(const AppSettings& settings) {

@@ -33,14 +33,14 @@ class ExportFaultTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->session().draw_slots()->publish(
-            LotteryKind::D3, std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 5)));
+        window->session().draws().publish(LotteryKind::D3,
+                                          std::make_shared<const DrawTable>(random_table(LotteryKind::D3, 120, 5)));
         window->session().check_data_available();
         window->statistics_panel().calculate_results();
-        ASSERT_NE(window->session().current_run().get(), nullptr);
-        stats_run = window->session().current_run().get();
+        ASSERT_NE(window->session().statistics().current_run().get(), nullptr);
+        stats_run = window->session().statistics().current_run().get();
         result = control<QPlainTextEdit>("result_area")->toPlainText();
-        history = read_all(window->session().history_file_path());
+        history = read_all(window->session().statistics().history_file_path());
     }
 
     QString exports_dir() const { return QDir(data_dir.path()).filePath(QStringLiteral("exports")); }
@@ -60,11 +60,11 @@ protected:
 
     // Nothing the window held is lost by a failed export.
     void expect_nothing_else_lost() {
-        EXPECT_EQ(window->session().current_run().get(), stats_run);
+        EXPECT_EQ(window->session().statistics().current_run().get(), stats_run);
         EXPECT_EQ(control<QPlainTextEdit>("result_area")->toPlainText(), result);
         EXPECT_TRUE(control<QPushButton>("export_button")->isEnabled());
         EXPECT_TRUE(control<QPushButton>("statistics_button")->isEnabled());
-        EXPECT_EQ(read_all(window->session().history_file_path()), history);
+        EXPECT_EQ(read_all(window->session().statistics().history_file_path()), history);
     }
 
     const StatisticsRun* stats_run = nullptr;

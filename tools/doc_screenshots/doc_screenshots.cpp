@@ -8,12 +8,15 @@
 
 #include "result_tab_pictures.h"
 
+#include "app/backtest/backtest_state.h"
 #include "app/backtest/validation_panel.h"
 #include "app/data/data_check_dialog.h"
+#include "app/data/draw_data.h"
 #include "app/data/settings_dialog.h"
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/statistics/statistics_panel.h"
+#include "app/statistics/statistics_state.h"
 #include "app/support/app_fonts.h"
 #include "app/support/chinese_translations.h"
 #include "app/support/compass_application.h"
@@ -46,7 +49,7 @@ namespace {
 void publish_demo_tables(dc::MainWindow& window) {
     for (dc::LotteryKind kind : dc::all_lottery_kinds) {
         const std::string feed = demo::make_feed(demo::kinds[static_cast<std::size_t>(kind)]);
-        window.session().draw_slots()->publish(
+        window.session().draws().publish(
             kind, std::make_shared<const dc::DrawTable>(dc::parse_feed(QString::fromStdString(feed), kind)));
     }
     window.session().check_data_available();
@@ -228,7 +231,7 @@ int main(int argc, char* argv[]) {
     }
     publish_demo_tables(window);
     window.session().set_status(QStringLiteral("3D数据更新成功，共%1条记录")
-                                    .arg(window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count()),
+                                    .arg(window.session().draws().table(dc::LotteryKind::D3)->row_count()),
                                 dc::StatusColour::Green);
     QTest::qWait(300);
     bool ok = save(window.grab(), out, "main_window.png");

@@ -1,9 +1,12 @@
 #include "result_tab_pictures.h"
 
 #include "app/backtest/backtest_analysis_tab.h"
+#include "app/backtest/backtest_state.h"
+#include "app/data/draw_data.h"
 #include "app/session.h"
 #include "app/statistics/indicator_tab.h"
 #include "app/statistics/omission_tab.h"
+#include "app/statistics/statistics_state.h"
 #include "app/statistics/trend_chart_view.h"
 #include "app/statistics/trend_chart_window.h"
 #include "app/window/main_window.h"
@@ -26,13 +29,13 @@ namespace doc {
 // its table also goes to standard output.
 QPixmap backtest_analysis_of(dc::MainWindow& window) {
     window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
-    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::P5)->row_count();
+    const auto rows = window.session().draws().table(dc::LotteryKind::P5)->row_count();
     window.findChild<QLineEdit*>(QStringLiteral("validation_period_entry"))->setText(QString::number(rows));
     window.findChild<QCheckBox*>(QStringLiteral("validate_cold_check"))->setChecked(true);
     window.findChild<QPushButton*>(QStringLiteral("validation_button"))->click();
     const bool finished = QTest::qWaitFor(
         [&] {
-            return window.session().current_validation() != nullptr &&
+            return window.session().backtest().current_validation() != nullptr &&
                    window.findChild<QPushButton*>(QStringLiteral("validation_button"))->isEnabled();
         },
         60000);
@@ -56,13 +59,19 @@ QPixmap backtest_analysis_of(dc::MainWindow& window) {
     return content->grab();
 }
 
+// "开始统计", then the wait for the run's views, which are counted on a worker.
+bool run_statistics_and_wait(dc::MainWindow& window) {
+    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    return QTest::qWaitFor([&] { return !window.session().statistics().counting(); }, 60000);
+}
+
 // A P5 run over the newest 100 draws, then the tab "遗漏走势" in a taller window.
 QPixmap omission_of(dc::MainWindow& window) {
     window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
     for (const char* period : {"period_30_check", "period_300_check", "period_1000_check"})
         window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
     window.findChild<QCheckBox*>(QStringLiteral("period_100_check"))->setChecked(true);
-    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    run_statistics_and_wait(window);
     window.resize(1180, 1000);
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("result_tabs"));
     tabs->setCurrentWidget(window.findChild<dc::OmissionTab*>());
@@ -79,7 +88,7 @@ QPixmap zoomed_trend_of(dc::MainWindow& window) {
     window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
     window.findChild<QCheckBox*>(QStringLiteral("period_100_check"))->setChecked(false);
     window.findChild<QCheckBox*>(QStringLiteral("period_30_check"))->setChecked(true);
-    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
+    run_statistics_and_wait(window);
     window.findChild<QPushButton*>(QStringLiteral("zoom_trend_button"))->click();
     dc::TrendChartWindow* zoomed = window.findChild<dc::OmissionTab*>()->zoomed_trend();
     QTest::qWait(300);
@@ -99,12 +108,11 @@ QPixmap indicators_of(dc::MainWindow& window) {
     window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
     for (const char* period : {"period_30_check", "period_100_check", "period_300_check", "period_1000_check"})
         window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(false);
-    const auto rows = window.session().draw_slots()->get(dc::LotteryKind::D3)->row_count();
+    const auto rows = window.session().draws().table(dc::LotteryKind::D3)->row_count();
     window.findChild<QCheckBox*>(QStringLiteral("custom_period_check"))->setChecked(true);
     window.findChild<QLineEdit*>(QStringLiteral("custom_period_entry"))->setText(QString::number(rows));
-    window.findChild<QPushButton*>(QStringLiteral("statistics_button"))->click();
     auto* tab = window.findChild<dc::IndicatorTab*>();
-    if (!QTest::qWaitFor([&] { return !tab->counting(); }, 60000)) {
+    if (!run_statistics_and_wait(window)) {
         std::fprintf(stderr, "the indicator report did not come within a minute\n");
         return {};
     }

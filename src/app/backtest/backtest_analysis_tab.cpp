@@ -1,5 +1,6 @@
 #include "app/backtest/backtest_analysis_tab.h"
 
+#include "app/backtest/backtest_state.h"
 #include "app/backtest/chance_chart.h"
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
@@ -77,20 +78,20 @@ BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWi
     column->addWidget(make_row({export_button}, true));
     setWidget(content);
 
-    connect(&session, &Session::validation_run_changed, this, &BacktestAnalysisTab::take_current_run);
+    connect(&session.backtest(), &BacktestState::run_changed, this, &BacktestAnalysisTab::take_current_run);
 }
 
 BacktestAnalysisTab::~BacktestAnalysisTab() = default;
 
 const ChanceComparison* BacktestAnalysisTab::comparison() const {
-    return session.current_comparison().get();
+    return session.backtest().current_comparison().get();
 }
 
 void BacktestAnalysisTab::take_current_run() {
     // Computed with the run on the back-test's worker; nothing to do without it.
-    if (!session.current_comparison())
+    if (!session.backtest().current_comparison())
         return;
-    pending = session.current_comparison();
+    pending = session.backtest().current_comparison();
     // The export reads the session, not the table, so it is ready before the tab is drawn.
     export_button->setEnabled(true);
     if (isVisible())
@@ -122,7 +123,7 @@ void BacktestAnalysisTab::show_pending_run() {
 
 void BacktestAnalysisTab::export_comparison() {
     // The comparison on show when the button was pressed, whatever finishes meanwhile.
-    const std::shared_ptr<const ChanceComparison> comparison = session.current_comparison();
+    const std::shared_ptr<const ChanceComparison> comparison = session.backtest().current_comparison();
     if (!comparison)
         return;
     export_csv_with_picker(

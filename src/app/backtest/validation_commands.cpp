@@ -1,7 +1,10 @@
+#include "app/backtest/backtest_state.h"
 #include "app/backtest/validation_panel.h"
+#include "app/data/draw_data.h"
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/views/background_export.h"
+#include "app/views/result_tabs.h"
 #include "common/background_task.h"
 #include "common/compass_error.h"
 #include "export/validation_export.h"
@@ -30,9 +33,9 @@ struct BacktestResult {
 }  // namespace
 
 void ValidationPanel::start_historical_validation() {
-    const LotteryKind kind = session.selected_kind();
+    const LotteryKind kind = session.draws().selected_kind();
     // The worker keeps this table, whatever a download publishes during the run.
-    DrawTablePtr table = session.table(kind);
+    DrawTablePtr table = session.draws().table(kind);
     const ValidationRequestCheck check =
         check_validation_request(kind, table ? table->row_count() : 0, validation_period_entry->text());
     if (!check.accepted()) {
@@ -66,11 +69,19 @@ void ValidationPanel::start_backtest(DrawTablePtr table, LotteryKind kind, std::
         this,
         [this](const BacktestResult& result) {
             if (result.outcome.run) {
-                session.finish_backtest(result.outcome.run, result.outcome.comparison, result.outcome.report_text);
+                show_backtest(result.outcome);
             } else {
                 show_failure(result.failure);
             }
         });
+}
+
+void ValidationPanel::show_backtest(const BacktestOutcome& outcome) {
+    session.finish_backtest(outcome.run, outcome.comparison);
+    results.insert_report(outcome.report_text, [this, run = outcome.run] {
+        results.show_first_tab();
+        session.backtest_report_in(*run);
+    });
 }
 
 void ValidationPanel::show_failure(const QString& description) {
@@ -82,7 +93,7 @@ void ValidationPanel::export_validation_results() {
     // The picker and the write on the worker both let the event loop run; a back-test
     // finishing meanwhile must not change which run is written under the name proposed
     // for this one.
-    const std::shared_ptr<const ValidationRun> run = session.current_validation();
+    const std::shared_ptr<const ValidationRun> run = session.backtest().current_validation();
     if (!run) {
         dialogs.warning(window(), QStringLiteral("警告"), no_validation_run_warning());
         return;

@@ -41,8 +41,8 @@ QLabel* make_note() {
 
 }  // namespace
 
-ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, QWidget* parent)
-    : QGroupBox(QStringLiteral("历史验证功能"), parent), session(session), dialogs(dialogs) {
+ValidationPanel::ValidationPanel(Session& session, Dialogs& dialogs, ResultTabs& results, QWidget* parent)
+    : QGroupBox(QStringLiteral("历史验证功能"), parent), session(session), dialogs(dialogs), results(results) {
     setObjectName(QStringLiteral("validation_group"));
     auto* column = make_column(this, group_margin);
 

@@ -1,7 +1,7 @@
 #include "app/data/data_check_windows.h"
 
 #include "app/data/data_check_dialog.h"
-#include "app/session.h"
+#include "app/data/draw_data.h"
 
 namespace dc {
 
@@ -17,8 +17,8 @@ QString no_data_text(LotteryKind kind) {
 
 }  // namespace
 
-DataCheckWindows::DataCheckWindows(Session& session, QWidget* owner) : QObject(owner), session(session), owner(owner) {
-    connect(&session, &Session::data_check_changed, this, &DataCheckWindows::refresh);
+DataCheckWindows::DataCheckWindows(DrawData& draws, QWidget* owner) : QObject(owner), draws(draws), owner(owner) {
+    connect(&draws, &DrawData::data_check_changed, this, &DataCheckWindows::refresh);
 }
 
 DataCheckDialog* DataCheckWindows::dialog(LotteryKind kind) const {
@@ -31,7 +31,7 @@ void DataCheckWindows::show_check(LotteryKind kind) {
         window = new DataCheckDialog(kind, owner->window());
     }
     // A table may have come by other means since the last check; checking is cheap.
-    session.check_draw_data(kind);
+    draws.check_draw_data(kind);
     window->show();
     window->raise();
     window->activateWindow();
@@ -42,7 +42,7 @@ void DataCheckWindows::refresh(LotteryKind kind) {
     if (window == nullptr) {
         return;
     }
-    const std::optional<DataCheck>& check = session.data_check(kind);
+    const std::optional<DataCheck>& check = draws.data_check(kind);
     window->show_text(check ? data_check_text(*check) : no_data_text(kind));
 }
 

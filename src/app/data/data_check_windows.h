@@ -11,7 +11,7 @@ class QWidget;
 namespace dc {
 
 class DataCheckDialog;
-class Session;
+class DrawData;
 
 // The "数据检查" windows, at most one per kind, each made on first use and kept for the
 // next. An open window follows its kind's check as tables are published.
@@ -20,7 +20,7 @@ class DataCheckWindows : public QObject {
 
 public:
     // The windows belong to the window that holds `owner`.
-    DataCheckWindows(Session& session, QWidget* owner);
+    DataCheckWindows(DrawData& draws, QWidget* owner);
 
     // Checks the kind's table as it is now and shows the result in its window, opened or
     // brought to the front.
@@ -31,7 +31,7 @@ public:
 private:
     void refresh(LotteryKind kind);
 
-    Session& session;
+    DrawData& draws;
     QWidget* owner;
     std::array<QPointer<DataCheckDialog>, all_lottery_kinds.size()> windows;
 };

@@ -1,6 +1,7 @@
 #include "app/data/update_panel.h"
 
 #include "app/data/data_check_windows.h"
+#include "app/data/draw_data.h"
 #include "app/data/settings_dialog.h"
 #include "app/dialogs/dialogs.h"
 #include "app/support/widget_helpers.h"
@@ -33,19 +34,18 @@ QColor status_colour_value(StatusColour colour) {
     return {};
 }
 
-// The worker's whole job. It publishes the table itself, so a download finishing after
-// the window closed still leaves its table in the slots it shares. Only a feed that
-// parsed is kept, so a server's error page never replaces yesterday's draws.
-TableResult download(const DownloadSettings& settings, DrawSlots& slots, const QString& data_dir, LotteryKind kind) {
+// The worker's whole job: the table, and the feed kept in the data directory. The feed
+// is kept here, so a download finishing after the window closed still leaves it for the
+// next start. Only a feed that parsed is kept, so a server's error page never replaces
+// yesterday's draws.
+TableResult download(const DownloadSettings& settings, const QString& data_dir, LotteryKind kind) {
     try {
         const QByteArray feed = download_feed(settings, kind);
         auto table = std::make_shared<const DrawTable>(parse_feed_bytes(feed, kind));
-        const std::size_t rows = table->row_count();
-        slots.publish(kind, std::move(table));
         keep_downloaded_feed(data_dir, kind, feed);
-        return {kind, rows, std::nullopt};
+        return {kind, std::move(table), std::nullopt};
     } catch (...) {
-        return {kind, 0, current_failure_description()};
+        return {kind, nullptr, current_failure_description()};
     }
 }
 
@@ -67,9 +67,9 @@ UpdatePanel::UpdatePanel(Session& session, Dialogs& dialogs, QWidget* parent)
     connect(&session, &Session::status_changed, this, &UpdatePanel::show_status);
     show_status(session.status_text(), session.status_colour());
 
-    check_windows = new DataCheckWindows(session, this);
-    connect(&session, &Session::kind_selected, this, &UpdatePanel::show_check_count);
-    connect(&session, &Session::data_check_changed, this, &UpdatePanel::show_check_count);
+    check_windows = new DataCheckWindows(session.draws(), this);
+    connect(&session.draws(), &DrawData::kind_selected, this, &UpdatePanel::show_check_count);
+    connect(&session.draws(), &DrawData::data_check_changed, this, &UpdatePanel::show_check_count);
 }
 
 QWidget* UpdatePanel::make_download_row() {
@@ -102,19 +102,18 @@ void UpdatePanel::show_status(const QString& text, StatusColour colour) {
 }
 
 void UpdatePanel::update_data(LotteryKind kind) {
-    session.download_started(kind);
+    session.loading_started(kind, TableSource::Download);
     const DownloadSettings settings{session.settings().draw_server_base_url, session.fetch_limits()};
     try {
         start_download(settings, kind);
     } catch (const std::system_error& error) {
         // No thread to download with: this download fails like any other.
-        show_outcome({kind, 0, QString::fromLocal8Bit(error.what())});
+        show_outcome({kind, nullptr, QString::fromLocal8Bit(error.what())});
     }
 }
 
 void UpdatePanel::start_download(const DownloadSettings& settings, LotteryKind kind) {
-    run_in_background([settings, slots = session.draw_slots(), data_dir = session.data_dir(),
-                       kind] { return download(settings, *slots, data_dir, kind); },
+    run_in_background([settings, data_dir = session.data_dir(), kind] { return download(settings, data_dir, kind); },
                       this, [this](const TableResult& result) { show_outcome(result); });
 }
 
@@ -122,12 +121,13 @@ void UpdatePanel::show_outcome(const TableResult& result) {
     // The session's steps (the status line, and after a success the buttons), then the
     // box over them.
     if (result.failure) {
-        session.download_failed(result.kind);
+        session.loading_failed(result.kind, TableSource::Download);
         dialogs.error(window(), QStringLiteral("错误"), download_failed_message(result.kind, *result.failure));
         return;
     }
-    session.download_published(result.kind, result.rows);
-    dialogs.info(window(), QStringLiteral("成功"), download_succeeded_message(result.kind, result.rows));
+    const std::size_t rows = result.table->row_count();
+    session.table_arrived(result.kind, result.table, TableSource::Download);
+    dialogs.info(window(), QStringLiteral("成功"), download_succeeded_message(result.kind, rows));
 }
 
 void UpdatePanel::update_all_data() {
@@ -137,11 +137,11 @@ void UpdatePanel::update_all_data() {
 }
 
 void UpdatePanel::show_data_check() {
-    check_windows->show_check(session.selected_kind());
+    check_windows->show_check(session.draws().selected_kind());
 }
 
 void UpdatePanel::show_check_count() {
-    const std::optional<DataCheck>& check = session.data_check(session.selected_kind());
+    const std::optional<DataCheck>& check = session.draws().data_check(session.draws().selected_kind());
     const QString text = data_check_button_text(check ? check->problem_count() : 0);
     check_button->setText(text);
     check_button->setAccessibleName(text);

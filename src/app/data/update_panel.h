@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "draws/draw_table.h"
 #include "draws/lottery_kind.h"
 
 #include <QGroupBox>
@@ -18,11 +19,10 @@ class Dialogs;
 class SettingsDialog;
 struct DownloadSettings;
 
-// What one download or import hands back to the window. The table itself is already
-// published into the slots by then.
+// What one download or import hands back to the window: the table read, or the failure.
 struct TableResult {
     LotteryKind kind = LotteryKind::D3;
-    std::size_t rows = 0;
+    DrawTablePtr table;
     std::optional<QString> failure;
 };
 

@@ -2,12 +2,12 @@
 
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
+#include "app/statistics/statistics_state.h"
 #include "app/statistics/sum_chart.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/csv_export_flow.h"
 #include "app/views/text_rows_model.h"
-#include "common/background_task.h"
 #include "export/indicator_csv_export.h"
 #include "stats/indicators/indicator_tables.h"
 #include "stats/indicators/sum_distribution.h"
@@ -20,12 +20,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <system_error>
 
 namespace dc {
 
-// Everything the tab shows of one run, made on the worker so the GUI thread only hands
-// it to the views.
+// Everything the tab shows of one run's report.
 struct IndicatorPage {
     std::shared_ptr<const IndicatorReport> report;
     QString heading;
@@ -43,10 +41,6 @@ constexpr int row_gap = 6;
 constexpr int value_rows_in_view = 12;
 // A few pixels beyond the columns, so the last header never touches the scroll bar.
 constexpr int fit_slack = 4;
-
-std::shared_ptr<const IndicatorReport> count_report(const DrawTable& table, std::size_t range_rows) {
-    return std::make_shared<const IndicatorReport>(compute_indicator_report(table, range_rows));
-}
 
 IndicatorPage make_page(std::shared_ptr<const IndicatorReport> report) {
     IndicatorPage page;
@@ -89,8 +83,8 @@ QLabel* make_label(const QString& text, const QString& name, const QFont& font) 
 
 }  // namespace
 
-IndicatorTab::IndicatorTab(Session& session, Dialogs& dialogs, IndicatorSource source, QWidget* parent)
-    : QScrollArea(parent), session(session), dialogs(dialogs), source(source ? std::move(source) : count_report) {
+IndicatorTab::IndicatorTab(Session& session, Dialogs& dialogs, QWidget* parent)
+    : QScrollArea(parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("indicator_tab"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -130,30 +124,14 @@ IndicatorTab::IndicatorTab(Session& session, Dialogs& dialogs, IndicatorSource s
     column->addWidget(make_row({export_button}, true));
     setWidget(content);
 
-    connect(&session, &Session::statistics_run_changed, this, &IndicatorTab::count_current_run);
+    connect(&session.statistics(), &StatisticsState::views_changed, this, &IndicatorTab::show_current_report);
 }
 
 IndicatorTab::~IndicatorTab() = default;
 
-void IndicatorTab::count_current_run() {
-    const auto run = session.current_run();
-    const DrawTablePtr table = session.current_run_table();
-    if (!run || !table)
-        return;
-    const std::uint64_t counted = ++generation;
-    auto count = [source = source, table, range = omission_range(*run)] { return make_page(source(*table, range)); };
-    try {
-        run_in_background(count, this, [this, counted](const IndicatorPage& page) {
-            --workers_out;
-            // A newer run is being counted: this one's report is stale.
-            if (counted == generation)
-                show_page(page);
-        });
-        ++workers_out;
-    } catch (const std::system_error&) {
-        // No thread to spare: counted here, as the omission tab counts its own.
-        show_page(count());
-    }
+void IndicatorTab::show_current_report() {
+    if (auto report = session.statistics().current_views().indicators)
+        show_page(make_page(std::move(report)));
 }
 
 void IndicatorTab::show_page(const IndicatorPage& page) {

@@ -3,6 +3,7 @@
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/statistics/omission_models.h"
+#include "app/statistics/statistics_state.h"
 #include "app/statistics/trend_chart_view.h"
 #include "app/statistics/trend_chart_window.h"
 #include "app/support/app_fonts.h"
@@ -58,17 +59,15 @@ OmissionTab::OmissionTab(Session& session, Dialogs& dialogs, QWidget* parent)
     connect(zoom_button, &QPushButton::clicked, this, &OmissionTab::show_zoomed_trend);
     column->addWidget(make_row({export_button, zoom_button}, true));
 
-    connect(&session, &Session::statistics_run_changed, this, &OmissionTab::show_current_run);
+    connect(&session.statistics(), &StatisticsState::views_changed, this, &OmissionTab::show_current_run);
 }
 
 OmissionTab::~OmissionTab() = default;
 
 void OmissionTab::show_current_run() {
-    const auto run = session.current_run();
-    const DrawTablePtr table = session.current_run_table();
-    if (!run || !table)
+    shown = session.statistics().current_views().omission;
+    if (!shown)
         return;
-    shown = std::make_shared<const OmissionView>(compute_omission(*table, omission_range(*run)));
     heading_label->setText(omission_heading(*shown));
     omission_model->show_view(shown);
     trend_model->show_view(shown);

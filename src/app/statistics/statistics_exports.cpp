@@ -3,6 +3,7 @@
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/statistics/export_format_dialog.h"
+#include "app/statistics/statistics_state.h"
 #include "app/views/background_export.h"
 #include "app/views/result_tabs.h"
 #include "common/compass_error.h"
@@ -61,19 +62,20 @@ void StatisticsExports::open_export_menu(const QPoint& global_position) {
 void StatisticsExports::run_export_command(const ExportCommand& command) {
     // Taken now, on the GUI thread: a statistics run or a back-test report finishing while
     // the worker writes changes nothing in the files.
-    const ExportSource source{session.current_run().get(), results.report_text()};
+    const ExportSource source{session.statistics().current_run().get(), results.report_text()};
     if (auto refusal = export_refusal(source)) {
         show_message(dialogs, export_button->window(), *refusal);
         return;
     }
-    run_export_in_background(dialogs, export_button,
-                             [run = session.current_run(), text = source.result_text, command]() -> UserMessages {
-                                 try {
-                                     return command(ExportSource{run.get(), text}).messages;
-                                 } catch (const CompassError& error) {
-                                     return directory_failure(error);
-                                 }
-                             });
+    run_export_in_background(
+        dialogs, export_button,
+        [run = session.statistics().current_run(), text = source.result_text, command]() -> UserMessages {
+            try {
+                return command(ExportSource{run.get(), text}).messages;
+            } catch (const CompassError& error) {
+                return directory_failure(error);
+            }
+        });
 }
 
 void StatisticsExports::quick_export() {
@@ -89,7 +91,7 @@ void StatisticsExports::export_with_format(ExportFormat format) {
 
 void StatisticsExports::export_results() {
     QWidget* parent = export_button->window();
-    if (auto refusal = export_refusal(ExportSource{session.current_run().get(), {}})) {
+    if (auto refusal = export_refusal(ExportSource{session.statistics().current_run().get(), {}})) {
         show_message(dialogs, parent, *refusal);
         return;
     }

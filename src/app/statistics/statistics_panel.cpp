@@ -1,10 +1,12 @@
 #include "app/statistics/statistics_panel.h"
 
+#include "app/data/draw_data.h"
 #include "app/dialogs/dialogs.h"
 #include "app/session.h"
 #include "app/statistics/history_viewer.h"
 #include "app/statistics/recommendation_dialog.h"
 #include "app/statistics/statistics_exports.h"
+#include "app/statistics/statistics_state.h"
 #include "app/support/widget_helpers.h"
 #include "stats/recommendations.h"
 
@@ -45,7 +47,7 @@ StatisticsPanel::StatisticsPanel(Session& session, Dialogs& dialogs, const Resul
     column->addSpacing(command_row_gap);
 
     connect(&session, &Session::command_enabling, this, &StatisticsPanel::follow_enabling);
-    connect(&session, &Session::kind_selected, this,
+    connect(&session.draws(), &DrawData::kind_selected, this,
             [this](LotteryKind kind) { kind_buttons->button(static_cast<int>(kind))->setChecked(true); });
 }
 
@@ -73,7 +75,7 @@ QWidget* StatisticsPanel::create_kind_row() {
         connect(radio, &QRadioButton::clicked, this, [this, kind] { session.select_kind(kind); });
         radios.push_back(radio);
     }
-    kind_buttons->button(static_cast<int>(session.selected_kind()))->setChecked(true);
+    kind_buttons->button(static_cast<int>(session.draws().selected_kind()))->setChecked(true);
     return make_row({new QLabel(QStringLiteral("数据类型:")), radios[0], radios[1], radios[2]}, false);
 }
 
@@ -140,7 +142,7 @@ QWidget* StatisticsPanel::create_command_row(const ResultTabs& results) {
 
 StatisticsRequest StatisticsPanel::read_request() const {
     StatisticsRequest request;
-    request.kind = session.selected_kind();
+    request.kind = session.draws().selected_kind();
     for (std::size_t i = 0; i < period_checks.size(); ++i)
         request.ticked_periods[i] = period_checks[i]->isChecked();
     request.custom_period = custom_period_check->isChecked();
@@ -157,7 +159,7 @@ ReportOptions StatisticsPanel::read_report_options() const {
 void StatisticsPanel::calculate_results() {
     const StatisticsRequest request = read_request();
     // One table for the whole run, even if a download publishes a newer one meanwhile.
-    const DrawTablePtr table = session.table(request.kind);
+    const DrawTablePtr table = session.draws().table(request.kind);
     StatisticsOutcome outcome = run_statistics(table.get(), request);
     if (outcome.missing_data) {
         show_messages(dialogs, window(), outcome.messages);
@@ -173,7 +175,7 @@ void StatisticsPanel::calculate_results() {
 }
 
 void StatisticsPanel::show_recommendations() {
-    const auto run = session.current_run();
+    const auto run = session.statistics().current_run();
     if (!run) {
         dialogs.warning(window(), QStringLiteral("警告"), QStringLiteral("请先进行统计！"));
         return;
@@ -183,11 +185,11 @@ void StatisticsPanel::show_recommendations() {
 }
 
 void StatisticsPanel::show_history() {
-    if (session.loaded_history().empty()) {
+    if (session.statistics().loaded_history().empty()) {
         dialogs.info(window(), QStringLiteral("提示"), QStringLiteral("暂无历史记录"));
         return;
     }
-    auto* viewer = new HistoryViewer(session.loaded_history(), dialogs, window());
+    auto* viewer = new HistoryViewer(session.statistics().loaded_history(), dialogs, window());
     viewer->show();
 }
 

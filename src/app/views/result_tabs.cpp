@@ -1,11 +1,10 @@
 #include "app/views/result_tabs.h"
 
-#include "app/session.h"
 #include "app/statistics/charts_tab.h"
+#include "app/statistics/statistics_state.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/report_inserter.h"
-#include "validation/validation_run.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>
@@ -40,8 +39,8 @@ QPlainTextEdit* make_result_area() {
 
 }  // namespace
 
-ResultTabs::ResultTabs(Session& session, QWidget* parent)
-    : QGroupBox(QStringLiteral("统计结果"), parent), session(session) {
+ResultTabs::ResultTabs(const StatisticsState& statistics, QWidget* parent)
+    : QGroupBox(QStringLiteral("统计结果"), parent) {
     setObjectName(QStringLiteral("result_group"));
     auto* column = make_column(this, group_margin);
 
@@ -55,16 +54,11 @@ ResultTabs::ResultTabs(Session& session, QWidget* parent)
 
     inserter = new ReportInserter(result_area, this);
 
-    connect(&session, &Session::statistics_run_started, this, [this] { show_report(QString()); });
-    connect(&session, &Session::statistics_report_ready, this,
+    connect(&statistics, &StatisticsState::run_started, this, [this] { show_report(QString()); });
+    connect(&statistics, &StatisticsState::report_ready, this,
             [this](const StatisticsRun& run, const QString& report, const ReportOptions& options) {
                 show_statistics_report(run, report, options.show_table);
             });
-    connect(&session, &Session::backtest_report_ready, this,
-            [this](std::shared_ptr<const ValidationRun> run, const QString& report) {
-                insert_report(report, [this, run] { this->session.backtest_report_in(*run); });
-            });
-    connect(&session, &Session::backtest_report_shown, this, &ResultTabs::show_first_tab);
 }
 
 void ResultTabs::add_tab(QWidget* tab, const QString& title) {

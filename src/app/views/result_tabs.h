@@ -14,18 +14,18 @@ namespace dc {
 
 class ChartsTab;
 class ReportInserter;
-class Session;
+class StatisticsState;
 
 // "统计结果": the tabs under the settings. Its first tab is the result area, the
 // editable text every report goes into; the second holds the charts. Further views plug
-// in with add_tab. What they show follows the session: a statistics run empties the area
-// and then puts its report in (and redraws the charts when asked), a back-test's report
-// goes in slices and brings the first tab to the front once it is all there.
+// in with add_tab. A statistics run empties the area and then puts its report in (and
+// redraws the charts when asked), as the statistics state announces them; a back-test's
+// report is handed in by its command and goes in slices.
 class ResultTabs : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit ResultTabs(Session& session, QWidget* parent = nullptr);
+    explicit ResultTabs(const StatisticsState& statistics, QWidget* parent = nullptr);
 
     QPlainTextEdit* report_area() const { return result_area; }
 
@@ -35,16 +35,16 @@ public:
     // still being filled in is finished first.
     QString report_text() const;
 
-private:
     void show_first_tab();
-    // Replaces the result area's whole text, ending any report still being filled in.
-    void show_report(const QString& text);
     // Fills the result area with a long report in slices, so the window stays usable.
     // `finished` runs once the last slice is in, or once a newer report replaced this one.
     void insert_report(QString text, std::function<void()> finished);
+
+private:
+    // Replaces the result area's whole text, ending any report still being filled in.
+    void show_report(const QString& text);
     void show_statistics_report(const StatisticsRun& run, const QString& report, bool with_charts);
 
-    Session& session;
     QTabWidget* tabs = nullptr;
     QPlainTextEdit* result_area = nullptr;
     ChartsTab* charts_tab = nullptr;

@@ -7,6 +7,7 @@
 #include "app/statistics/indicator_tab.h"
 #include "app/statistics/omission_tab.h"
 #include "app/statistics/statistics_panel.h"
+#include "app/statistics/statistics_state.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/result_tabs.h"
 #include "app/window/page_wheel_scroller.h"
@@ -43,7 +44,7 @@ MainWindow::MainWindow(const AppSettings& settings, const QString& data_dir, Dia
     layout->addWidget(ticker);
     page_wheel = new PageWheelScroller(page, result_tabs->report_area(), this);
 
-    app_session->load_history();
+    app_session->statistics().load_history();
 }
 
 MainWindow::~MainWindow() = default;
@@ -64,10 +65,10 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     auto* column = make_column(content, 0);
     column->setContentsMargins(group_side_margin, group_gap, group_side_margin, group_gap);
     column->setSpacing(2 * group_gap);
-    result_tabs = new ResultTabs(*app_session);
+    result_tabs = new ResultTabs(app_session->statistics());
     updates = new UpdatePanel(*app_session, dialogs);
     statistics = new StatisticsPanel(*app_session, dialogs, *result_tabs);
-    validation = new ValidationPanel(*app_session, dialogs);
+    validation = new ValidationPanel(*app_session, dialogs, *result_tabs);
     column->addWidget(updates);
     column->addWidget(statistics);
     column->addWidget(validation);

@@ -1,6 +1,7 @@
 #include "stats/indicators/indicator_report.h"
 
 #include "stats/chance/holm.h"
+#include "stats/omission.h"
 
 namespace dc {
 
@@ -24,6 +25,10 @@ IndicatorReport compute_indicator_report(const DrawTable& table, std::size_t ran
 
     report.overdue = test_overdue(table);
     return report;
+}
+
+IndicatorReport compute_run_indicators(const DrawTable& table, const StatisticsRun& run) {
+    return compute_indicator_report(table, omission_range(run));
 }
 
 }  // namespace dc

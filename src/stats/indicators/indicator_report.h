@@ -3,6 +3,7 @@
 #include "draws/draw_table.h"
 #include "stats/indicators/draw_shape.h"
 #include "stats/indicators/overdue_test.h"
+#include "stats/statistics_run.h"
 
 #include <cstdint>
 #include <span>
@@ -67,5 +68,9 @@ DistributionTest test_distribution(Indicator indicator, std::span<const ValueCou
 
 // Everything the tab shows, with Holm's correction over the testable rows.
 IndicatorReport compute_indicator_report(const DrawTable& table, std::size_t range_rows);
+
+// The report of a run's range of the table it was computed from, as the window's tab
+// shows it and the command line writes it.
+IndicatorReport compute_run_indicators(const DrawTable& table, const StatisticsRun& run);
 
 }  // namespace dc
