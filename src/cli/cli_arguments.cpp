@@ -215,7 +215,7 @@ Command import_command(const SubcommandOptions& options) {
     arguments.directory = options.required_value(out_option);
     // The file written is the kind's feed in that directory, as the import names it, which
     // may be FILE itself.
-    const QString written = QDir(arguments.directory).filePath(feed_path(arguments.kind).mid(1));
+    const QString written = feed_file_path(arguments.directory, arguments.kind);
     if (arguments.file != u"-" && same_file(written, arguments.file))
         throw ArgumentError{
             QStringLiteral("--out would write over the file that import reads: %1").arg(arguments.file)};

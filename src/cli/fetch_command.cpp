@@ -7,16 +7,10 @@
 #include "common/text_file.h"
 #include "draws/draw_download.h"
 
-#include <QDir>
 #include <exception>
 
 namespace dc::cli {
 namespace {
-
-// The feed's path on the server is its file name in the directory.
-QString feed_file_path(const QString& directory, LotteryKind kind) {
-    return QDir(directory).filePath(feed_path(kind).mid(1));
-}
 
 void fetch_one(const QString& base_url, LotteryKind kind, const QString& directory) {
     const QByteArray feed = fetch_feed(base_url, kind);

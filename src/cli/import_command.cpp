@@ -7,21 +7,10 @@
 #include "common/text_file.h"
 #include "draws/import/draw_import.h"
 
-#include <QDir>
-
 namespace dc::cli {
-namespace {
-
-// The kind's feed file name in the directory, as a download is saved: "pl5_asc.txt".
-QString imported_feed_path(const QString& directory, LotteryKind kind) {
-    return QDir(directory).filePath(feed_path(kind).mid(1));
-}
-
-}  // namespace
-
 int run_import_command(const ImportArguments& arguments) {
     const DrawTable table = load_draw_file(arguments.file, arguments.kind);
-    const QString path = imported_feed_path(arguments.directory, arguments.kind);
+    const QString path = feed_file_path(arguments.directory, arguments.kind);
     try {
         require_directory_tree(arguments.directory);
     } catch (const CompassError& error) {

@@ -1,5 +1,7 @@
 #include "draws/lottery_kind.h"
 
+#include <QDir>
+
 namespace dc {
 namespace {
 
@@ -39,6 +41,10 @@ QString feed_path(LotteryKind kind) {
     case LotteryKind::P5: return QStringLiteral("/pl5_asc.txt");
     }
     return {};
+}
+
+QString feed_file_path(const QString& directory, LotteryKind kind) {
+    return QDir(directory).filePath(feed_path(kind).mid(1));
 }
 
 const QStringList& column_names(LotteryKind kind) {

@@ -19,6 +19,9 @@ std::optional<LotteryKind> kind_from_text(QStringView text);
 
 // The path of the kind's feed on the draw server, such as "/3d_asc.txt".
 QString feed_path(LotteryKind kind);
+// The file a feed is saved as in `directory`: its name on the server, such as
+// "<directory>/3d_asc.txt", for a download and an import alike.
+QString feed_file_path(const QString& directory, LotteryKind kind);
 // The kind's column names, in feed order.
 const QStringList& column_names(LotteryKind kind);
 int field_count(LotteryKind kind);

@@ -2,6 +2,7 @@
 
 #include "app/data/data_check_windows.h"
 #include "app/data/draw_data.h"
+#include "app/data/draw_file_commands.h"
 #include "app/data/settings_dialog.h"
 #include "app/dialogs/dialogs.h"
 #include "app/support/widget_helpers.h"
@@ -85,13 +86,16 @@ QWidget* UpdatePanel::make_download_row() {
 }
 
 QWidget* UpdatePanel::make_local_data_row() {
+    draw_files = new DrawFileCommands(session, dialogs, this);
     auto* import_button = make_button(QStringLiteral("导入数据"), QStringLiteral("import_button"));
+    auto* kept_button = make_button(QStringLiteral("载入已保存数据"), QStringLiteral("load_kept_button"));
     check_button = make_button(data_check_button_text(0), QStringLiteral("check_button"));
     auto* settings_button = make_button(QStringLiteral("设置"), QStringLiteral("settings_button"));
-    connect(import_button, &QPushButton::clicked, this, &UpdatePanel::import_data);
+    connect(import_button, &QPushButton::clicked, draw_files, &DrawFileCommands::import_data);
+    connect(kept_button, &QPushButton::clicked, draw_files, &DrawFileCommands::load_kept_data);
     connect(check_button, &QPushButton::clicked, this, &UpdatePanel::show_data_check);
     connect(settings_button, &QPushButton::clicked, this, &UpdatePanel::open_settings);
-    return make_row({import_button, check_button, settings_button}, true);
+    return make_row({import_button, kept_button, check_button, settings_button}, true);
 }
 
 void UpdatePanel::show_status(const QString& text, StatusColour colour) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/table_result.h"
 #include "app/session.h"
-#include "draws/draw_table.h"
 #include "draws/lottery_kind.h"
 
 #include <QGroupBox>
@@ -15,19 +15,13 @@ class QPushButton;
 namespace dc {
 
 class DataCheckWindows;
+class DrawFileCommands;
 class Dialogs;
 class SettingsDialog;
 struct DownloadSettings;
 
-// What one download or import hands back to the window: the table read, or the failure.
-struct TableResult {
-    LotteryKind kind = LotteryKind::D3;
-    DrawTablePtr table;
-    std::optional<QString> failure;
-};
-
 // "数据更新": one button per kind and one for all three, under them the commands on the
-// data the window holds ("导入数据", "数据检查", "设置"), and the status line. Each
+// data the window holds ("导入数据", "载入已保存数据", "数据检查", "设置"), and the status line. Each
 // download and each import runs in the background; its outcome comes back as status
 // lines, the enabling rule and a box.
 class UpdatePanel : public QGroupBox {
@@ -40,8 +34,8 @@ public:
     void update_data(LotteryKind kind);
     void update_all_data();
 
-    // "导入数据": a file picked by the user, read as the kind chosen in "数据类型".
-    void import_data();
+    // "导入数据" and "载入已保存数据".
+    DrawFileCommands& file_commands() const { return *draw_files; }
     // "数据检查": the chosen kind's check in its own window beside the main one.
     void show_data_check();
     // "设置": the draw server's address.
@@ -52,8 +46,6 @@ private:
     QWidget* make_local_data_row();
     void start_download(const DownloadSettings& settings, LotteryKind kind);
     void show_outcome(const TableResult& result);
-    void start_import(const QString& path, LotteryKind kind);
-    void show_import_outcome(const TableResult& result);
     void show_status(const QString& text, StatusColour colour);
     void show_check_count();
 
@@ -62,6 +54,7 @@ private:
     QLabel* status_label = nullptr;
     QPushButton* check_button = nullptr;
     DataCheckWindows* check_windows = nullptr;
+    DrawFileCommands* draw_files = nullptr;
     QPointer<SettingsDialog> settings_dialog;
 };
 
