@@ -82,6 +82,7 @@ TEST_F(DataCheckWindowTest, FindingsChangeOnlyTheButtonNeverTheStatusOrTheBoxes)
     ASSERT_TRUE(window->session().draws().data_check(LotteryKind::D3));
     EXPECT_EQ(window->session().draws().data_check(LotteryKind::D3)->rows, 4u);
     EXPECT_EQ(button("check_button")->text(), expected_button_text(LotteryKind::D3));
+    EXPECT_EQ(button("check_button")->text(), QStringLiteral("数据检查（1）")) << "the one missing issue";
     EXPECT_EQ(button("check_button")->accessibleName(), button("check_button")->text());
 }
 
@@ -89,6 +90,8 @@ TEST_F(DataCheckWindowTest, ButtonFollowsTheChosenKindAndItsTable) {
     import(LotteryKind::D3, sample_feed(LotteryKind::D3, holed_issues));
     import(LotteryKind::P3, sample_feed(LotteryKind::P3, whole_issues));
     const QString holed_3d = expected_button_text(LotteryKind::D3);
+    ASSERT_EQ(holed_3d, QStringLiteral("数据检查（1）"));
+    ASSERT_EQ(expected_button_text(LotteryKind::P3), QStringLiteral("数据检查"));
 
     const struct {
         LotteryKind kind;

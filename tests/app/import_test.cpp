@@ -96,6 +96,7 @@ TEST_F(ImportTest, ImportedTableIsWhatTheSameFeedDownloadedGives) {
     const DrawTablePtr imported = window->session().draws().table(LotteryKind::D3);
     ASSERT_TRUE(imported);
     EXPECT_EQ(feed_text(*imported), feed_text(downloaded));
+    EXPECT_EQ(feed_text(*imported), QString::fromUtf8(feed)) << "the feed's own lines, oldest first";
 }
 
 struct RefusedFile {

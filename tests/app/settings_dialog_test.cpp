@@ -55,15 +55,25 @@ TEST_F(SettingsDialogTest, StartsWithTheAddressInForce) {
     EXPECT_TRUE(dialog->problem().isEmpty());
 }
 
-class RefusedAddressTest : public SettingsDialogTest, public ::testing::WithParamInterface<const char*> {};
+struct RefusedAddress {
+    const char* address;
+    const char* problem;  // as the dialog shows it
+};
+
+void PrintTo(const RefusedAddress& refused, std::ostream* out) {
+    *out << '"' << refused.address << '"';
+}
+
+class RefusedAddressTest : public SettingsDialogTest, public ::testing::WithParamInterface<RefusedAddress> {};
 
 TEST_P(RefusedAddressTest, StaysOpenWithTheReasonInRedAndWritesNothing) {
-    const QString address = QString::fromUtf8(GetParam());
+    const QString address = QString::fromUtf8(GetParam().address);
     save(address);
 
     const std::optional<QString> reason = server_address_problem(address);
     ASSERT_TRUE(reason) << "refused by the same check as the command line";
     EXPECT_EQ(dialog->problem(), *reason);
+    EXPECT_EQ(dialog->problem(), QString::fromUtf8(GetParam().problem));
     EXPECT_FALSE(problem_label()->isHidden());
     EXPECT_EQ(text_colour(problem_label()), QColor(QStringLiteral("red")));
     EXPECT_NE(dialog->result(), QDialog::Accepted);
@@ -72,8 +82,15 @@ TEST_P(RefusedAddressTest, StaysOpenWithTheReasonInRedAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(settings_file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, RefusedAddressTest,
-                         ::testing::Values("notaurl", "ftp://draws.example.org", "", "http://", "127.0.0.1:8765"));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, RefusedAddressTest,
+    ::testing::Values(RefusedAddress{"notaurl", "服务器地址“notaurl”无效：只接受以 http:// 或 https:// 开头的完整地址"},
+                      RefusedAddress{
+                          "ftp://draws.example.org",
+                          "服务器地址“ftp://draws.example.org”无效：只接受以 http:// 或 https:// 开头的完整地址"},
+                      RefusedAddress{"", "服务器地址不能为空"},
+                      RefusedAddress{"http://", "服务器地址“http://”无效：缺少服务器名"},
+                      RefusedAddress{"127.0.0.1:8765", "服务器地址“127.0.0.1:8765”无效：地址格式不正确"}));
 
 TEST_F(SettingsDialogTest, AValidAddressIsWrittenBesideTheOtherSettingsAndAnnounced) {
     SettingsChange notice;

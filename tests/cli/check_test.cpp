@@ -94,5 +94,31 @@ TEST_F(CliCheck, PrintsTheListingOfTheDialogAndExitsWithZero) {
     }
 }
 
+// The listing written out whole, for a small P3 history beside P5.
+TEST_F(CliCheck, PrintsTheListingOfASmallHistory) {
+    write_file(path("p3.txt"),
+               "26001 2026-01-01 9 4 8 0 0 0 0 0 0 0\n"
+               "26003 2026-01-03 1 2 3 0 0 0 0 0 0 0\n");
+    write_file(path("p5.txt"),
+               "26001 2026-01-01 9 4 7 1 2 0 0 0\n"
+               "26003 2026-01-03 1 2 3 4 5 0 0 0\n");
+    const CliRun run = cli({"check", "--kind", "P3", "--feed", "p3.txt", "--with", "p5.txt"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out_text(),
+              "共2条记录\n"
+              "最早一期：26001期，2026-01-01\n"
+              "最新一期：26003期，2026-01-03\n"
+              "\n"
+              "发现1处问题\n"
+              "\n"
+              "期号缺失：1处，共1期\n"
+              "  2026年缺少第2期\n"
+              "\n"
+              "与P5对照（仅供参考，不算问题）：两者共有2期，其中1期P3的号码与P5前三位不同\n"
+              "  按年份：2026年1期\n"
+              "  26001期：P3为948，P5前三位为947\n");
+}
+
 }  // namespace
 }  // namespace dc

@@ -75,6 +75,20 @@ TEST_F(CliImport, WritesTheFeedThatStatsReadsAsTheOriginal) {
     }
 }
 
+// A CSV newest first, a date missing: the file written is the feed, oldest first.
+TEST_F(CliImport, WritesTheFeedOldestFirst) {
+    QFile source(path("draws.csv"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("期号,开奖日期,开奖号码\n2026002,,1 2 3\n2026001,2026-01-01,9 4 8\n");
+    source.close();
+    const CliRun run = cli({"import", "draws.csv", "--kind", "P3", "--out", "imported"});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out_text(), "已将 2 条P3数据记录写入 imported/pl3_asc.txt\n");
+    EXPECT_EQ(test::file_bytes(path("imported/pl3_asc.txt")),
+              test::with_platform_line_ends("2026001 2026-01-01 9 4 8 - - - - - - -\n"
+                                            "2026002 - 1 2 3 - - - - - - -\n"));
+}
+
 TEST_F(CliImport, ARefusedFileCreatesNoDirectory) {
     const CliRun run = cli({"import", "pl5_asc.txt", "--kind", "3D", "--out", "imported"});
     EXPECT_EQ(run.exit_code, 1);

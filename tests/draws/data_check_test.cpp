@@ -42,6 +42,8 @@ struct CheckCase {
     Feed table;
     std::vector<Found> findings;
     std::optional<Feed> other = std::nullopt;
+    // The issues P3 and P5 both hold, when they are compared.
+    std::optional<std::size_t> shared_issues = std::nullopt;
 };
 
 std::vector<Found> found(const DataCheck& check) {
@@ -109,6 +111,24 @@ std::vector<CheckCase> check_cases() {
          {P5, draw(P5, "26001", "2026-01-01", "1 2 3 4 5") + draw(P5, "26002", "2026-01-02", "4 - 6 0 0")},
          {{Kind::BadDigit, "26002期 十位：号码缺失"}, {Kind::DiffersFromP5, "26001期：P5前三位为123，P3为124"}},
          Feed{P3, draw(P3, "26001", "2026-01-01", "1 2 4") + draw(P3, "26002", "2026-01-02", "4 5 6")}},
+        {"P3 against P5: a 9 is a digit like any other",
+         {P3, draw(P3, "26001", "2026-01-01", "9 4 8") + draw(P3, "26002", "2026-01-02", "1 2 9")},
+         {{Kind::DiffersFromP5, "26001期：P3为948，P5前三位为947"},
+          {Kind::DiffersFromP5, "26002期：P3为129，P5前三位为999"}},
+         Feed{P5, draw(P5, "26001", "2026-01-01", "9 4 7 9 9") + draw(P5, "26002", "2026-01-02", "9 9 9 0 0")},
+         2},
+        {"an issue repeated in both tables is one shared issue",
+         {P3, draw(P3, "26001", "2026-01-01", "1 2 3") + draw(P3, "26001", "2026-01-01", "1 2 3") +
+                  draw(P3, "26002", "2026-01-02", "4 5 6")},
+         {{Kind::IssueOrder, "26001期出现2次"}},
+         Feed{P5, draw(P5, "2026001", "2026-01-01", "1 2 3 0 0") + draw(P5, "2026001", "2026-01-01", "1 2 3 0 0") +
+                      draw(P5, "2026002", "2026-01-02", "4 5 6 0 0")},
+         2},
+        // Without dates and in the table's own order, so only the missing issues are looked at.
+        {"both forms of issue in one table: nothing missing across the new year",
+         {P3, draw(P3, "26001", "-", "1 2 3") + draw(P3, "26002", "-", "1 2 3") + draw(P3, "2025358", "-", "1 2 3") +
+                  draw(P3, "2025359", "-", "1 2 3")},
+         {}},
         {"3D is not compared with P5", {D3, d3("2026001")}, {}, Feed{P5, draw(P5, "26001", "2026-01-01", "9 9 9 9 9")}},
     };
 }
@@ -126,6 +146,9 @@ TEST(DataCheck, FindsEachKindOfProblem) {
         for (const Found& f : c.findings)
             problems += f.first == Kind::DiffersFromP5 ? 0 : 1;
         EXPECT_EQ(check.problem_count(), problems);
+        if (c.shared_issues) {
+            EXPECT_EQ(check.shared_issues, *c.shared_issues);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/sample_feed.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -115,6 +116,28 @@ std::vector<ImportCase> text_cases() {
          d3,
          "2026001,2026-01-01,9,4,8\n2026001,2026-01-01,9,4,8\n2026002,2026-01-02,1,2,3\n",
          {"2026002|2026-01-02|1 2 3", "2026001|2026-01-01|9 4 8"}},
+        {"an issue repeated with its draw on another date: the first row, of 2026-01-01, is kept",
+         d3,
+         "2026001,2026-01-01,9,4,8\n2026002,2026-01-02,1,2,3\n2026001,2026-01-05,9,4,8\n",
+         {"2026002|2026-01-02|1 2 3", "2026001|2026-01-01|9 4 8"}},
+        {"a feed's issue repeated with its draw on another date: the first line, of 2026-01-05, is kept",
+         p3,
+         feed_line(p3, "2026001", {"9", "4", "8"}).replace("2024-01-01", "2026-01-05").toUtf8() + "\n" +
+             feed_line(p3, 2026001, {"9", "4", "8"}).toUtf8() + "\n",
+         {"2026001|2026-01-05|9 4 8"}},
+        {"four digits in a 3D draw's cell are no draw",
+         d3,
+         "期号,开奖号码\n2026001,9481\n2026002,948\n",
+         {"2026002||9 4 8", "2026001||- - -"}},
+        {"four digits in every 3D draw's cell", d3, "期号,开奖号码\n2026001,9481\n", {}, no_draws},
+        {"an empty column beside 开奖号码, then 试机号",
+         d3,
+         "期号,开奖号码,,试机号\n2026001,948,,123\n2026002,\"1,2,3\",,\"4,5,6\"\n",
+         {"2026002||1 2 3", "2026001||9 4 8"}},
+        {"a 开奖号码 heading over one column a digit, then two of 试机号",
+         p3,
+         "期号,开奖号码,,,试机号,\n2026001,9,4,8,1,2\n",
+         {"2026001||9 4 8"}},
         {"one issue with two draws",
          d3,
          "2026001,2026-01-01,9,4,8\n2026001,2026-01-01,9,4,7\n",
@@ -275,6 +298,35 @@ TEST(DrawImportTest, FeedTextImportsAsTheSameTable) {
     }
 }
 
+// Oldest first whatever the file's order, as a download's feed is; the date a file
+// lacks and the columns no file has are the feed's "-".
+TEST(DrawImportTest, FeedTextRunsOldestFirst) {
+    const DrawTable table = import_draws(
+        "期号,开奖日期,开奖号码\n2026003,,5 5 5 5 5\n2026001,2026-01-01,9 4 8 1 2\n"
+        "2026002,2026-01-02,\"1,,3,4,5\"\n",
+        LotteryKind::P5);
+    EXPECT_EQ(feed_text(table),
+              "2026001 2026-01-01 9 4 8 1 2 - - -\n"
+              "2026002 2026-01-02 1 - 3 4 5 - - -\n"
+              "2026003 - 5 5 5 5 5 - - -\n");
+}
+
+// A file that is GB18030 only after its first kilobytes is still told by its whole text.
+TEST(DrawImportTest, Gb18030LateInTheFileIsDecodedToTheEnd) {
+    QByteArray file;
+    for (int sequence = 1; sequence <= 300; ++sequence)
+        file += QByteArray::number(2025000 + sequence) + ",2025-01-01,\"1,2,3\"\n";
+    ASSERT_GT(file.size(), 4096);
+    file +=
+        "2025301,2025\xC4\xEA"
+        "10\xD4\xC2"
+        "28\xC8\xD5,\"9,4,8\"\n";  // 2025年10月28日
+    const QStringList draws = draws_of(import_draws(file, LotteryKind::D3));
+    ASSERT_EQ(draws.size(), 301);
+    EXPECT_EQ(draws.front(), "2025301|2025-10-28|9 4 8");
+    EXPECT_EQ(draws.back(), "2025001|2025-01-01|1 2 3");
+}
+
 TEST(DrawImportTest, FileThatCannotBeReadGivesTheSystemsReason) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -301,6 +353,34 @@ TEST(DrawImportTest, FileOverTheLimitIsRefusedUnread) {
         ADD_FAILURE() << "a file over the limit was imported";
     } catch (const CompassError& error) {
         EXPECT_EQ(error.description(), input_too_large_reason());
+    }
+}
+
+// 64 MiB is the most a file may hold: a file of exactly that is read to its last draw.
+// The file is sparse (zero bytes, no disk space) up to that draw.
+TEST(DrawImportTest, FileOfExactlyTheLimitIsRead) {
+    constexpr qint64 limit = 64LL * 1024 * 1024;
+    EXPECT_EQ(max_input_bytes, limit);
+    const QByteArray last_line = "\n2026001,2026-01-01,948\n";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("limit.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(limit - last_line.size()));
+    ASSERT_TRUE(file.seek(limit - last_line.size()));
+    ASSERT_EQ(file.write(last_line), last_line.size());
+    file.close();
+    ASSERT_EQ(QFileInfo(file).size(), limit);
+    EXPECT_EQ(draws_of(import_draw_file(file.fileName(), LotteryKind::D3)), QStringList{"2026001|2026-01-01|9 4 8"});
+
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_EQ(file.write("\n"), 1);
+    file.close();
+    try {
+        import_draw_file(file.fileName(), LotteryKind::D3);
+        ADD_FAILURE() << "a file one byte over the limit was imported";
+    } catch (const CompassError& error) {
+        EXPECT_EQ(error.description(), "文件大于64 MiB，没有读取");
     }
 }
 

@@ -157,6 +157,36 @@ TEST(XlsxImportTest, PartThatInflatesPastTheLimitIsRefused) {
     }
 }
 
+// The archive with the uncompressed size of entry `name` set to `size`, in its local
+// header and in the central directory, as a crafted file would lie about it.
+QByteArray with_stated_size(QByteArray zip, const QByteArray& name, quint32 size) {
+    const auto put = [&zip](qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const auto patch = [&](const QByteArray& signature, qsizetype size_at, qsizetype name_at) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4))
+            if (zip.mid(at + name_at, name.size()) == name)
+                put(at + size_at, size);
+    };
+    patch(QByteArray("PK\x03\x04", 4), 22, 30);  // local header: size at 22, name at 30
+    patch(QByteArray("PK\x01\x02", 4), 24, 46);  // central directory: size at 24, name at 46
+    return zip;
+}
+
+// The directory may understate what a part inflates to: the bytes are counted as they
+// come, so the part is refused for its size, not for the XML it was cut short in.
+TEST(XlsxImportTest, PartLargerThanItsDirectorySaysIsRefusedForItsSize) {
+    const QByteArray workbook =
+        with_stated_size(workbook_of({QByteArray(2 << 20, ' ')}), "xl/worksheets/sheet1.xml", 1024);
+    try {
+        read_first_sheet(workbook, 1 << 20);
+        ADD_FAILURE() << "the sheet was inflated";
+    } catch (const CompassError& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("无法读取XLSX工作簿：xl/worksheets/sheet1.xml解压后大于1 MiB"));
+    }
+}
+
 // A workbook as a spreadsheet program writes it, by openpyxl: shared strings, dates in
 // date cells, numbers, a header of English names.
 TEST(XlsxImportTest, ReadsAWorkbookThatOpenpyxlWrote) {

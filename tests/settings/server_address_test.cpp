@@ -29,6 +29,7 @@ const AddressCase address_cases[] = {
     {"http://开奖.example:8080/", nullptr},
     {"ftp://draws.example.org", "只接受以 http:// 或 https:// 开头的完整地址"},
     {"file:///srv/draws", "只接受以 http:// 或 https:// 开头的完整地址"},
+    {"httpx://draws.example.org", "只接受以 http:// 或 https:// 开头的完整地址"},
     {"notaurl", "只接受以 http:// 或 https:// 开头的完整地址"},
     {"draws.example.org:8765", "只接受以 http:// 或 https:// 开头的完整地址"},
     {"//draws.example.org", "只接受以 http:// 或 https:// 开头的完整地址"},
@@ -36,6 +37,7 @@ const AddressCase address_cases[] = {
     {"http:/draws.example.org", "缺少服务器名"},
     {"https:draws.example.org", "缺少服务器名"},
     {"http://draws.example.org:99999", "地址格式不正确"},
+    {"http://draws.example.org/100%", "地址格式不正确"},  // a "%" that escapes nothing
     {"http://draws.example.org/?kind=3d", "地址中不能有“?”或“#”"},
     {"http://draws.example.org#top", "地址中不能有“?”或“#”"},
     {" http://draws.example.org", "地址中不能有空格"},
@@ -59,6 +61,14 @@ TEST(ServerAddress, OnlyAbsoluteHttpAddressesAreAccepted) {
         else
             EXPECT_EQ(problem, expected_problem(c));
     }
+}
+
+// The whole text as a box shows it, the address quoted as typed.
+TEST(ServerAddress, TheRefusalNamesTheAddressAndItsReason) {
+    EXPECT_EQ(server_address_problem(QStringLiteral("httpx://draws.example.org")),
+              QStringLiteral("服务器地址“httpx://draws.example.org”无效：只接受以 http:// 或 https:// 开头的完整地址"));
+    EXPECT_EQ(server_address_problem(QStringLiteral("http://host/100%")),
+              QStringLiteral("服务器地址“http://host/100%”无效：地址格式不正确"));
 }
 
 TEST(ServerAddress, NothingOrOnlySpaceIsAnEmptyAddress) {

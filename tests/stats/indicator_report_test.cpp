@@ -137,6 +137,12 @@ TEST(IndicatorReport, HolmCorrectsOverTheTestableRowsOnly) {
         ++next;
     }
     EXPECT_EQ(distribution_test_cells(test_of(report, Indicator::Shape)).last(), QStringLiteral("期数太少，无法检验"));
+    // 大小比's raw p, 0.083265, is the smallest of six: 6 × 0.083265 = 0.4996. The next,
+    // 012路比's 0.3913, times five passes 1, so every other row reads 1.
+    EXPECT_EQ(distribution_test_cells(test_of(report, Indicator::BigSmall)).mid(5),
+              (QStringList{"0.0833", "0.4996", "与随机分布无显著差异"}));
+    EXPECT_EQ(distribution_test_cells(test_of(report, Indicator::Remainder)).mid(5),
+              (QStringList{"0.3913", "1.0000", "与随机分布无显著差异"}));
 }
 
 struct TestRow {
@@ -153,7 +159,11 @@ TEST(IndicatorTables, DistributionRowsReadTheHolmValue) {
          {TestRow{tested(0.0021, 0.0147),
                   {"大小比", "30", "3", "12.35", "2", "0.0021", "0.0147", "与随机分布有显著差异"}},
           TestRow{tested(0.00004, 0.06),
-                  {"大小比", "30", "3", "12.35", "2", "<0.0001", "0.0600", "与随机分布无显著差异"}}})
+                  {"大小比", "30", "3", "12.35", "2", "<0.0001", "0.0600", "与随机分布无显著差异"}},
+          // Significant below 0.05 only: exactly 0.05 is no difference.
+          TestRow{tested(0.01, 0.05), {"大小比", "30", "3", "12.35", "2", "0.0100", "0.0500", "与随机分布无显著差异"}},
+          TestRow{tested(0.01, 0.049999),
+                  {"大小比", "30", "3", "12.35", "2", "0.0100", "0.0500", "与随机分布有显著差异"}}})
         EXPECT_EQ(distribution_test_cells(row.test), row.cells);
     EXPECT_EQ(value_table_header(),
               (QStringList{"指标", "取值", "出现次数", "出现率", "理论概率", "期望次数", "实际/期望"}));

@@ -126,6 +126,27 @@ TEST(ChanceComparison, WithoutCountedDrawsEveryRowSaysNothingIsKnown) {
                   (QStringList{"0", "0", "0.00%", "0.00%", "0.00", "—", "1.0000", "1.0000", "与随机无显著差异"}));
 }
 
+// Significant below 0.05 only: a corrected p of exactly 0.05 is no difference, whichever
+// way the hits lie; just under it the verdict follows the hits against their expectation.
+TEST(ChanceComparison, VerdictAtTheSignificanceLevel) {
+    struct Case {
+        std::int64_t hits;
+        double holm_p;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {20, 0.05, "与随机无显著差异"},
+        {0, 0.05, "与随机无显著差异"},
+        {20, 0.049999, "显著高于随机"},
+        {0, 0.049999, "显著低于随机"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holm_p);
+        ChanceRow row{30, SelectionKind::Hot, CodeMode::Three, 100, c.hits, 10.0, 0.01, c.holm_p};
+        EXPECT_EQ(chance_table_cells(row).mid(8), (QStringList{"0.0100", "0.0500", QString::fromUtf8(c.verdict)}));
+    }
+}
+
 // The hits and counts are the run's own statistics, for every window and selection.
 TEST(ChanceComparison, HitsAndCountsAreThoseOfTheRunsStatistics) {
     for (LotteryKind kind : all_lottery_kinds) {

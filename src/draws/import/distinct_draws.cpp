@@ -4,6 +4,7 @@
 #include "draws/import/import_reasons.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace dc {
@@ -42,21 +43,34 @@ std::vector<std::size_t> distinct_draws(const std::vector<DrawKey>& draws) {
 }
 
 DrawTable without_repeats(DrawTable table, const QString& source) {
+    const QChar* origin = source.constData();
+    // The table turns an oldest-first file around, repeats and all: the draws are looked
+    // at in the file's order, so that of a repeat the file's first line is the one kept.
+    std::vector<std::size_t> file_order(table.row_count());
+    std::iota(file_order.begin(), file_order.end(), std::size_t{0});
+    std::stable_sort(file_order.begin(), file_order.end(), [&table](std::size_t a, std::size_t b) {
+        return std::less<const QChar*>()(table.row(a).field(0).data(), table.row(b).field(0).data());
+    });
     std::vector<DrawKey> keys;
     keys.reserve(table.row_count());
-    for (const DrawRow& row : table.rows()) {
+    for (std::size_t index : file_order) {
+        const DrawRow& row = table.row(index);
         DrawKey key{row.issue(), {}};
         for (int position = 0; position < max_positions; ++position)
             key.digits[static_cast<std::size_t>(position)] = row.digit(position);
         keys.push_back(key);
     }
-    const std::vector<std::size_t> kept = distinct_draws(keys);
-    if (kept.size() == table.row_count())
+    const std::vector<std::size_t> distinct = distinct_draws(keys);
+    if (distinct.size() == table.row_count())
         return table;
-    const QChar* origin = source.constData();
+    std::vector<bool> keep(table.row_count(), false);
+    for (std::size_t index : distinct)
+        keep[file_order[index]] = true;
     std::vector<DrawRow> rows;
-    rows.reserve(kept.size());
-    for (std::size_t index : kept) {
+    rows.reserve(distinct.size());
+    for (std::size_t index = 0; index < table.row_count(); ++index) {
+        if (!keep[index])
+            continue;
         const DrawRow& row = table.row(index);
         DrawRow::Spans spans;
         for (int column = 0; column < row.field_count(); ++column) {
@@ -64,7 +78,10 @@ DrawTable without_repeats(DrawTable table, const QString& source) {
             spans[static_cast<std::size_t>(column)] = {static_cast<std::uint32_t>(field.data() - origin),
                                                        static_cast<std::uint32_t>(field.size())};
         }
-        rows.emplace_back(origin, spans, row.field_count(), row.issue(), keys[index].digits);
+        std::array<DigitCell, max_positions> digits;
+        for (int position = 0; position < max_positions; ++position)
+            digits[static_cast<std::size_t>(position)] = row.digit(position);
+        rows.emplace_back(origin, spans, row.field_count(), row.issue(), digits);
     }
     return DrawTable(table.kind(), std::move(rows), source);
 }
