@@ -1,5 +1,7 @@
 #include "draws/draw_table.h"
 
+#include "draws/issue_calendar.h"
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -19,8 +21,14 @@ QStringView DrawRow::field(int column) const {
 
 DrawTable::DrawTable(LotteryKind kind, std::vector<DrawRow> rows, QString source)
     : kind_(kind), source_(std::move(source)), rows_(std::move(rows)) {
-    const auto newer_first = [](const DrawRow& a, const DrawRow& b) { return a.issue() > b.issue(); };
-    const auto older_first = [](const DrawRow& a, const DrawRow& b) { return a.issue() < b.issue(); };
+    // By the draw an issue names, so a file that writes some issues with a two-digit year
+    // (26001) and others with four (2025358) keeps its draws in the order they were drawn.
+    const auto newer_first = [](const DrawRow& a, const DrawRow& b) {
+        return issue_key(a.issue()) > issue_key(b.issue());
+    };
+    const auto older_first = [](const DrawRow& a, const DrawRow& b) {
+        return issue_key(a.issue()) < issue_key(b.issue());
+    };
     // Feeds list draws oldest first; turning that around is cheaper than a sort.
     if (std::is_sorted(rows_.begin(), rows_.end(), older_first))
         std::reverse(rows_.begin(), rows_.end());

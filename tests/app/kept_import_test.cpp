@@ -52,7 +52,7 @@ TEST_F(KeptImportTest, AnImportIsKeptAsAFeedOldestFirst) {
     ASSERT_EQ(dialogs.calls.back().kind, Kind::Info) << dialogs.calls.back().text.toStdString();
     // The feed's seventeen 3D fields, those the file lacks as "-".
     EXPECT_EQ(contents(kept("3d_asc.txt")), QByteArray("2026001 2026-01-01 1 2 3 - - - - - - - - - - - -\n"
-                                                      "2026002 2026-01-02 9 4 8 - - - - - - - - - - - -\n"));
+                                                       "2026002 2026-01-02 9 4 8 - - - - - - - - - - - -\n"));
 }
 
 TEST_F(KeptImportTest, AFailedImportLeavesTheKeptFileAlone) {

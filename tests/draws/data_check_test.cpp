@@ -124,10 +124,11 @@ std::vector<CheckCase> check_cases() {
          Feed{P5, draw(P5, "2026001", "2026-01-01", "1 2 3 0 0") + draw(P5, "2026001", "2026-01-01", "1 2 3 0 0") +
                       draw(P5, "2026002", "2026-01-02", "4 5 6 0 0")},
          2},
-        // Without dates and in the table's own order, so only the missing issues are looked at.
+        // In the order they were drawn, with their dates: nothing missing, out of order or
+        // going backwards across the new year.
         {"both forms of issue in one table: nothing missing across the new year",
-         {P3, draw(P3, "26001", "-", "1 2 3") + draw(P3, "26002", "-", "1 2 3") + draw(P3, "2025358", "-", "1 2 3") +
-                  draw(P3, "2025359", "-", "1 2 3")},
+         {P3, draw(P3, "2025358", "2025-12-30", "1 2 3") + draw(P3, "2025359", "2025-12-31", "1 2 3") +
+                  draw(P3, "26001", "2026-01-01", "1 2 3") + draw(P3, "26002", "2026-01-02", "1 2 3")},
          {}},
         {"3D is not compared with P5", {D3, d3("2026001")}, {}, Feed{P5, draw(P5, "26001", "2026-01-01", "9 9 9 9 9")}},
     };

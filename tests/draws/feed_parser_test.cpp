@@ -154,6 +154,10 @@ std::vector<FeedCase> feed_cases() {
              EXPECT_EQ(test::digit_number(table.row(0), 0), 3.0);
              EXPECT_EQ(test::digit_number(table.row(2), 0), 1.0);
          }},
+        {"issues written in both forms are ordered by the draw they name",
+         LotteryKind::D3,
+         d3(26002, {"4"}) + "\n" + d3(2025359, {"2"}) + "\n" + d3(26001, {"3"}) + "\n" + d3(2025358, {"1"}) + "\n",
+         {26002, 26001, 2025359, 2025358}},
         {"unicode spaces separate fields",
          LotteryKind::P3,
          feed_line(LotteryKind::P3, QStringLiteral("24001"), {}, QStringLiteral("\u3000")) + "\u00a0\n\u00a0" +

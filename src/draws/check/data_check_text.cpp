@@ -1,5 +1,5 @@
 #include "draws/check/data_check.h"
-#include "draws/check/issue_calendar.h"
+#include "draws/issue_calendar.h"
 
 #include <QStringList>
 #include <map>

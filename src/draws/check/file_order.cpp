@@ -1,5 +1,5 @@
 #include "draws/check/check_steps.h"
-#include "draws/check/issue_calendar.h"
+#include "draws/issue_calendar.h"
 
 #include <algorithm>
 #include <numeric>
@@ -87,7 +87,9 @@ std::vector<std::int64_t> issues_in_file_order(const DrawTable& table, const std
 // Marks the longest run of issues (not necessarily adjacent) that follows the direction:
 // the lines outside it are the fewest whose moving would put the file in order.
 std::vector<bool> longest_ordered_run(const std::vector<std::int64_t>& issues, bool ascending) {
-    const auto before = [ascending](std::int64_t a, std::int64_t b) { return ascending ? a < b : a > b; };
+    const auto before = [ascending](std::int64_t a, std::int64_t b) {
+        return ascending ? issue_key(a) < issue_key(b) : issue_key(a) > issue_key(b);
+    };
     std::vector<std::size_t> tails;  // tails[k]: the index ending the best run of length k + 1
     std::vector<std::size_t> previous(issues.size(), issues.size());
     for (std::size_t i = 0; i < issues.size(); ++i) {
@@ -111,7 +113,7 @@ void find_out_of_order(const std::vector<std::int64_t>& issues, std::vector<Data
         return;
     std::size_t rising = 0;
     for (std::size_t i = 1; i < issues.size(); ++i)
-        rising += issues[i] > issues[i - 1] ? 1 : 0;
+        rising += issue_key(issues[i]) > issue_key(issues[i - 1]) ? 1 : 0;
     // Feeds run oldest first, CSV files saved from lottery sites newest first.
     const bool ascending = 2 * rising >= issues.size() - 1;
     const QString direction = ascending ? QStringLiteral("升序") : QStringLiteral("降序");

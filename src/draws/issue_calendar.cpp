@@ -1,4 +1,4 @@
-#include "draws/check/issue_calendar.h"
+#include "draws/issue_calendar.h"
 
 namespace dc {
 namespace {
