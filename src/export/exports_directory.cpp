@@ -12,4 +12,8 @@ QString ensure_exports_directory(const QString& data_dir) {
     return directory;
 }
 
+QString path_in_exports_directory(const QString& data_dir, const QString& file_name) {
+    return QDir(ensure_exports_directory(data_dir)).filePath(file_name);
+}
+
 }  // namespace dc
