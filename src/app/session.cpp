@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "common/clock.h"
+#include "common/data_folders.h"
 #include "draws/draw_download.h"
 #include "draws/import/draw_import.h"
 #include "history/history_file.h"
@@ -71,8 +72,7 @@ bool command_enabled(Command command, const EnablingFacts& facts) {
 
 Session::Session(AppSettings settings, QString data_dir, QObject* parent)
     : QObject(parent), app_settings(std::move(settings)), data_directory(std::move(data_dir)),
-      history_file(QDir(data_directory).filePath(QStringLiteral("statistics_history.json"))),
-      status(QStringLiteral("请先更新数据")) {}
+      history_file(QDir(data_directory).filePath(history_file_name())), status(QStringLiteral("请先更新数据")) {}
 
 Session::~Session() = default;
 

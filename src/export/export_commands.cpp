@@ -1,6 +1,7 @@
 #include "export/export_commands.h"
 
 #include "common/compass_error.h"
+#include "common/data_folders.h"
 #include "export/csv_export.h"
 #include "export/export_failure.h"
 #include "export/exports_directory.h"
@@ -43,6 +44,10 @@ UserMessage workbook_not_saved(const QString& error) {
     return error_message(QStringLiteral("错误"), QStringLiteral("保存Excel文件失败：") + error);
 }
 
+QString exported_into_exports_directory_text(const QString& path) {
+    return QStringLiteral("统计结果已导出到：\n%1\n\n文件已自动命名并保存到%2目录").arg(path, exports_folder_name());
+}
+
 ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFormat format, const QString& data_dir,
                                             const Clock& clock) {
     if (auto refusal = export_refusal(source))
@@ -50,9 +55,7 @@ ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFo
     const QString path = path_in_exports_directory(data_dir, *generate_export_filename(source.run, format, clock));
     if (auto failure = write_export_file(source, format, path))
         return {{*failure}, {}};
-    return {{info_message(QStringLiteral("成功"),
-                          QStringLiteral("统计结果已导出到：\n%1\n\n文件已自动命名并保存到exports目录").arg(path))},
-            {path}};
+    return {{info_message(QStringLiteral("成功"), exported_into_exports_directory_text(path))}, {path}};
 }
 
 QString summary_text(const QStringList& names, const QString& directory, const QStringList& errors) {
