@@ -1,10 +1,10 @@
 #include "app/statistics/omission_models.h"
 
+#include "app/views/chart_style.h"
 #include "stats/omission_table.h"
 
 #include <QColor>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace dc {
@@ -12,6 +12,8 @@ namespace dc {
 namespace {
 
 constexpr int current_column = 3;
+// Each position's drawn digits stand on a colour of their own.
+static_assert(max_positions <= series_colour_count, "two positions would share a colour");
 
 // White at no omission, deep red once the omission reaches the longest one on record.
 QColor heat(std::int64_t value, std::int64_t longest) {
@@ -83,10 +85,7 @@ int TrendTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QColor TrendTableModel::position_colour(int position) {
-    static const std::array<QColor, max_positions> colours{QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4),
-                                                           QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd),
-                                                           QColor(0xff, 0x7f, 0x0e)};
-    return colours[static_cast<std::size_t>(position) % colours.size()];
+    return series_colour(position);
 }
 
 int TrendTableModel::drawn_column(int row, int position) const {
