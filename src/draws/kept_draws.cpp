@@ -1,6 +1,7 @@
 #include "draws/kept_draws.h"
 
 #include "common/compass_error.h"
+#include "common/data_folders.h"
 #include "common/directory_tree.h"
 #include "common/text_file.h"
 #include "draws/import/draw_import.h"
@@ -39,7 +40,7 @@ void keep_file(const QString& data_dir, LotteryKind kind, const QString& what,
 }  // namespace
 
 QString draws_folder(const QString& data_dir) {
-    return QDir(data_dir).filePath(QStringLiteral("draws"));
+    return QDir(data_dir).filePath(draws_folder_name());
 }
 
 QString kept_feed_path(const QString& data_dir, LotteryKind kind) {

@@ -2,10 +2,8 @@
 
 #include "export/chosen_csv_export.h"
 #include "export/csv_line.h"
-#include "export/exports_directory.h"
+#include "export/view_export_name.h"
 #include "validation/chance_table.h"
-
-#include <QDir>
 
 namespace dc {
 
@@ -16,16 +14,20 @@ QByteArray chance_comparison_csv(const ChanceComparison& comparison) {
     return bytes;
 }
 
+namespace {
+
+ViewExportName chance_export_name(const ChanceComparison& comparison) {
+    return {QStringLiteral("回测对比"), comparison.kind, comparison.validation_periods, ExportFormat::Csv};
+}
+
+}  // namespace
+
 QString chance_export_file_name(const ChanceComparison& comparison, const QDateTime& time) {
-    return QStringLiteral("回测对比_%1_%2期_%3.csv")
-        .arg(kind_text(comparison.kind))
-        .arg(comparison.validation_periods)
-        .arg(time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    return view_export_file_name(chance_export_name(comparison), time);
 }
 
 QString suggested_chance_export_path(const ChanceComparison& comparison, const QString& data_dir, const Clock& clock) {
-    const QDateTime time = clock();
-    return QDir(ensure_exports_directory(data_dir)).filePath(chance_export_file_name(comparison, time));
+    return suggested_view_export_path(chance_export_name(comparison), data_dir, clock);
 }
 
 ExportOutcome export_chance_comparison(const ChanceComparison& comparison, const QString& chosen_path) {

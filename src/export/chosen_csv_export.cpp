@@ -3,6 +3,7 @@
 #include "common/compass_error.h"
 #include "common/default_suffix.h"
 #include "common/text_file.h"
+#include "export/export_failure.h"
 
 namespace dc {
 
@@ -11,8 +12,7 @@ ExportOutcome export_chosen_csv(const QByteArray& csv, const QString& chosen_pat
     try {
         write_binary_file(path, csv);
     } catch (const std::exception&) {
-        return {{error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + current_failure_description())},
-                {}};
+        return {{export_failure_message(current_failure_description())}, {}};
     }
     return {{info_message(QStringLiteral("成功"), written_text + path)}, {path}};
 }

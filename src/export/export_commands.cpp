@@ -1,7 +1,9 @@
 #include "export/export_commands.h"
 
 #include "common/compass_error.h"
+#include "common/data_folders.h"
 #include "export/csv_export.h"
+#include "export/export_failure.h"
 #include "export/exports_directory.h"
 #include "export/statistics_workbook.h"
 #include "export/txt_export.h"
@@ -42,17 +44,18 @@ UserMessage workbook_not_saved(const QString& error) {
     return error_message(QStringLiteral("错误"), QStringLiteral("保存Excel文件失败：") + error);
 }
 
+QString exported_into_exports_directory_text(const QString& path) {
+    return QStringLiteral("统计结果已导出到：\n%1\n\n文件已自动命名并保存到%2目录").arg(path, exports_folder_name());
+}
+
 ExportOutcome export_into_exports_directory(const ExportSource& source, ExportFormat format, const QString& data_dir,
                                             const Clock& clock) {
     if (auto refusal = export_refusal(source))
         return {{*refusal}, {}};
-    const QString directory = ensure_exports_directory(data_dir);
-    const QString path = QDir(directory).filePath(*generate_export_filename(source.run, format, clock));
+    const QString path = path_in_exports_directory(data_dir, *generate_export_filename(source.run, format, clock));
     if (auto failure = write_export_file(source, format, path))
         return {{*failure}, {}};
-    return {{info_message(QStringLiteral("成功"),
-                          QStringLiteral("统计结果已导出到：\n%1\n\n文件已自动命名并保存到exports目录").arg(path))},
-            {path}};
+    return {{info_message(QStringLiteral("成功"), exported_into_exports_directory_text(path))}, {path}};
 }
 
 QString summary_text(const QStringList& names, const QString& directory, const QStringList& errors) {
@@ -75,8 +78,7 @@ std::optional<UserMessage> write_export_file(const ExportSource& source, ExportF
     const WriteResult result = try_write_export(format, path, source);
     switch (result.status) {
     case WriteResult::Status::Written: return std::nullopt;
-    case WriteResult::Status::Failed:
-        return error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + result.error);
+    case WriteResult::Status::Failed: return export_failure_message(result.error);
     case WriteResult::Status::WorkbookNotSaved: break;
     }
     return workbook_not_saved(result.error);
@@ -133,8 +135,7 @@ ExportOutcome export_results(const ExportSource& source, const ExportFormats& fo
     if (!names.isEmpty())
         outcome.messages.push_back(info_message(QStringLiteral("导出成功"), summary_text(names, directory, errors)));
     else if (!errors.isEmpty())
-        outcome.messages.push_back(
-            error_message(QStringLiteral("导出失败"), QStringLiteral("导出失败：\n") + errors.join(u'\n')));
+        outcome.messages.push_back(error_message(QStringLiteral("导出失败"), export_failure_text(errors.join(u'\n'))));
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #include "export/export_filename.h"
 
+#include "export/view_export_name.h"
+
 #include <QStringList>
 
 namespace dc {
@@ -11,9 +13,9 @@ std::optional<QString> generate_export_filename(const StatisticsRun* run, Export
     QStringList periods;
     for (const PeriodResult* result : run->period_results.by_period())
         periods.push_back(QString::number(result->period));
-    return QStringLiteral("数位罗盘%1_%2_%3期_%4_%5.%6")
-        .arg(code_mode, kind_text(run->kind), periods.join(u'_'), now.toString(QStringLiteral("yyyyMMdd")),
-             now.toString(QStringLiteral("HHmmss")), export_format_extension(format));
+    return QStringLiteral("数位罗盘%1_%2_%3期_%4.%5")
+        .arg(code_mode, kind_text(run->kind), periods.join(u'_'), export_time_stamp(now),
+             export_format_extension(format));
 }
 
 std::optional<QString> generate_export_filename(const StatisticsRun* run, ExportFormat format, const Clock& clock) {

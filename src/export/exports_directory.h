@@ -9,4 +9,7 @@ namespace dc {
 // CompassError with the system's description when it cannot.
 QString ensure_exports_directory(const QString& data_dir);
 
+// `file_name` inside the exports directory, which is made as above first. Throws as above.
+QString path_in_exports_directory(const QString& data_dir, const QString& file_name);
+
 }  // namespace dc

@@ -2,10 +2,8 @@
 
 #include "export/chosen_csv_export.h"
 #include "export/csv_line.h"
-#include "export/exports_directory.h"
+#include "export/view_export_name.h"
 #include "stats/indicators/indicator_tables.h"
-
-#include <QDir>
 
 namespace dc {
 
@@ -25,16 +23,20 @@ QByteArray indicator_csv(const IndicatorReport& report) {
     return bytes;
 }
 
+namespace {
+
+ViewExportName indicator_export_name(const IndicatorReport& report) {
+    return {QStringLiteral("指标检验"), report.kind, report.draws, ExportFormat::Csv};
+}
+
+}  // namespace
+
 QString indicator_export_file_name(const IndicatorReport& report, const QDateTime& time) {
-    return QStringLiteral("指标检验_%1_%2期_%3.csv")
-        .arg(kind_text(report.kind))
-        .arg(report.draws)
-        .arg(time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    return view_export_file_name(indicator_export_name(report), time);
 }
 
 QString suggested_indicator_export_path(const IndicatorReport& report, const QString& data_dir, const Clock& clock) {
-    const QDateTime time = clock();
-    return QDir(ensure_exports_directory(data_dir)).filePath(indicator_export_file_name(report, time));
+    return suggested_view_export_path(indicator_export_name(report), data_dir, clock);
 }
 
 ExportOutcome export_indicators(const IndicatorReport& report, const QString& chosen_path) {

@@ -2,10 +2,8 @@
 
 #include "export/chosen_csv_export.h"
 #include "export/csv_line.h"
-#include "export/exports_directory.h"
+#include "export/view_export_name.h"
 #include "stats/omission_table.h"
-
-#include <QDir>
 
 namespace dc {
 
@@ -21,16 +19,20 @@ QByteArray omission_csv(const OmissionView& view) {
     return bytes;
 }
 
+namespace {
+
+ViewExportName omission_export_name(const OmissionView& view) {
+    return {QStringLiteral("遗漏走势"), view.kind, static_cast<std::int64_t>(view.range_rows()), ExportFormat::Csv};
+}
+
+}  // namespace
+
 QString omission_export_file_name(const OmissionView& view, const QDateTime& time) {
-    return QStringLiteral("遗漏走势_%1_%2期_%3.csv")
-        .arg(kind_text(view.kind))
-        .arg(view.range_rows())
-        .arg(time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    return view_export_file_name(omission_export_name(view), time);
 }
 
 QString suggested_omission_export_path(const OmissionView& view, const QString& data_dir, const Clock& clock) {
-    const QDateTime time = clock();
-    return QDir(ensure_exports_directory(data_dir)).filePath(omission_export_file_name(view, time));
+    return suggested_view_export_path(omission_export_name(view), data_dir, clock);
 }
 
 ExportOutcome export_omission(const OmissionView& view, const QString& chosen_path) {

@@ -1,26 +1,30 @@
 #include "export/validation_export.h"
 
-#include <QDir>
 #include <exception>
 
 #include "common/compass_error.h"
 #include "common/default_suffix.h"
-#include "export/exports_directory.h"
+#include "export/export_failure.h"
 #include "export/validation_workbook.h"
+#include "export/view_export_name.h"
 #include "validation/validation_messages.h"
 
 namespace dc {
 
+namespace {
+
+ViewExportName validation_export_name(const ValidationRun& run) {
+    return {QStringLiteral("历史验证结果"), run.kind, run.validation_periods, ExportFormat::Xlsx};
+}
+
+}  // namespace
+
 QString validation_export_file_name(const ValidationRun& run, const QDateTime& click_time) {
-    return QStringLiteral("历史验证结果_%1_%2期_%3.xlsx")
-        .arg(kind_text(run.kind))
-        .arg(run.validation_periods)
-        .arg(click_time.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    return view_export_file_name(validation_export_name(run), click_time);
 }
 
 QString suggested_validation_export_path(const ValidationRun& run, const QString& data_dir, const Clock& clock) {
-    const QDateTime click_time = clock();
-    return QDir(ensure_exports_directory(data_dir)).filePath(validation_export_file_name(run, click_time));
+    return suggested_view_export_path(validation_export_name(run), data_dir, clock);
 }
 
 ExportOutcome export_validation_workbook(const ValidationRun& run, const QString& chosen_path) {
@@ -34,7 +38,7 @@ ExportOutcome export_validation_workbook(const ValidationRun& run, const QString
 }
 
 UserMessage validation_export_failure(const QString& description) {
-    return error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + description);
+    return export_failure_message(description);
 }
 
 }  // namespace dc

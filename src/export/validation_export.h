@@ -28,7 +28,8 @@ QString suggested_validation_export_path(const ValidationRun& run, const QString
 // file written, or "错误" with the failure's description.
 ExportOutcome export_validation_workbook(const ValidationRun& run, const QString& chosen_path);
 
-// The box of a failed workbook export, also shown when the exports directory cannot be made.
+// The box of a failed workbook export, also shown when the exports directory cannot be
+// made: every export's failure box (export_failure_message).
 UserMessage validation_export_failure(const QString& description);
 
 }  // namespace dc

@@ -1,5 +1,6 @@
 #include "app/views/chart_style.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 namespace dc::test {
@@ -37,6 +38,15 @@ TEST(NiceScaleTest, ASingleValueGetsAScaleOfOne) {
     EXPECT_DOUBLE_EQ(scale.minimum, 0);
     EXPECT_DOUBLE_EQ(scale.maximum, 1);
     EXPECT_DOUBLE_EQ(scale.step, 0.2);
+}
+
+// The trend table's positions and the back-test chart's windows take these, in order; a
+// sixth index starts over at red.
+TEST(SeriesColourTest, RedBlueGreenPurpleOrangeThenRedAgain) {
+    const QColor expected[] = {QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c),
+                               QColor(0x94, 0x67, 0xbd), QColor(0xff, 0x7f, 0x0e), QColor(0xd6, 0x27, 0x28)};
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(series_colour(index), expected[index]) << "index " << index;
 }
 
 }  // namespace

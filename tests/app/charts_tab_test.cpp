@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
@@ -300,6 +301,25 @@ TEST_F(ChartsTabTest, ASecondCallReplacesTheFirst) {
     tab.update_charts(PeriodResults{}, LotteryKind::D3);
     EXPECT_TRUE(charts().empty()) << "an empty run leaves the tab empty";
     EXPECT_TRUE(tab.findChildren<QCustomPlot*>().isEmpty());
+}
+
+TEST_F(ChartsTabTest, UntilTheFirstChartsOneLineSaysWhatBringsThem) {
+    const auto hint = [this] { return tab.findChild<QLabel*>(QStringLiteral("charts_hint")); };
+    show_tab();
+    ASSERT_NE(hint(), nullptr);
+    EXPECT_TRUE(hint()->isVisible());
+    EXPECT_EQ(hint()->text(), QStringLiteral("勾选\"显示统计表格\"后开始统计，这里显示各位置的号码分布图"));
+    EXPECT_FALSE(hint()->wordWrap()) << "one line";
+
+    tab.update_charts(PeriodResults{}, LotteryKind::D3);
+    ASSERT_NE(hint(), nullptr) << "an empty run draws no charts";
+    EXPECT_TRUE(hint()->isVisible());
+
+    draw(run_of(random_table(LotteryKind::D3, 60, 3), LotteryKind::D3));
+    EXPECT_EQ(hint(), nullptr) << "the charts take its place";
+    tab.update_charts(PeriodResults{}, LotteryKind::D3);
+    EXPECT_EQ(hint(), nullptr) << "once charts were drawn an empty run leaves the tab empty";
+    EXPECT_TRUE(charts().empty());
 }
 
 TEST_F(ChartsTabTest, ChartsAreFourInchesHighAndTheTabScrolls) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QTest>
 
 namespace dc::test {
 namespace {
@@ -127,6 +128,31 @@ TEST_F(SettingsDialogTest, AFileThatCannotBeWrittenIsOneErrorBoxAndTheDialogStay
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_TRUE(dialog->problem().isEmpty());
+}
+
+// Without a window manager (and so on a screen too small for it to help) nothing but the
+// dialog itself makes room for a reason of several lines.
+TEST_F(SettingsDialogTest, AReasonOfSeveralLinesIsShownWhole) {
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const int height_before = dialog->height();
+
+    save(QStringLiteral("http://draws.example.org/feeds ").repeated(12));
+    QCoreApplication::processEvents();
+
+    QLabel* label = problem_label();
+    ASSERT_TRUE(label->isVisible());
+    const int needed = label->heightForWidth(label->width());
+    ASSERT_GT(needed, 3 * label->fontMetrics().height()) << "the reason takes several lines";
+    EXPECT_GE(label->height(), needed) << "lines cut off at the top or the bottom";
+    EXPECT_GE(label->y(), 0);
+    EXPECT_LE(label->geometry().bottom(), dialog->rect().bottom());
+    EXPECT_GT(dialog->height(), height_before) << "the dialog grew with its text";
+    for (const char* name : {"settings_file_label", "ok_button"}) {
+        const auto* below = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_GE(below->mapTo(dialog.get(), QPoint(0, 0)).y(), label->geometry().bottom()) << name;
+        EXPECT_TRUE(dialog->rect().contains(QRect(below->mapTo(dialog.get(), QPoint(0, 0)), below->size()))) << name;
+    }
 }
 
 // The settings file of the window lives under XDG_CONFIG_HOME, pointed here at a

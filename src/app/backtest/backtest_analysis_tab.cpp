@@ -7,13 +7,13 @@
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/csv_export_flow.h"
+#include "app/views/text_rows_model.h"
 #include "export/chance_csv_export.h"
 #include "validation/chance_table.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,7 +24,7 @@ namespace {
 constexpr int tab_margin = 8;
 constexpr int row_gap = 6;
 
-QTableView* make_table(QStandardItemModel* model) {
+QTableView* make_table(QAbstractItemModel* model) {
     auto* table = new QTableView;
     table->setObjectName(QStringLiteral("comparison_table"));
     table->setAccessibleName(QStringLiteral("回测与随机对比"));
@@ -58,8 +58,8 @@ BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWi
     heading_label->setFont(yahei_font(10, true));
     column->addWidget(heading_label);
 
-    comparison_model = new QStandardItemModel(0, chance_table_header().size(), this);
-    comparison_model->setHorizontalHeaderLabels(chance_table_header());
+    comparison_model = new TextRowsModel(this);
+    comparison_model->show_rows(chance_table_header(), {});
     comparison_table = make_table(comparison_model);
     column->addWidget(comparison_table);
 
@@ -108,16 +108,10 @@ void BacktestAnalysisTab::show_pending_run() {
     // Moved out, so a later show finds nothing left to draw.
     const std::shared_ptr<const ChanceComparison> shown = std::move(pending);
     heading_label->setText(chance_heading(*shown));
-    comparison_model->setRowCount(0);
-    for (const ChanceRow& row : shown->rows) {
-        QList<QStandardItem*> items;
-        for (const QString& cell : chance_table_cells(row)) {
-            auto* item = new QStandardItem(cell);
-            item->setTextAlignment(Qt::AlignCenter);
-            items << item;
-        }
-        comparison_model->appendRow(items);
-    }
+    QList<QStringList> rows;
+    for (const ChanceRow& row : shown->rows)
+        rows.push_back(chance_table_cells(row));
+    comparison_model->show_rows(chance_table_header(), std::move(rows));
     chance_chart->show_comparison(*shown);
 }
 

@@ -5,7 +5,6 @@
 
 class QLabel;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace dc {
@@ -13,6 +12,7 @@ namespace dc {
 class ChanceChart;
 class Dialogs;
 class Session;
+class TextRowsModel;
 struct ChanceComparison;
 
 // "回测分析": after every successful back-test, each window and selection beside a random
@@ -45,7 +45,7 @@ private:
     Dialogs& dialogs;
     QLabel* heading_label = nullptr;
     QTableView* comparison_table = nullptr;
-    QStandardItemModel* comparison_model = nullptr;
+    TextRowsModel* comparison_model = nullptr;
     ChanceChart* chance_chart = nullptr;
     QPushButton* export_button = nullptr;
     // The run to draw the next time the tab is in view; empty once it is drawn.

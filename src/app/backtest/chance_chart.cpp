@@ -7,7 +7,6 @@
 
 #include <QPen>
 #include <algorithm>
-#include <array>
 
 namespace dc {
 
@@ -15,8 +14,8 @@ namespace {
 
 constexpr int chart_height = 320;
 constexpr double line_width = 1.5;
-const std::array<QColor, 3> window_colours{QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4),
-                                           QColor(0x2c, 0xa0, 0x2c)};
+// Each window's pair of lines in a colour no other window has.
+static_assert(analysis_periods.size() <= series_colour_count, "two windows would share a colour");
 
 // A line of `rates` (the hit rates, or chance's when `chance`), its place the draw's index.
 void add_line(QCustomPlot& plot, const QString& name, const std::vector<MovingRatePoint>& rates, bool chance,
@@ -76,7 +75,7 @@ void ChanceChart::show_comparison(const ChanceComparison& comparison) {
     set_chart_title(*this, QStringLiteral("热码3码最近%1期滚动命中率与随机期望").arg(moving_window));
     for (std::size_t w = 0; w < rates.size(); ++w) {
         const QString window = QStringLiteral("%1期").arg(analysis_periods[w]);
-        const QColor& colour = window_colours[w % window_colours.size()];
+        const QColor colour = series_colour(static_cast<int>(w));
         add_line(*this, window + QStringLiteral("命中率"), rates[w], false, colour);
         add_line(*this, window + QStringLiteral("随机期望"), rates[w], true, colour);
     }

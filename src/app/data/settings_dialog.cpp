@@ -81,6 +81,18 @@ QString SettingsDialog::problem() const {
 void SettingsDialog::show_problem(const QString& text) {
     problem_label->setText(text);
     problem_label->setVisible(!text.isEmpty());
+    grow_with_text();
+}
+
+void SettingsDialog::grow_with_text() {
+    // A window's layout holds it at the minimum height of its wrapped labels, one line
+    // each, not at the height their text takes at the window's width; without a window
+    // manager that enlarges it (or a screen with room for that), a longer reason would be
+    // cut off at the top and the bottom.
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void SettingsDialog::save() {

@@ -34,6 +34,7 @@ Q_SIGNALS:
 
 private:
     void show_problem(const QString& text);
+    void grow_with_text();
 
     QString settings_file;
     Dialogs& dialogs;

@@ -1,9 +1,11 @@
 #include "app/statistics/charts_tab.h"
 
 #include "app/statistics/position_chart.h"
+#include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
 #include "app/views/chart_bars.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace dc {
@@ -12,6 +14,8 @@ namespace {
 
 // Each chart keeps 5 px of space on all four sides, so two charts stand 10 px apart.
 constexpr int chart_margin = 5;
+// As far from the tab's edges as the first line of the other result tabs.
+constexpr int hint_margin = 8;
 
 const PositionStats& stats_of(const PeriodResult& result, std::size_t position) {
     static const PositionStats no_values;
@@ -33,6 +37,18 @@ ChartsTab::ChartsTab(QWidget* parent) : QScrollArea(parent) {
     // Blank in the tab pane's own colour, as the other empty tabs are, until the first
     // charts are drawn; from then on they stand on the area's background.
     viewport()->setAutoFillBackground(false);
+    show_hint();
+}
+
+void ChartsTab::show_hint() {
+    auto* hint = new QLabel(QStringLiteral("勾选\"显示统计表格\"后开始统计，这里显示各位置的号码分布图"));
+    hint->setObjectName(QStringLiteral("charts_hint"));
+    hint->setFont(yahei_font(10, true));
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint->setContentsMargins(hint_margin, hint_margin, hint_margin, hint_margin);
+    setWidget(hint);
+    // The scroll area fills its widget's background; the line stands on the pane's colour.
+    hint->setAutoFillBackground(false);
 }
 
 void ChartsTab::clear_charts() {
@@ -42,6 +58,10 @@ void ChartsTab::clear_charts() {
 }
 
 void ChartsTab::update_charts(const PeriodResults& period_results, LotteryKind kind) {
+    // Nothing to draw yet: the line stays, as it was.
+    if (period_results.empty() && !charts_drawn)
+        return;
+    charts_drawn = true;
     viewport()->setAutoFillBackground(true);
     clear_charts();
     if (period_results.empty())

@@ -12,7 +12,8 @@ class PositionChart;
 
 // The tab "图表分析": one bar chart per digit position of the smallest
 // period of a statistics run, stacked top to bottom. The tab scrolls vertically when the
-// charts do not fit.
+// charts do not fit. Until the first charts, one line says how to get them: the tab is
+// only filled by runs with "显示统计表格" on, which a user could not tell otherwise.
 class ChartsTab : public QScrollArea {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
     explicit ChartsTab(QWidget* parent = nullptr);
 
     // Replaces whatever the tab showed by the charts of `period_results`; an empty run
-    // leaves the tab empty.
+    // leaves the tab empty, or with its line when no charts were drawn yet.
     void update_charts(const PeriodResults& period_results, LotteryKind kind);
 
     // The charts on show, top to bottom.
@@ -28,8 +29,10 @@ public:
 
 private:
     void clear_charts();
+    void show_hint();
 
     QWidget* content = nullptr;
+    bool charts_drawn = false;
 };
 
 }  // namespace dc

@@ -1,10 +1,10 @@
 #include "app/statistics/omission_models.h"
 
+#include "app/views/chart_style.h"
 #include "stats/omission_table.h"
 
 #include <QColor>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace dc {
@@ -12,6 +12,8 @@ namespace dc {
 namespace {
 
 constexpr int current_column = 3;
+// Each position's drawn digits stand on a colour of their own.
+static_assert(max_positions <= series_colour_count, "two positions would share a colour");
 
 // White at no omission, deep red once the omission reaches the longest one on record.
 QColor heat(std::int64_t value, std::int64_t longest) {
@@ -22,49 +24,39 @@ QColor heat(std::int64_t value, std::int64_t longest) {
     return QColor(mix(255, deep_red.red()), mix(255, deep_red.green()), mix(255, deep_red.blue()));
 }
 
-}  // namespace
-
-void OmissionTableModel::show_view(std::shared_ptr<const OmissionView> view) {
-    beginResetModel();
-    shown = std::move(view);
-    endResetModel();
-}
-
-int OmissionTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !shown ? 0 : static_cast<int>(shown->positions.size()) * digits_per_position;
-}
-
-int OmissionTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(omission_table_header().size());
-}
-
-QVariant OmissionTableModel::data(const QModelIndex& index, int role) const {
-    if (!shown || !index.isValid())
-        return {};
-    const int position = index.row() / digits_per_position;
-    const int digit = index.row() % digits_per_position;
-    if (role == Qt::DisplayRole)
-        return omission_table_cells(*shown, position, digit).at(index.column());
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role == Qt::BackgroundRole && index.column() == current_column) {
-        const PositionOmission& stats = shown->positions[static_cast<std::size_t>(position)];
-        return heat(stats.current[digit], stats.history_max[digit]);
-    }
-    if (role == Qt::ForegroundRole && index.column() == current_column) {
-        const PositionOmission& stats = shown->positions[static_cast<std::size_t>(position)];
-        return heat(stats.current[digit], stats.history_max[digit]).lightness() < 128 ? QColor(Qt::white)
-                                                                                      : QColor(Qt::black);
-    }
+// The colours of "当前遗漏" in a row of the omission table: heat on its ground, and a text
+// colour that stays readable on it.
+QVariant current_omission_look(const OmissionView& view, int row, int role) {
+    const PositionOmission& stats = view.positions[static_cast<std::size_t>(row / digits_per_position)];
+    const int digit = row % digits_per_position;
+    const QColor ground = heat(stats.current[digit], stats.history_max[digit]);
+    if (role == Qt::BackgroundRole)
+        return ground;
+    if (role == Qt::ForegroundRole)
+        return ground.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
     return {};
 }
 
-QVariant OmissionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Horizontal)
-        return omission_table_header().value(section);
-    return section + 1;
+}  // namespace
+
+OmissionTableModel::OmissionTableModel(QObject* parent) : TextRowsModel(parent) {
+    show_rows(omission_table_header(), {});
+}
+
+void OmissionTableModel::show_view(std::shared_ptr<const OmissionView> view) {
+    if (!view) {
+        show_rows(omission_table_header(), {});
+        return;
+    }
+    QList<QStringList> rows;
+    const int positions = static_cast<int>(view->positions.size());
+    rows.reserve(positions * digits_per_position);
+    for (int position = 0; position < positions; ++position)
+        for (int digit = 0; digit < digits_per_position; ++digit)
+            rows.push_back(omission_table_cells(*view, position, digit));
+    show_rows(omission_table_header(), std::move(rows), [view = std::move(view)](int row, int column, int role) {
+        return column == current_column ? current_omission_look(*view, row, role) : QVariant();
+    });
 }
 
 void TrendTableModel::show_view(std::shared_ptr<const OmissionView> view) {
@@ -83,10 +75,7 @@ int TrendTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QColor TrendTableModel::position_colour(int position) {
-    static const std::array<QColor, max_positions> colours{QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4),
-                                                           QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd),
-                                                           QColor(0xff, 0x7f, 0x0e)};
-    return colours[static_cast<std::size_t>(position) % colours.size()];
+    return series_colour(position);
 }
 
 int TrendTableModel::drawn_column(int row, int position) const {

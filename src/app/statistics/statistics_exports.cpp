@@ -8,6 +8,7 @@
 #include "app/views/result_tabs.h"
 #include "common/compass_error.h"
 #include "export/export_commands.h"
+#include "export/export_failure.h"
 #include "export/exports_directory.h"
 
 #include <QMenu>
@@ -21,7 +22,7 @@ namespace {
 UserMessages directory_failure(const CompassError& error) {
     // Without a box the user would see nothing at all happen.
     std::fprintf(stderr, "%s\n", qUtf8Printable(error.description()));
-    return {error_message(QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description())};
+    return {export_failure_message(error.description())};
 }
 
 void report_directory_failure(Dialogs& dialogs, QWidget* parent, const CompassError& error) {

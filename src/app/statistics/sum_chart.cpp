@@ -19,8 +19,9 @@ constexpr double sum_label_step = 5.0;
 constexpr double expected_line_width = 2.0;
 // Twice the line's width, as the line's points were first drawn.
 constexpr double expected_point_size = 4.0;
-const QColor observed_colour(0x1f, 0x77, 0xb4);
-const QColor expected_colour(0xd6, 0x27, 0x28);
+// The palette's first two, as the other charts of the window begin with them.
+const QColor observed_colour = series_colour(1);
+const QColor expected_colour = series_colour(0);
 
 // The sums run from 0 up, one bar each, so a bar's place on the axis is its sum; a label
 // every fifth sum stays readable however narrow the chart.

@@ -3,6 +3,7 @@
 #include "app/views/custom_plot.h"
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace dc {
@@ -15,6 +16,10 @@ const QColor text_colour(0x40, 0x40, 0x44);
 const QColor axis_line_colour(0xd6, 0xd6, 0xd6);
 const QColor grid_colour(0xe2, 0xe2, 0xe2);
 constexpr int tick_length = 4;
+// The five positions of a P5 draw each keep a colour of their own.
+const std::array<QColor, series_colour_count> series_colours{QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4),
+                                                             QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd),
+                                                             QColor(0xff, 0x7f, 0x0e)};
 // Room around the whole chart. The sides also keep room for half a label: the chart
 // leaves out a tick label that would cross its border, such as the last one under the
 // right end of an axis.
@@ -64,6 +69,10 @@ void style_chart(QCustomPlot& plot, const QFont& title_font) {
     plot.plotLayout()->insertRow(0);
     plot.plotLayout()->addElement(0, 0, title);
     plot.axisRect()->setVisible(false);
+}
+
+QColor series_colour(int index) {
+    return series_colours[static_cast<std::size_t>(index) % series_colours.size()];
 }
 
 QCPTextElement* chart_title_element(const QCustomPlot& plot) {

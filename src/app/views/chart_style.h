@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QColor;
 class QCPAxis;
 class QCPTextElement;
 class QCustomPlot;
@@ -18,6 +19,12 @@ namespace dc {
 // no zooming or dragging. The plot area stays hidden until show_plot_area, as an empty
 // chart has no axes to show.
 void style_chart(QCustomPlot& plot, const QFont& title_font);
+
+// The colours that tell the lines or digit positions of a chart or a table apart, the
+// first for index 0, cycling after the last: red, blue, green, purple, orange.
+QColor series_colour(int index);
+// How many colours series_colour has before it cycles.
+inline constexpr int series_colour_count = 5;
 
 void set_chart_title(QCustomPlot& plot, const QString& title);
 

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialogs.h"
 #include "common/compass_error.h"
+#include "export/export_failure.h"
 
 namespace dc {
 
@@ -12,7 +13,7 @@ void export_csv_with_picker(Dialogs& dialogs, QWidget* parent, const QString& ti
     try {
         suggested = suggest();
     } catch (const CompassError& error) {
-        dialogs.error(parent, QStringLiteral("错误"), QStringLiteral("导出失败：\n") + error.description());
+        show_message(dialogs, parent, export_failure_message(error.description()));
         return;
     }
     const QString chosen =

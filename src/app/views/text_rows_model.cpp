@@ -2,10 +2,11 @@
 
 namespace dc {
 
-void TextRowsModel::show_rows(QStringList header, QList<QStringList> rows) {
+void TextRowsModel::show_rows(QStringList header, QList<QStringList> rows, CellLook look) {
     beginResetModel();
     header_ = std::move(header);
     rows_ = std::move(rows);
+    look_ = std::move(look);
     endResetModel();
 }
 
@@ -23,6 +24,10 @@ QVariant TextRowsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         const QStringList& row = rows_[index.row()];
         return index.column() < row.size() ? row[index.column()] : QString();
+    }
+    if (look_) {
+        if (QVariant marked = look_(index.row(), index.column(), role); marked.isValid())
+            return marked;
     }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace dc {
+
+// The names of what the data directory holds, for every layer that reaches into it. The
+// names are part of what users and scripts know of the program: a change here moves
+// their files.
+
+// Where exports go unless the user picks another place.
+inline QString exports_folder_name() {
+    return QStringLiteral("exports");
+}
+
+// Where each kind's last download is kept.
+inline QString draws_folder_name() {
+    return QStringLiteral("draws");
+}
+
+// The statistics history, one record per run.
+inline QString history_file_name() {
+    return QStringLiteral("statistics_history.json");
+}
+
+}  // namespace dc
