@@ -2,6 +2,7 @@
 
 #include "common/compass_error.h"
 #include "common/directory_tree.h"
+#include "common/file_error.h"
 #include "common/text_file.h"
 
 #include <QDir>
@@ -22,16 +23,16 @@ void keep_downloaded_feed(const QString& data_dir, LotteryKind kind, const QByte
     const QString path = kept_feed_path(data_dir, kind);
     QString failure;
     if (auto folder_failure = create_directory_tree(draws_folder(data_dir))) {
-        failure = *folder_failure;
+        failure = file_failure_text(FileAccess::Write, path, *folder_failure);
     } else {
         try {
             write_binary_file(path, feed);
             return;
         } catch (...) {
-            failure = current_failure_description();
+            failure = current_failure_description();  // it names the file
         }
     }
-    const QString line = QStringLiteral("保存下载的%1数据失败：%2：%3").arg(kind_text(kind), path, failure);
+    const QString line = QStringLiteral("保存下载的%1数据失败：").arg(kind_text(kind)) + failure;
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
     std::fflush(stderr);
 }
