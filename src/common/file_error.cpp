@@ -33,8 +33,10 @@ struct SystemCode {
 // Qt's file engine describes a failure by qt_error_string() of the system's code: errno
 // here, GetLastError() on Windows.
 #if defined(Q_OS_WIN)
-constexpr SystemCode system_codes[] = {{ERROR_FILE_NOT_FOUND, ENOENT},   {ERROR_PATH_NOT_FOUND, ENOENT},
-                                       {ERROR_ACCESS_DENIED, EACCES},    {ERROR_DISK_FULL, ENOSPC},
+constexpr SystemCode system_codes[] = {{ERROR_FILE_NOT_FOUND, ENOENT},
+                                       {ERROR_PATH_NOT_FOUND, ENOENT},
+                                       {ERROR_ACCESS_DENIED, EACCES},
+                                       {ERROR_DISK_FULL, ENOSPC},
                                        {ERROR_HANDLE_DISK_FULL, ENOSPC}};
 #else
 constexpr SystemCode system_codes[] = {

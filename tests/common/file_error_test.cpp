@@ -1,8 +1,8 @@
 // What the user is told when a file cannot be read or written: the file's name and the
 // reason, the common system reasons in Chinese.
 
-#include "common/compass_error.h"
 #include "common/file_error.h"
+#include "common/compass_error.h"
 #include "common/limited_read.h"
 #include "common/text_file.h"
 
@@ -55,8 +55,8 @@ protected:
         QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
     void TearDown() override {
-        QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                  QFileDevice::ExeOwner);
+        QFile::setPermissions(path(QStringLiteral("locked")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 
