@@ -32,7 +32,10 @@ endif()
 roff_text("${synopsis}" synopsis)
 roff_text("${description}" description)
 
-file(WRITE ${OUTPUT} ".TH DIGIT_COMPASS_CLI 1 \"December 2026\" \"digit_compass_cli ${VERSION}\" \"User Commands\"
+# The first line tells man-db the page's encoding, so the Chinese words come out whole
+# whatever the reader's locale.
+file(WRITE ${OUTPUT} "'\\\" -*- coding: UTF-8 -*-
+.TH DIGIT_COMPASS_CLI 1 \"December 2026\" \"digit_compass_cli ${VERSION}\" \"User Commands\"
 .SH NAME
 digit_compass_cli \\- statistics and back\\-tests of 数位罗盘 (Digit Compass) from the command line
 .SH SYNOPSIS

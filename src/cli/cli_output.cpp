@@ -47,7 +47,7 @@ std::optional<QString> write_report(const ReportProducer& produce, const std::op
         try {
             write_text_file(*path, produce);
         } catch (const CompassError& error) {
-            return QStringLiteral("无法写入“%1”：%2").arg(*path, error.description());
+            return error.description();  // it names the file
         }
         return std::nullopt;
     }

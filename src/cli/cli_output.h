@@ -18,6 +18,12 @@ struct CommandFailure {
     QString text;
 };
 
+// An argument that only the file it names shows to be wrong: refused as a bad argument
+// is, with its reason and exit_bad_arguments, before the command has done anything.
+struct ArgumentRefusal {
+    QString reason;
+};
+
 // `text` as UTF-8 on standard output, exactly as given.
 void print_out(const QString& text);
 // `text` and a line feed as UTF-8 on standard error.

@@ -19,7 +19,7 @@ int run_import_command(const ImportArguments& arguments) {
     try {
         write_text_file(path, feed_text(table));
     } catch (const CompassError& error) {
-        throw CommandFailure{QStringLiteral("无法写入“%1”：%2").arg(path, error.description())};
+        throw CommandFailure{error.description()};  // it names the file
     }
     print_out(
         QStringLiteral("已将 %1 条%2数据记录写入 %3\n").arg(table.row_count()).arg(kind_text(arguments.kind), path));

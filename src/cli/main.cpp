@@ -35,16 +35,21 @@ struct CommandRunner {
     int operator()(const ImportArguments& arguments) const { return run_import_command(arguments); }
 };
 
+int refuse_arguments(const QString& reason) {
+    // The reason and where the usage is: the whole usage would bury the one line.
+    print_error(QStringLiteral("digit_compass_cli: ") + reason);
+    print_error(QStringLiteral("用 --help 查看用法"));
+    return exit_bad_arguments;
+}
+
 int run(const QStringList& arguments) {
     const ParsedArguments parsed = parse_arguments(arguments);
-    if (!parsed.command) {
-        // The reason and where the usage is: the whole usage would bury the one line.
-        print_error(QStringLiteral("digit_compass_cli: ") + parsed.error);
-        print_error(QStringLiteral("用 --help 查看用法"));
-        return exit_bad_arguments;
-    }
+    if (!parsed.command)
+        return refuse_arguments(parsed.error);
     try {
         return std::visit(CommandRunner{}, *parsed.command);
+    } catch (const ArgumentRefusal& refusal) {
+        return refuse_arguments(refusal.reason);
     } catch (const CommandFailure& failure) {
         print_error(failure.text);
         return exit_refused;

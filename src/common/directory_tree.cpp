@@ -1,6 +1,7 @@
 #include "common/directory_tree.h"
 
 #include "common/compass_error.h"
+#include "common/file_error.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -19,7 +20,7 @@ CompassError directory_failure(const QString& directory, const QString& reason) 
 }
 
 QString error_text(std::errc code) {
-    return QString::fromLocal8Bit(std::make_error_code(code).message());
+    return file_error_reason(std::make_error_code(code), FileAccess::Write);
 }
 
 // Why create_directories could not make `path`: the nearest part of it that exists decides,
@@ -36,12 +37,12 @@ std::optional<QString> creation_obstacle(const fs::path& path) {
             // Windows' access() knows nothing of a directory's permissions, so there the
             // error of create_directories stands.
             if (probe != path && ::access(probe.c_str(), W_OK | X_OK) != 0)
-                return QString::fromLocal8Bit(std::generic_category().message(errno));
+                return file_error_reason(errno, FileAccess::Write);
 #endif
             return std::nullopt;
         }
         if (status.type() != fs::file_type::not_found)
-            return QString::fromLocal8Bit(error.message());
+            return file_error_reason(error, FileAccess::Write);
         if (probe == probe.parent_path())
             return std::nullopt;
     }
@@ -58,7 +59,7 @@ std::optional<QString> create_directory_tree(const QString& directory) {
         error = std::make_error_code(std::errc::not_a_directory);
     }
     if (error) {
-        return QString::fromLocal8Bit(error.message());
+        return file_error_reason(error, FileAccess::Write);
     }
     return std::nullopt;
 }
@@ -73,7 +74,7 @@ void require_directory_tree_possible(const QString& directory) {
     std::error_code error;
     const fs::path path = fs::absolute(fs::path(directory.toStdU16String()), error);
     const std::optional<QString> obstacle =
-        error ? std::optional(QString::fromLocal8Bit(error.message())) : creation_obstacle(path);
+        error ? std::optional(file_error_reason(error, FileAccess::Write)) : creation_obstacle(path);
     if (obstacle) {
         throw directory_failure(directory, *obstacle);
     }

@@ -6,7 +6,7 @@
 namespace dc {
 
 // Creates `directory` with any missing parents. An existing directory is fine; a file
-// standing in its place is not. Returns the system's description of the failure, or
+// standing in its place is not. Returns the reason of the failure (common/file_error.h), or
 // nothing on success.
 std::optional<QString> create_directory_tree(const QString& directory);
 

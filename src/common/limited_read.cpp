@@ -1,6 +1,7 @@
 #include "common/limited_read.h"
 
 #include "common/compass_error.h"
+#include "common/file_error.h"
 
 #include <QFile>
 #include <cstdio>
@@ -15,6 +16,10 @@ bool open_input(QFile& file, const QString& path) {
         return file.open(stdin, QIODevice::ReadOnly);
     file.setFileName(path);
     return file.open(QIODevice::ReadOnly);
+}
+
+CompassError unreadable(const QFile& file, const QString& path) {
+    return CompassError(file_failure_text(FileAccess::Read, path, file_error_reason(file, FileAccess::Read)));
 }
 
 }  // namespace
@@ -49,7 +54,7 @@ QByteArray read_limited_standard_input(qint64 limit) {
             throw CompassError(input_too_large_reason());
     }
     if (std::ferror(stdin))
-        throw CompassError(qt_error_string());
+        throw CompassError(file_failure_text(FileAccess::Read, QStringLiteral("-"), qt_error_string()));
     return bytes;
 }
 #endif
@@ -61,10 +66,10 @@ QByteArray read_limited_file(const QString& path, qint64 limit) {
 #endif
     QFile file;
     if (!open_input(file, path))
-        throw CompassError(file.errorString());
+        throw unreadable(file, path);
     QByteArray bytes = read_limited(file, limit);
     if (file.error() != QFileDevice::NoError)
-        throw CompassError(file.errorString());
+        throw unreadable(file, path);
     return bytes;
 }
 

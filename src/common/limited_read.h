@@ -16,8 +16,8 @@ inline constexpr qint64 max_input_bytes = 64LL * 1024 * 1024;
 // The reason given when an input is longer than the limit.
 QString input_too_large_reason();
 
-// Reads `path` ("-" for standard input) whole. Throws CompassError with the system's
-// reason when it cannot be opened or read, or input_too_large_reason() past `limit`.
+// Reads `path` ("-" for standard input) whole. Throws CompassError naming the file and the
+// reason (common/file_error.h) when it cannot be opened or read, or input_too_large_reason() past `limit`.
 QByteArray read_limited_file(const QString& path, qint64 limit = max_input_bytes);
 
 // Reads an open device to its end in the same way.

@@ -2,13 +2,13 @@
 
 #include "common/compass_error.h"
 #include "common/device_or_pipe.h"
+#include "common/file_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -94,10 +94,20 @@ QString descriptor_path(int descriptor) {
     return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
 }
 
+// Made empty and closed, so a writer that opens it by path finds it there, and a folder
+// that takes no file is refused here with the system's reason instead of inside the writer.
+bool reserve_file(const QString& path, QString& reason) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    reason = file_error_reason(file, FileAccess::Write);
+    return false;
+}
+
 }  // namespace
 
 ReplacementFile::ReplacementFile(const QString& target, Writer writer)
-    : target_(end_of_links(target)), in_place_(is_device_or_pipe(target_)) {
+    : shown_target_(target), target_(end_of_links(target)), in_place_(is_device_or_pipe(target_)) {
     if (writer == Writer::ByPath) {
         open_for_path_writer();
         return;
@@ -106,12 +116,12 @@ ReplacementFile::ReplacementFile(const QString& target, Writer writer)
     if (in_place_) {
         in_place_file_ = std::make_unique<QFile>(target);
         if (!in_place_file_->open(QIODevice::WriteOnly))
-            refusal_ = in_place_file_->errorString();
+            refusal_ = failure_text(file_error_reason(*in_place_file_, FileAccess::Write));
         return;
     }
     save_file_ = std::make_unique<QSaveFile>(target);
     if (!save_file_->open(QIODevice::WriteOnly)) {
-        refusal_ = save_file_->errorString();
+        refusal_ = failure_text(file_error_reason(*save_file_, FileAccess::Write));
         save_file_.reset();
     }
 }
@@ -130,7 +140,25 @@ void ReplacementFile::open_for_path_writer() {
         }
     }
     nameless_ = open_nameless_file(target_);
-    temporary_ = nameless_ >= 0 ? descriptor_path(nameless_) : temporary_path_for(target_);
+    if (nameless_ >= 0) {
+        temporary_ = descriptor_path(nameless_);
+        return;
+    }
+    temporary_ = temporary_path_for(target_);
+    QString reason;
+    if (reserve_file(temporary_, reason))
+        owns_temporary_ = true;
+    else
+        refusal_ = failure_text(reason);
+}
+
+QString ReplacementFile::failure_text(const QString& reason) const {
+    return file_failure_text(FileAccess::Write, shown_target_, reason);
+}
+
+void ReplacementFile::require_temporary() const {
+    if (!refusal_.isEmpty())
+        throw CompassError(refusal_);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -140,7 +168,7 @@ ReplacementFile::~ReplacementFile() {
         ::close(nameless_);
         return;
     }
-    if (!committed_ && !in_place_ && !save_file_ && !temporary_.isEmpty()) {
+    if (!committed_ && owns_temporary_) {
         std::error_code ignored;
         std::filesystem::remove(filesystem_path(temporary_), ignored);
     }
@@ -156,15 +184,16 @@ QFileDevice& ReplacementFile::device() {
 void ReplacementFile::commit() {
     if (in_place_) {
         if (in_place_file_ && !in_place_file_->flush())
-            throw CompassError(in_place_file_->errorString());
+            throw CompassError(failure_text(file_error_reason(*in_place_file_, FileAccess::Write)));
         return;
     }
     if (save_file_) {
         if (!save_file_->commit())
-            throw CompassError(save_file_->errorString());
+            throw CompassError(failure_text(file_error_reason(*save_file_, FileAccess::Write)));
         committed_ = true;
         return;
     }
+    require_temporary();
     if (nameless_ >= 0)
         commit_nameless();
     commit_named();
@@ -177,10 +206,11 @@ void ReplacementFile::commit_nameless() {
     const QString named = temporary_path_for(target_);
     const QByteArray from = QFile::encodeName(descriptor_path(nameless_));
     if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(named).constData(), AT_SYMLINK_FOLLOW) != 0)
-        throw CompassError(QString::fromLocal8Bit(std::strerror(errno)));
+        throw CompassError(failure_text(file_error_reason(errno, FileAccess::Write)));
     ::close(nameless_);
     nameless_ = -1;
     temporary_ = named;
+    owns_temporary_ = true;
 #endif
 }
 
@@ -192,7 +222,7 @@ void ReplacementFile::commit_named() {
     std::error_code error;
     std::filesystem::rename(filesystem_path(temporary_), filesystem_path(target_), error);
     if (error)
-        throw CompassError(QString::fromLocal8Bit(error.message()));
+        throw CompassError(failure_text(file_error_reason(error, FileAccess::Write)));
     committed_ = true;
 }
 

@@ -1,6 +1,7 @@
 #include "common/text_file.h"
 
 #include "common/compass_error.h"
+#include "common/file_error.h"
 #include "common/replacement_file.h"
 
 #include <QStringEncoder>
@@ -9,23 +10,25 @@ namespace dc {
 namespace {
 
 // The file being written, replaced whole on finish() (common/replacement_file.h). Every
-// failure carries the system's own description.
+// failure names the file and its reason.
 class OpenTarget {
 public:
     OpenTarget(const QString& path, bool text)
-        : replacement_(path, ReplacementFile::Writer::ThroughQt), device_(replacement_.device()) {
+        : path_(path), replacement_(path, ReplacementFile::Writer::ThroughQt), device_(replacement_.device()) {
         // Each "\n" written becomes the platform's line end.
         device_.setTextModeEnabled(text);
     }
 
     void write(const QByteArray& bytes) {
         if (device_.write(bytes) != bytes.size())
-            throw CompassError(device_.errorString());
+            throw CompassError(
+                file_failure_text(FileAccess::Write, path_, file_error_reason(device_, FileAccess::Write)));
     }
 
     void finish() { replacement_.commit(); }
 
 private:
+    QString path_;
     ReplacementFile replacement_;
     QFileDevice& device_;
 };

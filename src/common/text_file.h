@@ -11,7 +11,8 @@ namespace dc {
 // Writes `text` as UTF-8 without byte-order mark, each "\n" becoming the platform's line
 // end. The file is replaced whole, as every file the program saves (common/replacement_file.h):
 // a failure part-way, or the process ending, leaves the old file as it was.
-// Throws CompassError with the system's description when the file cannot be written.
+// Throws CompassError naming the file and the reason (common/file_error.h) when it
+// cannot be written.
 void write_text_file(const QString& path, const QString& text);
 
 // The same for a text handed over piece by piece: `produce` is called once and passes

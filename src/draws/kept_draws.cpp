@@ -3,6 +3,7 @@
 #include "common/compass_error.h"
 #include "common/data_folders.h"
 #include "common/directory_tree.h"
+#include "common/file_error.h"
 #include "common/text_file.h"
 #include "draws/import/draw_import.h"
 
@@ -23,16 +24,16 @@ void keep_file(const QString& data_dir, LotteryKind kind, const QString& what,
     const QString path = kept_feed_path(data_dir, kind);
     QString failure;
     if (auto folder_failure = create_directory_tree(draws_folder(data_dir))) {
-        failure = *folder_failure;
+        failure = file_failure_text(FileAccess::Write, path, *folder_failure);
     } else {
         try {
             write(path);
             return;
         } catch (...) {
-            failure = current_failure_description();
+            failure = current_failure_description();  // it names the file
         }
     }
-    const QString line = QStringLiteral("保存%1的%2数据失败：%3：%4").arg(what, kind_text(kind), path, failure);
+    const QString line = QStringLiteral("保存%1的%2数据失败：").arg(what, kind_text(kind)) + failure;
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
     std::fflush(stderr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/compass_error.h"
+#include "export/workbook_save_error.h"
 #include "export/xlsx_workbook.h"
 
 namespace dc {
@@ -210,6 +211,8 @@ void write_validation_workbook(const ValidationRun& run, const QString& path) {
         write_detail_sheet(book, run, styles);
         write_summary_sheet(book, run, styles);
         book.save();
+    } catch (const WorkbookSaveError&) {
+        throw;  // it names the file already
     } catch (const CompassError& error) {
         throw CompassError(QStringLiteral("无法写入文件“%1”：%2").arg(path, error.description()));
     }

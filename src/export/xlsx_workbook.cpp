@@ -1,9 +1,14 @@
 #include "export/xlsx_workbook.h"
 
 #include "common/compass_error.h"
+#include "common/file_error.h"
+#include "export/captured_stderr.h"
 #include "export/workbook_save_error.h"
 
 #include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -41,6 +46,35 @@ void require_reachable_path(const QString& path) {
 #else
 void require_reachable_path(const QString&) {}
 #endif
+
+// The reason a workbook_close() failed: the system's, where the library failed on a file
+// and left errno set, else the library's own words.
+QString close_failure_reason(lxw_error error, int error_number) {
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (error_number != 0)
+            return file_error_reason(error_number, FileAccess::Write);
+        break;
+    default: break;
+    }
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+// workbook_close() with the library's own report of a failure kept from stderr: it names
+// the scratch file, not the user's, and the caller reports the failure itself.
+lxw_error close_quietly(lxw_workbook* workbook, int& error_number) {
+    CapturedStderr capture;
+    errno = 0;
+    const lxw_error error = workbook_close(workbook);
+    error_number = errno;
+    const QByteArray others = without_library_lines(capture.released());
+    std::fwrite(others.constData(), 1, static_cast<std::size_t>(others.size()), stderr);
+    return error;
+}
 
 lxw_workbook* workbook_of(void* workbook) {
     return static_cast<lxw_workbook*>(workbook);
@@ -127,7 +161,7 @@ void XlsxSheet::set_column_width(int first_column, int last_column, double width
         worksheet_set_column(worksheet_of(sheet_), column_of(first_column), column_of(last_column), given, nullptr));
 }
 
-XlsxWorkbook::XlsxWorkbook(const QString& target, CellOrder order) : file_(target) {
+XlsxWorkbook::XlsxWorkbook(const QString& target, CellOrder order) : target_(target), file_(target) {
     lxw_workbook_options options{};
     options.constant_memory = order == CellOrder::InRowOrder ? LXW_TRUE : LXW_FALSE;
     require_reachable_path(file_.temporary_path());
@@ -158,11 +192,19 @@ XlsxFormat XlsxWorkbook::add_format(const XlsxStyle& style) {
 }
 
 void XlsxWorkbook::save() {
+    try {
+        // A folder that takes no file is told before the library tries it.
+        file_.require_temporary();
+    } catch (const CompassError& failure) {
+        throw WorkbookSaveError(failure.description());
+    }
     // workbook_close frees the workbook whatever happens, and is where write errors appear.
-    const lxw_error error = workbook_close(workbook_of(workbook_));
+    int error_number = 0;
+    const lxw_error error = close_quietly(workbook_of(workbook_), error_number);
     workbook_ = nullptr;
     if (error != LXW_NO_ERROR)
-        throw WorkbookSaveError(QString::fromUtf8(lxw_strerror(error)));
+        throw WorkbookSaveError(
+            file_failure_text(FileAccess::Write, target_, close_failure_reason(error, error_number)));
     try {
         file_.commit();
     } catch (const CompassError& failure) {

@@ -85,11 +85,13 @@ public:
     XlsxSheet add_worksheet(const QString& name);
     XlsxFormat add_format(const XlsxStyle& style);
 
-    // Writes the file and moves it into place. Throws WorkbookSaveError with the writer's
-    // or the system's description; the target is then untouched.
+    // Writes the file and moves it into place. Throws WorkbookSaveError naming the target
+    // and the reason (common/file_error.h, or the writer's own words); the target is then
+    // untouched, and stderr holds nothing of the writer's.
     void save();
 
 private:
+    QString target_;
     ReplacementFile file_;
     void* workbook_ = nullptr;  // the writer's own workbook, until it is saved
 };

@@ -4,6 +4,8 @@
 #include "cli/cli_fixture.h"
 #include "support/qt_printers.h"
 
+#include <QFile>
+
 namespace dc {
 namespace {
 
@@ -94,6 +96,37 @@ TEST_F(CliArguments, BadArgumentsPrintWhyAndWhereTheUsageIsAndExitWithTwo) {
     };
     for (const RefusedArguments& c : cases)
         expect_refused(c);
+}
+
+// A --with file that the import takes for another kind than the other of P3 and P5 is a
+// wrong argument, refused before the --feed file is read, whatever that holds.
+TEST_F(CliArguments, AComparedFileOfAnotherKindIsRefusedWithTwo) {
+    const auto write = [this](const char* name, const char* text) {
+        QFile file(path(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("three_digits.csv", "期号,开奖日期,百位,十位,个位\n2024001,2024-01-01,3,7,0\n");
+    write("not_a_feed.txt", "no draws here\n");
+    const RefusedArguments cases[] = {
+        {{"check", "--feed", "pl5_asc.txt", "--kind", "P5", "--with", "3d_asc.txt"},
+         "--with must name the P3 file, not 3d_asc.txt: 文件看起来是3D数据（每行17个字段），不是P3数据"},
+        {{"check", "--feed", "not_a_feed.txt", "--kind", "P3", "--with", "3d_asc.txt"},
+         "--with must name the P5 file, not 3d_asc.txt: 文件看起来是3D数据（每行17个字段），不是P5数据"},
+        {{"check", "--feed", "pl5_asc.txt", "--kind", "P5", "--with", "pl5_asc.txt.copy"},
+         "--with must name the P3 file, not pl5_asc.txt.copy: 文件看起来是P5数据（每行10个字段），不是P3数据"},
+        {{"check", "--feed", "pl3_asc.txt", "--kind", "P3", "--with", "three_digits.csv"},
+         "--with must name the P5 file, not three_digits.csv: 文件看起来是3D或P3数据（每期3个号码），不是P5数据"},
+    };
+    QFile::copy(path("pl5_asc.txt"), path("pl5_asc.txt.copy"));
+    for (const RefusedArguments& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err_text(),
+                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 // An output that names the draw file the command reads would replace the draws with it:

@@ -8,7 +8,6 @@
 #include "draws/import/draw_import.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
-#include "support/system_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,14 +30,6 @@ struct RefusalCase {
     const char* out_prefix = "";  // what standard output begins with ("" for nothing at all)
     QByteArray input = {};
 };
-
-// libxlsxwriter writes a line of its own to standard error before a failed save returns
-// (the window's standard error gets it too); the box's text follows it.
-QString without_library_lines(const QString& error_output) {
-    QStringList lines = error_output.split(u'\n');
-    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("[ERROR] workbook_close(): ")); });
-    return lines.join(u'\n');
-}
 
 // The window's box for a file "导入数据" refuses, with the reason the import gives.
 QString import_refusal(LotteryKind kind, const QString& file) {
@@ -85,7 +76,10 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
         {"back-test of 12.5", backtest_p5 + QStringList{"--periods", "12.5"}, "请输入有效的验证期数！\n"},
         {"a missing feed file",
          {"stats", "--feed", "missing.txt", "--kind", "3D"},
-         import_refusal(LotteryKind::D3, path("missing.txt"))},
+         "导入3D数据失败：\n无法读取“missing.txt”：文件不存在\n"},
+        {"a feed file that is a directory",
+         {"stats", "--feed", "a_directory", "--kind", "3D"},
+         "导入3D数据失败：\n无法读取“a_directory”：这是一个文件夹，不是文件\n"},
         {"a feed file that is an HTML page",
          {"stats", "--feed", "page.html", "--kind", "P3"},
          import_refusal(LotteryKind::P3, path("page.html"))},
@@ -99,10 +93,10 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
 #endif
         {"a comparison file that is missing",
          {"check", "--feed", "pl3_asc.txt", "--kind", "P3", "--with", "missing.txt"},
-         import_refusal(LotteryKind::P5, path("missing.txt"))},
+         "导入P5数据失败：\n无法读取“missing.txt”：文件不存在\n"},
         {"an import of a missing file",
          {"import", "missing.txt", "--kind", "3D", "--out", "imported"},
-         import_refusal(LotteryKind::D3, path("missing.txt"))},
+         "导入3D数据失败：\n无法读取“missing.txt”：文件不存在\n"},
         {"an import into a file's place",
          {"import", "3d_asc.txt", "--kind", "3D", "--out", "page.html"},
          "无法创建目录",
@@ -112,28 +106,31 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
          "更新P5数据失败：\nHTTP 404\n"},
         {"no server", {"stats", "--server", no_server, "--kind", "3D"}, "更新3D数据失败：\nFailed to connect to", true},
         {"a report file that cannot be written", stats_3d + QStringList{"--out", "missing/r.txt"},
-         QStringLiteral("无法写入“missing/r.txt”：%1\n").arg(test::missing_folder_text())},
-        {"a CSV in place of a directory", stats_3d + QStringList{"--csv", "a_directory"}, "导出失败：\n", true,
-         report_3d},
-        {"a workbook that cannot be saved", stats_3d + QStringList{"--xlsx", "missing/r.xlsx"}, "保存Excel文件失败：",
-         true, report_3d},
+         "无法写入“missing/r.txt”：所在的文件夹不存在\n"},
+        {"a CSV in place of a directory", stats_3d + QStringList{"--csv", "a_directory"},
+         "导出失败：\n无法写入“a_directory”：这是一个文件夹，不是文件\n", false, report_3d},
+        // The workbook's writer prints nothing of its own: one line says what failed.
+        {"a workbook that cannot be saved", stats_3d + QStringList{"--xlsx", "missing/r.xlsx"},
+         "保存Excel文件失败：无法写入“missing/r.xlsx”：所在的文件夹不存在\n", false, report_3d},
+        {"a workbook in place of a directory", stats_3d + QStringList{"--xlsx", "a_directory"},
+         "保存Excel文件失败：无法写入“a_directory”：这是一个文件夹，不是文件\n", false, report_3d},
         {"recommendations that cannot be written", stats_3d + QStringList{"--recommend", "missing/t.txt"},
-         QStringLiteral("导出推荐号码失败：\n%1\n").arg(test::missing_folder_text()), false, report_3d},
+         "导出推荐号码失败：\n无法写入“missing/t.txt”：所在的文件夹不存在\n", false, report_3d},
         {"a validation workbook that cannot be written", backtest_p5 + QStringList{"--xlsx", "missing/v.xlsx"},
-         "导出失败：\n", true, backtest_report},
+         "导出失败：\n无法写入“missing/v.xlsx”：所在的文件夹不存在\n", false, backtest_report},
         {"a comparison CSV that cannot be written", backtest_p5 + QStringList{"--chance-csv", "missing/c.csv"},
-         "导出失败：\n", true, backtest_report},
+         "导出失败：\n无法写入“missing/c.csv”：所在的文件夹不存在\n", false, backtest_report},
         {"an omission CSV that cannot be written", stats_3d + QStringList{"--omission-csv", "missing/o.csv"},
-         "导出失败：\n", true, report_3d},
+         "导出失败：\n无法写入“missing/o.csv”：所在的文件夹不存在\n", false, report_3d},
         {"an indicator CSV that cannot be written", stats_3d + QStringList{"--indicators-csv", "missing/i.csv"},
-         "导出失败：\n", true, report_3d},
+         "导出失败：\n无法写入“missing/i.csv”：所在的文件夹不存在\n", false, report_3d},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const CliRun run = cli(c.arguments, c.input);
         EXPECT_EQ(run.exit_code, 1);
         const QString& error = c.error;
-        const QString shown = without_library_lines(run.err_text());
+        const QString shown = run.err_text();
         if (c.error_is_prefix)
             EXPECT_TRUE(shown.startsWith(error) && shown.endsWith(u'\n')) << run.err.toStdString();
         else

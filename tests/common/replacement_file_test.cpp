@@ -135,7 +135,7 @@ TEST_F(SavingWhole, ARefusedTargetIsWrittenAsideAndFailsAtTheRename) {
         replacement.commit();
         ADD_FAILURE() << "no failure";
     } catch (const CompassError& error) {
-        EXPECT_EQ(error.description(), "Is a directory");
+        EXPECT_EQ(error.description(), QStringLiteral("无法写入“%1”：这是一个文件夹，不是文件").arg(path("taken")));
     }
 }
 
@@ -239,22 +239,19 @@ TEST_F(SavingWhole, ATextInPiecesIsSavedWhole) {
     EXPECT_EQ(entries(), (QStringList{"pieces.txt", "whole.txt"}));
 }
 
-// The descriptions users have always been shown for these failures.
+// Each failure names the file and its cause.
 TEST_F(SavingWhole, TextFileFailuresNameTheirCause) {
     write(path("regular"), "kept");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     struct Case {
         const char* name;
-        QString description;
+        QString reason;
     };
-#if defined(_WIN32)
-    // Windows has no "not a directory": a file in a folder's place is a path not found.
-    const QString below_a_file = test::missing_folder_text();
-#else
-    const QString below_a_file = QStringLiteral("Not a directory");
-#endif
-    for (const Case& c : {Case{"regular/a.txt", below_a_file}, Case{"missing/a.txt", test::missing_folder_text()},
-                          Case{"folder", QStringLiteral("Filename refers to a directory")}}) {
+    const QString below_a_file = test::below_a_file_reason();
+    for (const Case& c :
+         {Case{"regular/a.txt", below_a_file}, Case{"missing/a.txt", QStringLiteral("所在的文件夹不存在")},
+          Case{"folder", QStringLiteral("这是一个文件夹，不是文件")}}) {
+        const QString description = QStringLiteral("无法写入“%1”：%2").arg(path(c.name), c.reason);
         for (const bool binary : {false, true}) {
             try {
                 if (binary)
@@ -263,7 +260,7 @@ TEST_F(SavingWhole, TextFileFailuresNameTheirCause) {
                     write_text_file(path(c.name), "x");
                 ADD_FAILURE() << c.name << ": no failure";
             } catch (const CompassError& error) {
-                EXPECT_EQ(error.description(), c.description) << c.name;
+                EXPECT_EQ(error.description(), description) << c.name;
             }
         }
     }

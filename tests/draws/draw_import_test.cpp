@@ -327,7 +327,7 @@ TEST(DrawImportTest, Gb18030LateInTheFileIsDecodedToTheEnd) {
     EXPECT_EQ(draws.back(), "2025001|2025-01-01|1 2 3");
 }
 
-TEST(DrawImportTest, FileThatCannotBeReadGivesTheSystemsReason) {
+TEST(DrawImportTest, FileThatCannotBeReadIsNamedWithTheReason) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString missing = dir.filePath(QStringLiteral("missing.csv"));
@@ -335,9 +335,8 @@ TEST(DrawImportTest, FileThatCannotBeReadGivesTheSystemsReason) {
         import_draw_file(missing, LotteryKind::D3);
         ADD_FAILURE() << "a missing file was imported";
     } catch (const CompassError& error) {
-        QFile file(missing);
-        file.open(QIODevice::ReadOnly);
-        EXPECT_EQ(error.description(), file.errorString());
+        EXPECT_EQ(import_failed_message(LotteryKind::D3, error.description()),
+                  QStringLiteral("导入3D数据失败：\n无法读取“%1”：文件不存在").arg(missing));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
+#include "support/system_texts.h"
 #include "support/user_message_printer.h"
 
 #include <QDir>
@@ -176,10 +177,10 @@ TEST_F(ExportCommands, MultiFormatExportWhereNothingCanBeWritten) {
         export_results(source_, chosen_export_formats(true, true, true), target, fixed_clock());
     ASSERT_EQ(outcome.messages.size(), 2u);
     // The workbook's own box comes as it fails, then the summary of the other formats.
-    EXPECT_EQ(outcome.messages[0],
-              error_message(
-                  QStringLiteral("错误"),
-                  QStringLiteral("保存Excel文件失败：Error creating output xlsx file. Usually a permissions error.")));
+    EXPECT_EQ(
+        outcome.messages[0],
+        error_message(QStringLiteral("错误"), QStringLiteral("保存Excel文件失败：无法写入“%1”：%2")
+                                                  .arg(QDir(target).filePath(xlsx_name), test::below_a_file_reason())));
     EXPECT_EQ(outcome.messages[1].kind, UserMessage::Kind::Error);
     EXPECT_EQ(outcome.messages[1].title, "导出失败");
     const QStringList lines = outcome.messages[1].text.split(u'\n');

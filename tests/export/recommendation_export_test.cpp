@@ -4,7 +4,6 @@
 
 #include "export/export_fixture.h"
 #include "support/qt_printers.h"
-#include "support/system_texts.h"
 #include "support/user_message_printer.h"
 
 #include <QDir>
@@ -36,11 +35,12 @@ TEST(RecommendationExport, WritesTheFileTextWhereChosenWithTxtForANameWithoutOne
 
 TEST(RecommendationExport, AFileThatCannotBeWrittenGivesTheErrorBoxOnly) {
     QTemporaryDir dir;
-    const ExportOutcome outcome =
-        export_recommendations(recommendation, dir.filePath(QStringLiteral("missing/tickets.txt")));
+    const QString target = dir.filePath(QStringLiteral("missing/tickets.txt"));
+    const ExportOutcome outcome = export_recommendations(recommendation, target);
     EXPECT_EQ(outcome.messages,
-              UserMessages{error_message(QStringLiteral("错误"),
-                                         QStringLiteral("导出推荐号码失败：\n") + test::missing_folder_text())});
+              UserMessages{
+                  error_message(QStringLiteral("错误"),
+                                QStringLiteral("导出推荐号码失败：\n无法写入“%1”：所在的文件夹不存在").arg(target))});
     EXPECT_TRUE(outcome.written_paths.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"
+#include "support/system_texts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -191,11 +192,13 @@ TEST(StatisticsWorkbookSave, FailureNamesTheCauseAndLeavesNothingBehind) {
 
     // Below a regular file nothing can be created.
     test::make_regular_file(dir.filePath(QStringLiteral("file")));
+    const QString below_a_file = dir.filePath(QStringLiteral("file/统计.xlsx"));
     try {
-        export_to_excel(dir.filePath(QStringLiteral("file/统计.xlsx")), run);
+        export_to_excel(below_a_file, run);
         FAIL() << "no failure reported";
     } catch (const WorkbookSaveError& error) {
-        EXPECT_EQ(error.description(), "Error creating output xlsx file. Usually a permissions error.");
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("无法写入“%1”：%2").arg(below_a_file, test::below_a_file_reason()));
     }
 
     // A directory under the target's name stays as it was, and no temporary file remains.

@@ -357,8 +357,22 @@ class Package(unittest.TestCase):
         for name in ARGS.executables:
             with self.subTest(name):
                 page = self.packaged_text(f"/usr/share/man/man1/{name}.1.gz")
-                self.assertRegex(page, rf'^\.TH {name.upper()} 1 ')
+                # man-db reads a page as the locale's encoding unless its first line says otherwise.
+                self.assertEqual(page.splitlines()[0], "'\\\" -*- coding: UTF-8 -*-")
+                self.assertRegex(page.splitlines()[1], rf'^\.TH {name.upper()} 1 ')
                 self.assertIn(f"\n.SH NAME\n{name} \\- ", page)
+
+    def test_each_manual_page_shows_its_chinese_words(self):
+        if shutil.which("man") is None:
+            self.skipTest("man is not installed")
+        environment = {key: value for key, value in os.environ.items() if not key.startswith("LC_")}
+        environment.update(LANG="C.UTF-8", MANPAGER="cat", PAGER="cat")
+        for name in ARGS.executables:
+            with self.subTest(name):
+                page = os.path.join(self.root, f"usr/share/man/man1/{name}.1.gz")
+                shown = subprocess.run(["man", "-l", page], capture_output=True, env=environment)
+                self.assertEqual(shown.returncode, 0, shown.stderr.decode(errors="replace"))
+                self.assertIn("数位罗盘", shown.stdout.decode("utf-8", errors="replace"))
 
     def test_command_line_page_shows_its_usage(self):
         if "digit_compass_cli" not in ARGS.executables:

@@ -1,19 +1,12 @@
 #include "support/system_texts.h"
 
-#include <cerrno>
-#include <cstring>
-
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
 namespace dc::test {
 
-QString missing_folder_text() {
+QString below_a_file_reason() {
 #if defined(_WIN32)
-    return qt_error_string(ERROR_PATH_NOT_FOUND);
+    return QStringLiteral("所在的文件夹不存在");
 #else
-    return QString::fromLocal8Bit(std::strerror(ENOENT));
+    return QStringLiteral("Not a directory");
 #endif
 }
 

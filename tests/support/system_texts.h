@@ -4,8 +4,9 @@
 
 namespace dc::test {
 
-// The system's words for a file whose folder is missing, as Qt's file errors give them:
-// ENOENT's text on Linux, ERROR_PATH_NOT_FOUND's on Windows.
-QString missing_folder_text();
+// The reason a file cannot be written below a regular file: the system's own "Not a
+// directory" on Linux, for which there are no Chinese words; Windows calls it a path not
+// found, which has them.
+QString below_a_file_reason();
 
 }  // namespace dc::test

@@ -12,6 +12,7 @@
 #include "export/validation_export.h"
 #include "report_fixture.h"
 #include "support/qt_printers.h"
+#include "support/system_texts.h"
 #include "support/user_message_printer.h"
 
 namespace dc {
@@ -84,9 +85,8 @@ TEST_F(ValidationExport, UnwritableTargetGivesTheErrorBoxWithTheDescription) {
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].kind, UserMessage::Kind::Error);
     EXPECT_EQ(outcome.messages[0].title, QStringLiteral("错误"));
-    const QString head = QStringLiteral("导出失败：\n无法写入文件“%1”：").arg(target);
-    EXPECT_TRUE(outcome.messages[0].text.startsWith(head)) << outcome.messages[0].text.toStdString();
-    EXPECT_GT(outcome.messages[0].text.size(), head.size()) << "with the reason";
+    EXPECT_EQ(outcome.messages[0].text,
+              QStringLiteral("导出失败：\n无法写入“%1”：%2").arg(target, test::below_a_file_reason()));
     EXPECT_TRUE(outcome.written_paths.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"not_a_directory"});

@@ -103,7 +103,7 @@ DrawTable import_feed(const QString& text, const FeedSurvey& survey, LotteryKind
             most = other;
     // A longer line parses as a shorter kind's too, into rows of garbage: refuse instead.
     if (most != kind)
-        throw CompassError(other_kind_feed_reason(most, kind));
+        throw OtherKindError(other_kind_feed_reason(most, kind));
     std::optional<DrawTable> table;
     try {
         table.emplace(parse_feed(text, kind));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/compass_error.h"
 #include "draws/lottery_kind.h"
 
 #include <QString>
@@ -8,6 +9,13 @@
 namespace dc {
 
 // Why an import was refused, as the user reads it after "导入{kind}数据失败：".
+
+// The refusal of a file that plainly holds another kind's draws, with one of the reasons
+// below: a command that was handed the wrong file can say so apart from a broken one.
+class OtherKindError : public CompassError {
+public:
+    using CompassError::CompassError;
+};
 
 // Not one line or row held a draw.
 QString no_usable_draws_reason();

@@ -91,7 +91,7 @@ void RowBuilder::add(const Record& cells) {
 
 DrawTable RowBuilder::finish() {
     if (other_draws_ > kind_draws_)
-        throw CompassError(other_kind_digits_reason(other_digit_count(kind_), kind_));
+        throw OtherKindError(other_kind_digits_reason(other_digit_count(kind_), kind_));
     const bool any_digit = std::any_of(keys_.begin(), keys_.end(), [](const DrawKey& key) {
         return std::any_of(key.digits.begin(), key.digits.end(), [](const DigitCell& d) { return d.has_value(); });
     });
@@ -112,7 +112,7 @@ void check_position_count(const ColumnLayout& layout, LotteryKind kind) {
         return;
     const auto columns = static_cast<int>(layout.position_columns.size());
     if (columns == other_digit_count(kind))
-        throw CompassError(other_kind_digits_reason(columns, kind));
+        throw OtherKindError(other_kind_digits_reason(columns, kind));
 }
 
 }  // namespace
