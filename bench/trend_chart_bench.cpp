@@ -79,6 +79,23 @@ void trend_chart_wheel_step_1000_p5_draws(benchmark::State& state) {
 }
 BENCHMARK(trend_chart_wheel_step_1000_p5_draws)->Unit(benchmark::kMillisecond);
 
+// The first paint of a chart just made, before it has painted any of its cells' looks:
+// what opening the zoom window costs, the view's making included.
+void trend_chart_first_paint_1000_p5_draws(benchmark::State& state) {
+    bench::application();
+    dc::TrendTableModel model;
+    model.show_view(thousand_p5_draws());
+    for (auto _ : state) {
+        dc::TrendChartView chart(&model);
+        chart.resize(1200, 800);
+        chart.show();
+        QImage image(chart.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        chart.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(trend_chart_first_paint_1000_p5_draws)->Unit(benchmark::kMillisecond);
+
 // For comparison: the same cells without the lines.
 void trend_table_paint_1000_p5_draws(benchmark::State& state) {
     bench::application();

@@ -1,6 +1,7 @@
 #include "app/statistics/trend_chart_view.h"
 
 #include "app/statistics/omission_models.h"
+#include "app/statistics/trend_cell_delegate.h"
 #include "app/statistics/trend_lines.h"
 #include "app/support/widget_helpers.h"
 #include "stats/omission_table.h"
@@ -30,8 +31,10 @@ int shape_column_width(const QFontMetrics& cells, const QFontMetrics& header, In
 
 }  // namespace
 
-TrendChartView::TrendChartView(TrendTableModel* model, QWidget* parent) : QTableView(parent), trend(model) {
+TrendChartView::TrendChartView(TrendTableModel* model, QWidget* parent)
+    : QTableView(parent), trend(model), cells(new TrendCellDelegate(this)) {
     setModel(model);
+    setItemDelegate(cells);
     set_up_reading_table(this);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultSectionSize(digit_column_width);
@@ -65,6 +68,17 @@ void TrendChartView::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
     if (newest_pending)
         scrollToBottom();
+}
+
+void TrendChartView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange: cells->forget_looks(); break;
+    default: break;
+    }
 }
 
 void TrendChartView::fit_columns() {

@@ -6,6 +6,7 @@ class QPainter;
 
 namespace dc {
 
+class TrendCellDelegate;
 class TrendTableModel;
 struct PaintedRows;
 
@@ -31,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fill_in();
@@ -41,6 +43,7 @@ private:
     void paint_drawn_cells(QPainter& painter, PaintedRows rows, const QRect& area) const;
 
     TrendTableModel* trend;
+    TrendCellDelegate* cells;
     bool newest_pending = false;
 };
 
