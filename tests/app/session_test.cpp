@@ -148,7 +148,7 @@ TEST_F(SessionTest, ABacktestIsCurrentBeforeItsReportAndItsLastStepsComeAfter) {
     QObject context;
     QObject::connect(&session, &Session::validation_run_changed, &context, [&] { steps << "current"; });
     QObject::connect(&session, &Session::backtest_report_ready, &context,
-                     [&](std::shared_ptr<const ValidationRun> ready, const QString& report) {
+                     [&](const std::shared_ptr<const ValidationRun>& ready, const QString& report) {
                          EXPECT_EQ(ready, run);
                          steps << report;
                      });

@@ -61,7 +61,7 @@ ResultTabs::ResultTabs(Session& session, QWidget* parent)
                 show_statistics_report(run, report, options.show_table);
             });
     connect(&session, &Session::backtest_report_ready, this,
-            [this](std::shared_ptr<const ValidationRun> run, const QString& report) {
+            [this](const std::shared_ptr<const ValidationRun>& run, const QString& report) {
                 insert_report(report, [this, run] { this->session.backtest_report_in(*run); });
             });
     connect(&session, &Session::backtest_report_shown, this, &ResultTabs::show_first_tab);
