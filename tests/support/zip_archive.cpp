@@ -43,7 +43,7 @@ QByteArray zip_of(const std::vector<std::pair<QString, QByteArray>>& entries, Zi
     }
     if (zip_close(archive) < 0)
         throw std::runtime_error(zip_strerror(archive));
-    const QByteArray out = contents_of(buffer);
+    QByteArray out = contents_of(buffer);
     zip_source_free(buffer);
     return out;
 }
