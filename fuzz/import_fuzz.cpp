@@ -8,14 +8,15 @@
 #include "draws/feed_parser.h"
 #include "draws/import/draw_import.h"
 #include "fuzz_check.h"
+#include "support/zip_archive.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <zip.h>
-
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace dc::fuzz {
 namespace {
@@ -85,7 +86,7 @@ QByteArray workbook_around(const QByteArray& bytes) {
     const QByteArray sheet_data = split < 0 ? bytes : bytes.first(split);
     const QByteArray strings = split < 0 ? QByteArray() : bytes.sliced(split + 1);
     const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-    const QByteArray parts[][2] = {
+    const std::vector<std::pair<QString, QByteArray>> parts = {
         {"xl/workbook.xml",
          "<workbook xmlns=\"" + main +
              "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
@@ -101,30 +102,7 @@ QByteArray workbook_around(const QByteArray& bytes) {
                               "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"170\"/></cellXfs>"
                               "</styleSheet>"},
     };
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    require(archive != nullptr, "libzip opens an archive in memory");
-    zip_source_keep(buffer);
-    for (const auto& part : parts) {
-        const zip_int64_t index = zip_file_add(
-            archive, part[0].constData(),
-            zip_source_buffer(archive, part[1].constData(), static_cast<zip_uint64_t>(part[1].size()), 0), 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    require(zip_close(archive) == 0, "libzip writes the archive");
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    QByteArray workbook;
-    if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-        workbook.resize(static_cast<qsizetype>(stat.size));
-        zip_source_read(buffer, workbook.data(), stat.size);
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return workbook;
+    return test::zip_of(parts, test::ZipMethod::store);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #                      with the source beside each changed header
 #     FILE-REGEX       only the files whose path matches (all of src, tests, bench, tools)
 #   BUILD_DIR (default build), CLANG_TIDY_JOBS (default the number of cores)
-# The whole tree takes about a quarter of an hour on two free cores.
+# The whole tree takes about a quarter of an hour on two free cores, src/ alone about half
+# of it (the stage of scripts/test.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}

@@ -1,5 +1,6 @@
 #include "draws/kept_draws.h"
 #include "support/draw_fixture.h"
+#include "support/feed_route.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 #include "support/sample_feed.h"
@@ -52,12 +53,6 @@ std::string feed_text(LotteryKind kind, int rows) {
     return sample_feed(kind, issues).toStdString();
 }
 
-void serve(httplib::Server& server, LotteryKind kind, const std::string& body) {
-    server.Get(feed_path(kind).toStdString(), [body](const httplib::Request&, httplib::Response& response) {
-        response.set_content(body, "text/plain; charset=utf-8");
-    });
-}
-
 // Calls `on_event` for every event `target` receives.
 class EventSpy : public QObject {
 public:
@@ -92,7 +87,7 @@ protected:
 };
 
 TEST_F(DownloadTest, SuccessShowsStatusThenEnablesThenTellsTheUser) {
-    LocalHttpServer server([](httplib::Server& s) { serve(s, LotteryKind::D3, feed_text(LotteryKind::D3, 3)); });
+    LocalHttpServer server([](httplib::Server& s) { serve_feed(s, LotteryKind::D3, feed_text(LotteryKind::D3, 3)); });
     use_server(server.base_url());
 
     QStringList order;
@@ -147,7 +142,7 @@ TEST_F(DownloadTest, StatusIsBlueWhileTheFeedIsOnItsWay) {
 }
 
 TEST_F(DownloadTest, DownloadOfAnotherKindChecksOnlyTheSelectedOne) {
-    LocalHttpServer server([](httplib::Server& s) { serve(s, LotteryKind::D3, feed_text(LotteryKind::D3, 4)); });
+    LocalHttpServer server([](httplib::Server& s) { serve_feed(s, LotteryKind::D3, feed_text(LotteryKind::D3, 4)); });
     use_server(server.base_url());
     control<QRadioButton>("kind_p5_radio")->click();
 
@@ -161,9 +156,9 @@ TEST_F(DownloadTest, DownloadOfAnotherKindChecksOnlyTheSelectedOne) {
 
 TEST_F(DownloadTest, UpdateAllRunsThreeDownloadsEachWithItsOwnBox) {
     LocalHttpServer server([](httplib::Server& s) {
-        serve(s, LotteryKind::D3, feed_text(LotteryKind::D3, 3));
-        serve(s, LotteryKind::P3, feed_text(LotteryKind::P3, 4));
-        serve(s, LotteryKind::P5, feed_text(LotteryKind::P5, 5));
+        serve_feed(s, LotteryKind::D3, feed_text(LotteryKind::D3, 3));
+        serve_feed(s, LotteryKind::P3, feed_text(LotteryKind::P3, 4));
+        serve_feed(s, LotteryKind::P5, feed_text(LotteryKind::P5, 5));
     });
     use_server(server.base_url());
 

@@ -1,4 +1,5 @@
 #include "captured_stderr.h"
+#include "support/feed_route.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 #include "support/sample_feed.h"
@@ -15,12 +16,6 @@ using Kind = DialogCall::Kind;
 
 std::string feed_of(LotteryKind kind, const std::vector<std::int64_t>& issues) {
     return sample_feed(kind, issues).toStdString();
-}
-
-void serve(httplib::Server& server, LotteryKind kind, const std::string& body) {
-    server.Get(feed_path(kind).toStdString(), [body](const httplib::Request&, httplib::Response& response) {
-        response.set_content(body, "text/plain; charset=utf-8");
-    });
 }
 
 class KeptDownloadTest : public WindowTest {
@@ -52,9 +47,9 @@ TEST_F(KeptDownloadTest, EverySuccessfulDownloadKeepsItsFeedAsItCame) {
             .toStdString(),
         feed_of(LotteryKind::P5, {2024007})};
     LocalHttpServer server([&](httplib::Server& s) {
-        serve(s, LotteryKind::D3, bodies[0]);
-        serve(s, LotteryKind::P3, bodies[1]);
-        serve(s, LotteryKind::P5, bodies[2]);
+        serve_feed(s, LotteryKind::D3, bodies[0]);
+        serve_feed(s, LotteryKind::P3, bodies[1]);
+        serve_feed(s, LotteryKind::P5, bodies[2]);
     });
     use_server(server.base_url());
 
@@ -88,7 +83,7 @@ TEST_F(KeptDownloadTest, AFailedDownloadLeavesTheKeptFeedAlone) {
 
 TEST_F(KeptDownloadTest, AFeedThatCannotBeKeptIsOneLineOnStandardErrorAndTheDownloadStillSucceeds) {
     const std::string body = feed_of(LotteryKind::D3, {2024001, 2024002, 2024003});
-    LocalHttpServer server([&](httplib::Server& s) { serve(s, LotteryKind::D3, body); });
+    LocalHttpServer server([&](httplib::Server& s) { serve_feed(s, LotteryKind::D3, body); });
     use_server(server.base_url());
     // A file where the folder would go: nothing can be written below it, even as root.
     QFile blocker(QDir(data_dir.path()).filePath(QStringLiteral("draws")));

@@ -2,7 +2,7 @@
 
 #include "demo_feed.h"
 #include "draws/draw_download.h"
-#include "export/workbook_dump.h"
+#include "support/workbook_dump.h"
 
 #include <QDateTime>
 #include <QDir>

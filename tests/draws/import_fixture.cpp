@@ -3,9 +3,6 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
-
-#include <stdexcept>
 
 namespace dc::test {
 
@@ -37,34 +34,6 @@ void expect_same_draws(const DrawTable& actual, const DrawTable& expected) {
             EXPECT_EQ(a.digit(p).value, e.digit(p).value) << p;
         }
     }
-}
-
-QByteArray zip_of(const std::vector<std::pair<QString, QByteArray>>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
-    if (!archive)
-        throw std::runtime_error(zip_error_strerror(&error));
-    zip_source_keep(buffer);  // read back after zip_close
-    for (const auto& [name, bytes] : entries) {
-        zip_source_t* data = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
-        if (!data || zip_file_add(archive, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) < 0)
-            throw std::runtime_error(zip_strerror(archive));
-    }
-    if (zip_close(archive) < 0)
-        throw std::runtime_error(zip_strerror(archive));
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    QByteArray out;
-    if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-        out.resize(static_cast<qsizetype>(stat.size));
-        zip_source_read(buffer, out.data(), stat.size);
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return out;
 }
 
 QByteArray workbook_of(const WorkbookParts& parts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/draw_table.h"
+#include "support/zip_archive.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,9 +18,6 @@ QStringList draws_of(const DrawTable& table);
 // Checks that two tables hold the same draws: the same rows in the same order, the same
 // texts of 开奖期号, 开奖日期 and the digit columns, the same digits as numbers.
 void expect_same_draws(const DrawTable& actual, const DrawTable& expected);
-
-// A zip archive of the given entries (name, bytes), made with libzip.
-QByteArray zip_of(const std::vector<std::pair<QString, QByteArray>>& entries);
 
 // The parts of a small XLSX workbook; the sheet's XML is the body of <sheetData>.
 struct WorkbookParts {

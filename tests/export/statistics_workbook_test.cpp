@@ -1,6 +1,6 @@
 #include "export/statistics_workbook.h"
 #include "export/export_fixture.h"
-#include "export/workbook_dump.h"
+#include "support/workbook_dump.h"
 
 #include "support/draw_fixture.h"
 #include "support/qt_printers.h"

@@ -1,5 +1,5 @@
 #include "export/xlsx_workbook.h"
-#include "export/workbook_dump.h"
+#include "support/workbook_dump.h"
 
 #include "common/compass_error.h"
 #include "support/qt_printers.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/compass_error.h"
-#include "report_fixture.h"
 #include "support/draw_fixture.h"
+#include "support/report_fixture.h"
 #include "validation/backtest.h"
 #include "validation/validation_output.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
 

@@ -7,8 +7,8 @@
 
 #include "common/compass_error.h"
 #include "reference_validation.h"
+#include "support/validation_fixtures.h"
 #include "validation/validation_engine.h"
-#include "validation_fixtures.h"
 
 namespace dc {
 namespace {

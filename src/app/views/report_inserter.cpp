@@ -14,7 +14,7 @@ qint64 InsertionLimits::monotonic_nanoseconds() {
 }
 
 ReportInserter::ReportInserter(QPlainTextEdit* area, QObject* parent, InsertionLimits limits)
-    : QObject(parent), area_(area), limits_(limits) {
+    : QObject(parent), area_(area), limits_(std::move(limits)) {
     limits_.piece_chars = std::max<qsizetype>(limits_.piece_chars, 1);
 }
 

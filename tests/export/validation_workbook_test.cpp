@@ -12,8 +12,8 @@
 
 #include "common/compass_error.h"
 #include "export/validation_workbook.h"
-#include "report_fixture.h"
 #include "support/host_python.h"
+#include "support/report_fixture.h"
 #include "validation/validation_engine.h"
 
 namespace dc {

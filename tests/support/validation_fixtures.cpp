@@ -1,4 +1,4 @@
-#include "validation_fixtures.h"
+#include "support/validation_fixtures.h"
 
 #include "draws/feed_parser.h"
 

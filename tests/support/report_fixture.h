@@ -11,9 +11,9 @@
 // 第五位 0 throughout.
 
 #include "draws/draw_table.h"
+#include "support/validation_fixtures.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_run.h"
-#include "validation_fixtures.h"
 
 namespace dc::test {
 

@@ -1,4 +1,4 @@
-#include "export/workbook_dump.h"
+#include "support/workbook_dump.h"
 
 #include "support/host_python.h"
 

@@ -10,8 +10,8 @@
 
 #include "common/compass_error.h"
 #include "export/validation_export.h"
-#include "report_fixture.h"
 #include "support/qt_printers.h"
+#include "support/report_fixture.h"
 #include "support/system_texts.h"
 #include "support/user_message_printer.h"
 
