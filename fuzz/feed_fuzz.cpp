@@ -4,6 +4,7 @@
 #include "common/compass_error.h"
 #include "common/whole_number.h"
 #include "draws/feed_parser.h"
+#include "draws/issue_calendar.h"
 #include "fuzz_check.h"
 
 #include <QRegularExpression>
@@ -49,7 +50,8 @@ std::vector<std::int64_t> expected_issues(const QString& body, LotteryKind kind)
         if (fields.size() >= field_count(kind) && parse_plain_integer(fields.front(), issue))
             issues.push_back(issue);
     }
-    std::sort(issues.begin(), issues.end(), std::greater<>());
+    // Newest first by the draw each issue names: 26001 comes after 2025358.
+    std::sort(issues.begin(), issues.end(), [](std::int64_t a, std::int64_t b) { return issue_key(a) > issue_key(b); });
     return issues;
 }
 
@@ -138,7 +140,7 @@ void check_kind(const QString& body, LotteryKind kind) {
     require(table->kind() == kind, "the table is of the kind asked for");
     require(table->row_count() == issues.size(), "every usable line is one row");
     for (std::size_t i = 0; i < table->row_count(); ++i) {
-        require(table->row(i).issue() == issues[i], "rows stand newest first");
+        require(issue_key(table->row(i).issue()) == issue_key(issues[i]), "rows stand newest first");
         check_row(*table, i);
     }
     require(table->first_rows(3).size() == std::min<std::size_t>(3, table->row_count()),
