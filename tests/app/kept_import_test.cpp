@@ -1,5 +1,6 @@
 #include "support/qt_printers.h"
 #include "support/sample_feed.h"
+#include "support/text_line_ends.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -51,8 +52,9 @@ TEST_F(KeptImportTest, AnImportIsKeptAsAFeedOldestFirst) {
 
     ASSERT_EQ(dialogs.calls.back().kind, Kind::Info) << dialogs.calls.back().text.toStdString();
     // The feed's seventeen 3D fields, those the file lacks as "-".
-    EXPECT_EQ(contents(kept("3d_asc.txt")), QByteArray("2026001 2026-01-01 1 2 3 - - - - - - - - - - - -\n"
-                                                       "2026002 2026-01-02 9 4 8 - - - - - - - - - - - -\n"));
+    EXPECT_EQ(contents(kept("3d_asc.txt")),
+              with_platform_line_ends("2026001 2026-01-01 1 2 3 - - - - - - - - - - - -\n"
+                                      "2026002 2026-01-02 9 4 8 - - - - - - - - - - - -\n"));
 }
 
 TEST_F(KeptImportTest, AFailedImportLeavesTheKeptFileAlone) {
