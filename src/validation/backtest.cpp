@@ -4,6 +4,7 @@
 #include "validation/validation_output.h"
 
 #include <future>
+#include <utility>
 
 namespace dc {
 namespace {
@@ -29,10 +30,13 @@ BacktestOutcome run_backtest(const BacktestRequest& request, const DrawTable& ta
     // The comparison needs only the run, so it is worked out beside the report on the
     // core a waiting GUI thread leaves free; when no thread can be had, it is worked out
     // here after the report.
-    std::future<ChanceComparison> comparison;
+    // The money goes with it: both read the run alone, and the money the table's prizes,
+    // which outlive the future since it is waited for before this returns.
+    std::future<std::pair<ChanceComparison, BacktestMoney>> comparison;
     if (options.compare_with_chance)
-        comparison =
-            std::async(std::launch::async | std::launch::deferred, [run] { return compare_with_chance(*run); });
+        comparison = std::async(std::launch::async | std::launch::deferred, [run, &table] {
+            return std::pair{compare_with_chance(*run), backtest_money(*run, table)};
+        });
     if (options.stream_report) {
         options.stream_report([&run](const TextSink& sink) {
             write_validation_output(run->results, run->kind, run->validation_periods, run->validate_cold,
@@ -42,8 +46,11 @@ BacktestOutcome run_backtest(const BacktestRequest& request, const DrawTable& ta
         outcome.report_text = format_validation_output(run->results, run->kind, run->validation_periods,
                                                        run->validate_cold, run->timestamp);
     }
-    if (comparison.valid())
-        outcome.comparison = std::make_shared<const ChanceComparison>(comparison.get());
+    if (comparison.valid()) {
+        auto [compared, money] = comparison.get();
+        outcome.comparison = std::make_shared<const ChanceComparison>(std::move(compared));
+        outcome.money = std::make_shared<const BacktestMoney>(std::move(money));
+    }
     return outcome;
 }
 

@@ -11,21 +11,7 @@ namespace dc {
 
 namespace {
 
-struct Selection {
-    SelectionKind kind;
-    CodeMode mode;
-};
-
-std::vector<Selection> selections_of(bool with_cold) {
-    std::vector<Selection> selections{{SelectionKind::Hot, CodeMode::Three}, {SelectionKind::Hot, CodeMode::Four}};
-    if (with_cold) {
-        selections.push_back({SelectionKind::Cold, CodeMode::Three});
-        selections.push_back({SelectionKind::Cold, CodeMode::Four});
-    }
-    return selections;
-}
-
-ChanceRow compare_row(const std::vector<DrawValidation>& results, int window_index, Selection selection,
+ChanceRow compare_row(const std::vector<DrawValidation>& results, int window_index, ComparedSelection selection,
                       int positions) {
     ChanceRow row{analysis_periods[window_index], selection.kind, selection.mode};
     std::vector<double> chances;
@@ -93,6 +79,16 @@ void correct_for_the_rows(std::vector<ChanceRow>& rows) {
 
 }  // namespace
 
+std::vector<ComparedSelection> compared_selections(bool with_cold) {
+    std::vector<ComparedSelection> selections{{SelectionKind::Hot, CodeMode::Three},
+                                              {SelectionKind::Hot, CodeMode::Four}};
+    if (with_cold) {
+        selections.push_back({SelectionKind::Cold, CodeMode::Three});
+        selections.push_back({SelectionKind::Cold, CodeMode::Four});
+    }
+    return selections;
+}
+
 double ChanceRow::hit_rate() const {
     return counted == 0 ? 0.0 : static_cast<double>(hits) / static_cast<double>(counted) * 100.0;
 }
@@ -122,7 +118,7 @@ ChanceComparison compare_with_chance(const ValidationRun& run) {
     comparison.counted = std::count_if(results.begin(), results.end(),
                                        [](const DrawValidation& draw) { return !draw.validations.empty(); });
     for (int w = 0; w < analysis_period_count; ++w) {
-        for (const Selection& selection : selections_of(run.validate_cold))
+        for (const ComparedSelection& selection : compared_selections(run.validate_cold))
             comparison.rows.push_back(compare_row(results, w, selection, positions));
         comparison.moving_rates.push_back(moving_rates(results, w, positions));
     }

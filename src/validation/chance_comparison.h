@@ -46,6 +46,15 @@ struct ChanceComparison {
     std::vector<std::vector<MovingRatePoint>> moving_rates;
 };
 
+// A row's selection within its window.
+struct ComparedSelection {
+    SelectionKind kind;
+    CodeMode mode;
+};
+// The selections of each window, in the order of the rows: 热码3码, 热码4码, then with
+// cold codes 冷码3码, 冷码4码.
+std::vector<ComparedSelection> compared_selections(bool with_cold);
+
 // Compares every selection of `run` with chance, from the selections and verdicts the
 // engine kept for each draw. The rows are one family for Holm's correction: each row's
 // holm_p adjusts its p_value for the number of rows in the table.

@@ -1,0 +1,40 @@
+#include "validation/draw_prize.h"
+
+#include "draws/feed_parser.h"
+
+#include <cmath>
+
+namespace dc {
+
+namespace {
+
+// Found by name, so the column follows the kind's field list wherever it stands.
+int straight_prize_column(LotteryKind kind) {
+    switch (kind) {
+    case LotteryKind::D3: return static_cast<int>(column_names(kind).indexOf(QStringLiteral("单选金额")));
+    case LotteryKind::P3: return static_cast<int>(column_names(kind).indexOf(QStringLiteral("直选金额")));
+    case LotteryKind::P5: break;
+    }
+    return static_cast<int>(column_names(kind).indexOf(QStringLiteral("单注奖金")));
+}
+
+}  // namespace
+
+double fixed_straight_prize(LotteryKind kind) {
+    return kind == LotteryKind::P5 ? 100000.0 : 1040.0;
+}
+
+double straight_numbers(LotteryKind kind) {
+    return std::pow(10.0, position_count(kind));
+}
+
+double straight_prize(const DrawRow& row, LotteryKind kind) {
+    const int column = straight_prize_column(kind);
+    // A row read from another file may stop short of the prize columns.
+    if (column < row.field_count())
+        if (const std::optional<double> own = parse_feed_number(row.field(column)); own && *own > 0.0)
+            return *own;
+    return fixed_straight_prize(kind);
+}
+
+}  // namespace dc
