@@ -4,6 +4,7 @@
 #include "export/csv_line.h"
 #include "export/view_export_name.h"
 #include "validation/chance_table.h"
+#include "validation/money_table.h"
 
 namespace dc {
 
@@ -12,6 +13,17 @@ QByteArray chance_comparison_csv(const ChanceComparison& comparison) {
     for (const ChanceRow& row : comparison.rows)
         bytes += csv_line(chance_table_cells(row)).toUtf8();
     return bytes;
+}
+
+QByteArray backtest_money_csv(const BacktestMoney& money) {
+    QByteArray bytes = csv_line(money_table_header()).toUtf8();
+    for (const MoneyRow& row : money.rows)
+        bytes += csv_line(money_table_cells(row)).toUtf8();
+    return bytes;
+}
+
+QByteArray chance_export_csv(const ChanceComparison& comparison, const BacktestMoney& money) {
+    return chance_comparison_csv(comparison) + csv_line({}).toUtf8() + backtest_money_csv(money);
 }
 
 namespace {
@@ -32,6 +44,15 @@ QString suggested_chance_export_path(const ChanceComparison& comparison, const Q
 
 ExportOutcome export_chance_comparison(const ChanceComparison& comparison, const QString& chosen_path) {
     return export_chosen_csv(chance_comparison_csv(comparison), chosen_path, QStringLiteral("对比结果已导出到：\n"));
+}
+
+ExportOutcome export_chance_and_money(const ChanceComparison& comparison, const BacktestMoney& money,
+                                      const QString& chosen_path) {
+    return export_chosen_csv(chance_export_csv(comparison, money), chosen_path, QStringLiteral("对比结果已导出到：\n"));
+}
+
+ExportOutcome export_backtest_money(const BacktestMoney& money, const QString& chosen_path) {
+    return export_chosen_csv(backtest_money_csv(money), chosen_path, QStringLiteral("回测资金已导出到：\n"));
 }
 
 }  // namespace dc
