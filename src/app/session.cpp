@@ -115,10 +115,11 @@ void Session::begin_backtest() {
 }
 
 void Session::finish_backtest(std::shared_ptr<const ValidationRun> run,
-                              std::shared_ptr<const ChanceComparison> comparison) {
+                              std::shared_ptr<const ChanceComparison> comparison,
+                              std::shared_ptr<const BacktestMoney> money) {
     // Current before any control changes, so an export never meets the old run beside
     // the new report.
-    backtest_state->set_run(std::move(run), std::move(comparison));
+    backtest_state->set_run(std::move(run), std::move(comparison), std::move(money));
 }
 
 void Session::backtest_report_in(const ValidationRun& run) {

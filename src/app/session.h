@@ -17,6 +17,7 @@ namespace dc {
 class BacktestState;
 class DrawData;
 class StatisticsState;
+struct BacktestMoney;
 struct ChanceComparison;
 struct ValidationRun;
 
@@ -106,7 +107,8 @@ public:
     // then (once its report is in the result area) the run's last steps; or its failure
     // (red status, button back on).
     void begin_backtest();
-    void finish_backtest(std::shared_ptr<const ValidationRun> run, std::shared_ptr<const ChanceComparison> comparison);
+    void finish_backtest(std::shared_ptr<const ValidationRun> run, std::shared_ptr<const ChanceComparison> comparison,
+                         std::shared_ptr<const BacktestMoney> money = nullptr);
     void backtest_report_in(const ValidationRun& run);
     void backtest_failed();
 

@@ -6,7 +6,9 @@
 #include "common/decimal_format.h"
 #include "export/chance_csv_export.h"
 #include "support/draw_fixture.h"
+#include "validation/backtest_money.h"
 #include "validation/chance_table.h"
+#include "validation/money_table.h"
 #include "validation/validation_run.h"
 #include "window_fixture.h"
 
@@ -40,6 +42,19 @@ protected:
     }
 
     QTableView* table() const { return control<QTableView>("comparison_table"); }
+    QTableView* money_table() const { return control<QTableView>("money_table"); }
+
+    // The table "回测资金" of the session's current run, from the draws it was made of.
+    BacktestMoney current_money() const {
+        const ValidationRun& run = *window->session().backtest().current_validation();
+        return backtest_money(run, *window->session().draws().table(run.kind));
+    }
+
+    // The file "导出对比CSV" writes for the current run: both tables, an empty line between.
+    QByteArray current_csv() const {
+        return chance_comparison_csv(compare_with_chance(*window->session().backtest().current_validation())) + "\r\n" +
+               backtest_money_csv(current_money());
+    }
     QTabWidget* tabs() const { return control<QTabWidget>("result_tabs"); }
     ChanceChart* chart() const { return control<ChanceChart>("chance_chart"); }
 
@@ -51,8 +66,23 @@ protected:
 
     void bring_tab_to_front() { tabs()->setCurrentIndex(tabs()->indexOf(window->findChild<BacktestAnalysisTab*>())); }
 
+    // Every cell of the table "回测资金" and the sentence under it.
+    void expect_money_of_current_run() const {
+        const BacktestMoney expected = current_money();
+        const QAbstractItemModel* model = money_table()->model();
+        ASSERT_EQ(model->rowCount(), static_cast<int>(expected.rows.size()));
+        ASSERT_EQ(model->columnCount(), 11);
+        for (int c = 0; c < model->columnCount(); ++c)
+            EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), money_table_header()[c]);
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                EXPECT_EQ(model->index(r, c).data().toString(), money_table_cells(expected.rows[r])[c]);
+        EXPECT_EQ(control<QLabel>("money_note")->text(), money_sentence(expected));
+    }
+
     // The heading, every cell and every chart line are those of the session's current run.
     void expect_tab_shows_current_run() const {
+        expect_money_of_current_run();
         const ChanceComparison expected = compare_with_chance(*window->session().backtest().current_validation());
         EXPECT_EQ(control<QLabel>("comparison_heading")->text(), chance_heading(expected));
         const QAbstractItemModel* model = table()->model();
@@ -101,6 +131,28 @@ TEST_F(BacktestAnalysisTest, EachBacktestRefillsTheTabWithoutBringingItToTheFron
     bring_tab_to_front();
     EXPECT_EQ(control<QLabel>("comparison_heading")->text(), QStringLiteral("3D\u3000验证30期，计入统计30期"));
     EXPECT_EQ(table()->model()->rowCount(), 6);
+    expect_money_of_current_run();
+}
+
+// Below the comparison: the table in yuan, its title, and the sentence that reads it,
+// which before the first back-test says what will be shown.
+TEST_F(BacktestAnalysisTest, TheMoneyTableStandsBelowTheComparison) {
+    show_window();
+    bring_tab_to_front();
+    EXPECT_EQ(money_table()->accessibleName(), QStringLiteral("回测资金"));
+    EXPECT_EQ(control<QLabel>("money_heading")->text(), QStringLiteral("回测资金"));
+    EXPECT_EQ(control<QLabel>("money_note")->text(),
+              QStringLiteral("完成历史验证后，这里按每期买下所选号码的全部直选组合，计算投入、奖金与返奖率。"));
+    EXPECT_EQ(money_table()->model()->rowCount(), 0);
+    EXPECT_GT(money_table()->mapTo(window.get(), QPoint()).y(), table()->mapTo(window.get(), QPoint()).y());
+
+    run_backtest(LotteryKind::P5, 200, QStringLiteral("150"), true);
+    ASSERT_EQ(money_table()->model()->rowCount(), 12);
+    expect_money_of_current_run();
+    // The random table's own prizes are those of its filler: a P5 draw's "单注奖金" reads 99,
+    // far under the fixed 100,000, and chance's return follows the draws' own figure.
+    EXPECT_EQ(money_table()->model()->index(0, 10).data().toString(), QStringLiteral("0.05%"));
+    EXPECT_TRUE(control<QLabel>("money_note")->text().endsWith(QStringLiteral("随机选号长期平均返还50元。")));
 }
 
 TEST_F(BacktestAnalysisTest, ARunFinishedOutOfSightIsDrawnWhenTheTabComesIntoView) {
@@ -228,8 +280,7 @@ TEST_F(BacktestAnalysisTest, TheCsvExportWritesTheCurrentRunWithoutTheTabEverSho
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("成功"));
     QFile file(target + QStringLiteral(".csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(),
-              chance_comparison_csv(compare_with_chance(*window->session().backtest().current_validation())));
+    EXPECT_EQ(file.readAll(), current_csv());
 }
 
 TEST_F(BacktestAnalysisTest, TheCsvExportWritesTheTableWhereTheUserChose) {
@@ -246,7 +297,7 @@ TEST_F(BacktestAnalysisTest, TheCsvExportWritesTheTableWhereTheUserChose) {
     QFile file(target + QStringLiteral(".csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto* tab = window->findChild<BacktestAnalysisTab*>();
-    EXPECT_EQ(file.readAll(), chance_comparison_csv(*tab->comparison()));
+    EXPECT_EQ(file.readAll(), chance_comparison_csv(*tab->comparison()) + "\r\n" + backtest_money_csv(*tab->money()));
 
     // A cancelled picker writes and shows nothing.
     dialogs.calls.clear();

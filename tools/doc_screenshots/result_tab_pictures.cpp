@@ -12,6 +12,7 @@
 #include "app/window/main_window.h"
 #include "export/indicator_csv_export.h"
 #include "validation/chance_table.h"
+#include "validation/money_table.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -26,7 +27,7 @@
 namespace doc {
 
 // A back-test of the whole P5 history with cold codes, then the tab "回测分析" whole;
-// its table also goes to standard output.
+// its tables also go to standard output.
 QPixmap backtest_analysis_of(dc::MainWindow& window) {
     window.findChild<QRadioButton*>(QStringLiteral("kind_p5_radio"))->click();
     const auto rows = window.session().draws().table(dc::LotteryKind::P5)->row_count();
@@ -52,6 +53,12 @@ QPixmap backtest_analysis_of(dc::MainWindow& window) {
                     qUtf8Printable(dc::chance_table_header().join(QStringLiteral(" | "))));
         for (const dc::ChanceRow& row : comparison->rows)
             std::printf("%s\n", qUtf8Printable(dc::chance_table_cells(row).join(QStringLiteral(" | "))));
+    }
+    if (const dc::BacktestMoney* money = tab->money()) {
+        std::printf("回测资金\n%s\n", qUtf8Printable(dc::money_table_header().join(QStringLiteral(" | "))));
+        for (const dc::MoneyRow& row : money->rows)
+            std::printf("%s\n", qUtf8Printable(dc::money_table_cells(row).join(QStringLiteral(" | "))));
+        std::printf("%s\n", qUtf8Printable(dc::money_sentence(*money)));
     }
     QWidget* content = tab->widget();
     content->resize(760, content->sizeHint().height());

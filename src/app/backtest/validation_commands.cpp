@@ -77,7 +77,7 @@ void ValidationPanel::start_backtest(DrawTablePtr table, LotteryKind kind, std::
 }
 
 void ValidationPanel::show_backtest(const BacktestOutcome& outcome) {
-    session.finish_backtest(outcome.run, outcome.comparison);
+    session.finish_backtest(outcome.run, outcome.comparison, outcome.money);
     results.insert_report(outcome.report_text, [this, run = outcome.run] {
         results.show_first_tab();
         session.backtest_report_in(*run);
