@@ -31,9 +31,9 @@ struct MoneyRow {
     // the sum of bets × the draw's prize / 10^k.
     double expected_prizes = 0.0;
 
-    std::int64_t stake() const;         // yuan, 2 per bet
-    double net() const;                 // prizes - stake
-    double return_rate() const;         // prizes / stake × 100, or 0 without a stake
+    std::int64_t stake() const;           // yuan, 2 per bet
+    double net() const;                   // prizes - stake
+    double return_rate() const;           // prizes / stake × 100, or 0 without a stake
     double expected_return_rate() const;  // expected_prizes / stake × 100, or 0 without a stake
 };
 

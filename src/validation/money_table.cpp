@@ -38,9 +38,10 @@ QString game_return(LotteryKind kind) {
 
 const QStringList& money_table_header() {
     static const QStringList header{
-        QStringLiteral("窗口"),     QStringLiteral("选号"),     QStringLiteral("计入期数"), QStringLiteral("每期注数"),
-        QStringLiteral("总注数"),   QStringLiteral("投入(元)"), QStringLiteral("中奖期数"), QStringLiteral("奖金(元)"),
-        QStringLiteral("盈亏(元)"), QStringLiteral("返奖率"),   QStringLiteral("随机期望返奖率")};
+        QStringLiteral("窗口"),     QStringLiteral("选号"),          QStringLiteral("计入期数"),
+        QStringLiteral("每期注数"), QStringLiteral("总注数"),        QStringLiteral("投入(元)"),
+        QStringLiteral("中奖期数"), QStringLiteral("奖金(元)"),      QStringLiteral("盈亏(元)"),
+        QStringLiteral("返奖率"),   QStringLiteral("随机期望返奖率")};
     return header;
 }
 

@@ -1,11 +1,11 @@
 // The back-test in yuan: each draw's own 直选 prize or the fixed one, the bets a selection
 // buys, and the table "回测资金" on small runs worked by hand.
 
+#include "validation/backtest_money.h"
 #include "draws/feed_parser.h"
 #include "support/draw_fixture.h"
 #include "support/sample_feed.h"
 #include "validation/backtest.h"
-#include "validation/backtest_money.h"
 #include "validation/draw_prize.h"
 #include "validation/money_table.h"
 #include "validation/validation_run.h"
@@ -38,9 +38,9 @@ TEST(StraightPrize, TheDrawsOwnPositiveFigureElseTheFixedPrize) {
         double prize;
     };
     const Case cases[] = {
-        {LotteryKind::D3, "1040", 1040.0},  {LotteryKind::D3, "1200", 1200.0}, {LotteryKind::D3, "0", 1040.0},
-        {LotteryKind::D3, "-", 1040.0},     {LotteryKind::D3, "-5", 1040.0},   {LotteryKind::P3, "987.5", 987.5},
-        {LotteryKind::P3, "--", 1040.0},    {LotteryKind::P3, "0.0", 1040.0},  {LotteryKind::P5, "100000", 100000.0},
+        {LotteryKind::D3, "1040", 1040.0},   {LotteryKind::D3, "1200", 1200.0}, {LotteryKind::D3, "0", 1040.0},
+        {LotteryKind::D3, "-", 1040.0},      {LotteryKind::D3, "-5", 1040.0},   {LotteryKind::P3, "987.5", 987.5},
+        {LotteryKind::P3, "--", 1040.0},     {LotteryKind::P3, "0.0", 1040.0},  {LotteryKind::P5, "100000", 100000.0},
         {LotteryKind::P5, "98000", 98000.0}, {LotteryKind::P5, "无", 100000.0},
     };
     for (const Case& c : cases) {
@@ -80,10 +80,7 @@ TEST(BetsOfSelection, TheProductOfTheDigitsZeroToNineAtEachPosition) {
         {"short", {selection_of({1, 2}), selection_of({5}), selection_of({0, 9, 8})}, 6, 6},
         {"not digits", {selection_of({10, 2, -1, 3}), selection_of({5, 6, 7}), selection_of({0, 9, 8, 7})}, 9, 24},
         {"empty position", {selection_of({1, 2, 3, 4}), DigitSelection{}, selection_of({0, 9, 8, 7})}, 0, 0},
-        {"P5 full",
-         std::vector<DigitSelection>(5, selection_of({1, 2, 3, 4})),
-         243,
-         1024},
+        {"P5 full", std::vector<DigitSelection>(5, selection_of({1, 2, 3, 4})), 243, 1024},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,8 +132,10 @@ HandRun hand_run() {
     ValidationRun run;
     run.kind = LotteryKind::D3;
     run.validation_periods = 4;
-    run.results.results = {counted(2024004, full, true, true), counted(2024003, short_selection, false, false),
-                           counted(2024002, full, false, true), {2024001, {}, {}}};
+    run.results.results = {counted(2024004, full, true, true),
+                           counted(2024003, short_selection, false, false),
+                           counted(2024002, full, false, true),
+                           {2024001, {}, {}}};
     run.results.results[0].codes = digits_of({1, 5, 0});
     run.results.results[1].codes = digits_of({3, 3, 3});
     run.results.results[2].codes = digits_of({4, 8, 7});
@@ -166,9 +165,8 @@ TEST(BacktestMoney, ASmallRunWorkedByHand) {
     EXPECT_EQ(money_sentence(money),
               QStringLiteral("每投入100元，按历史开奖返还835.8元（30期热码4码）至1000.0元（30期热码3码）；"
                              "随机选号长期平均返还52元。"));
-    EXPECT_EQ(money_table_header(),
-              (QStringList{"窗口", "选号", "计入期数", "每期注数", "总注数", "投入(元)", "中奖期数", "奖金(元)",
-                           "盈亏(元)", "返奖率", "随机期望返奖率"}));
+    EXPECT_EQ(money_table_header(), (QStringList{"窗口", "选号", "计入期数", "每期注数", "总注数", "投入(元)",
+                                                 "中奖期数", "奖金(元)", "盈亏(元)", "返奖率", "随机期望返奖率"}));
 }
 
 // A drawn number with a value no ticket can name wins nothing, even where the selection
@@ -208,8 +206,9 @@ TEST(BacktestMoney, AtTheFixedPrizeChanceReturnsTheGamesShare) {
             EXPECT_EQ(money_table_cells(row)[9], QStringLiteral("0.00%"));
             EXPECT_EQ(money_table_cells(row)[10], QString::fromUtf8(c.rate));
         }
-        EXPECT_EQ(money_sentence(money), QStringLiteral("每投入100元，按历史开奖共返还0.0元；随机选号长期平均返还%1元。")
-                                             .arg(QString::fromUtf8(c.game)));
+        EXPECT_EQ(money_sentence(money),
+                  QStringLiteral("每投入100元，按历史开奖共返还0.0元；随机选号长期平均返还%1元。")
+                      .arg(QString::fromUtf8(c.game)));
     }
 }
 
