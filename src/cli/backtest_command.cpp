@@ -22,10 +22,10 @@ int run_backtest_command(const BacktestArguments& arguments) {
     if (check.warning)
         print_error(*check.warning);
     // A whole history's report runs to millions of characters: written as it is composed.
-    // The comparison with chance is worked out only for its CSV.
+    // The comparison with chance and the money beside it are worked out only for their CSVs.
     std::optional<QString> report_failure;
     BacktestOptions options;
-    options.compare_with_chance = arguments.chance_csv.has_value();
+    options.compare_with_chance = arguments.chance_csv.has_value() || arguments.money_csv.has_value();
     options.stream_report = [&](const ReportPieces& report) { report_failure = write_report(report, arguments.out); };
     BacktestOutcome outcome;
     try {
@@ -42,6 +42,8 @@ int run_backtest_command(const BacktestArguments& arguments) {
         done = !print_refusals(export_validation_workbook(*outcome.run, *arguments.xlsx).messages) && done;
     if (arguments.chance_csv)
         done = !print_refusals(export_chance_comparison(*outcome.comparison, *arguments.chance_csv).messages) && done;
+    if (arguments.money_csv)
+        done = !print_refusals(export_backtest_money(*outcome.money, *arguments.money_csv).messages) && done;
     return done ? exit_done : exit_refused;
 }
 

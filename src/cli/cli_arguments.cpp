@@ -169,7 +169,9 @@ Command backtest_command(const SubcommandOptions& options) {
     arguments.out = options.value(out_option);
     arguments.xlsx = options.value(xlsx_option);
     arguments.chance_csv = options.value(QStringLiteral("chance-csv"));
-    refuse_outputs_over_the_feed(options, arguments.source, {{"out", ""}, {"xlsx", ".xlsx"}, {"chance-csv", ".csv"}});
+    arguments.money_csv = options.value(QStringLiteral("money-csv"));
+    refuse_outputs_over_the_feed(options, arguments.source,
+                                 {{"out", ""}, {"xlsx", ".xlsx"}, {"chance-csv", ".csv"}, {"money-csv", ".csv"}});
     return arguments;
 }
 
@@ -244,7 +246,10 @@ const Subcommand subcommands[] = {
       "indicators-csv"},
      {"four-codes", "details", "cold", "table", "trend"},
      stats_command},
-    {"backtest", {"feed", "server", "kind", "periods", "out", "xlsx", "chance-csv"}, {"cold"}, backtest_command},
+    {"backtest",
+     {"feed", "server", "kind", "periods", "out", "xlsx", "chance-csv", "money-csv"},
+     {"cold"},
+     backtest_command},
     {"fetch", {"server", "kind", "out"}, {}, fetch_command},
     {"config", {"server", "notice", "contact"}, {}, config_command},
     {"check", {"feed", "server", "kind", "with"}, {}, check_command},

@@ -43,6 +43,7 @@ struct BacktestArguments {
     std::optional<QString> out;
     std::optional<QString> xlsx;
     std::optional<QString> chance_csv;
+    std::optional<QString> money_csv;
 };
 
 struct FetchArguments {

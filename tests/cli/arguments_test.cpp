@@ -148,6 +148,9 @@ TEST_F(CliArguments, AnOutputOverTheDrawFileIsRefusedAndTheFileKept) {
          "--omission-csv would write over the draw file that --feed reads: 3d_asc.txt"},
         {backtest_p5 + QStringList{"--chance-csv", "pl5_asc.txt"},
          "--chance-csv would write over the draw file that --feed reads: pl5_asc.txt"},
+        // The money table, like the comparison, gets ".csv" added to a name without one.
+        {backtest_p5 + QStringList{"--money-csv", "./pl5_asc.txt"},
+         "--money-csv would write over the draw file that --feed reads: pl5_asc.txt"},
         {backtest_p5 + QStringList{"--out", "pl5_asc.txt"},
          "--out would write over the draw file that --feed reads: pl5_asc.txt"},
         {{"import", "3d_asc.txt", "--kind", "3D", "--out", "."},

@@ -1,6 +1,6 @@
 // "backtest" against the one back-test the window runs, over the same draws: the report
-// the result area would show, the workbook "导出验证结果" would write and the table
-// "导出对比CSV" would write.
+// the result area would show, the workbook "导出验证结果" would write, the table
+// "导出对比CSV" would write and the table "回测资金".
 
 #include "validation/backtest.h"
 #include "cli/cli_fixture.h"
@@ -35,8 +35,9 @@ using CliBacktest = test::CliTest;
 TEST_F(CliBacktest, WritesWhatTheWindowShowsAndExports) {
     for (const BacktestCase& c : backtest_cases) {
         SCOPED_TRACE(c.name);
-        const CliRun run = cli(QStringList{"backtest", "--feed", feed_file(c.kind), "--kind", kind_text(c.kind)} +
-                               c.arguments + QStringList{"--xlsx", "验证.xlsx", "--chance-csv", "对比"});
+        const CliRun run =
+            cli(QStringList{"backtest", "--feed", feed_file(c.kind), "--kind", kind_text(c.kind)} + c.arguments +
+                QStringList{"--xlsx", "验证.xlsx", "--chance-csv", "对比", "--money-csv", "资金"});
         ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
         EXPECT_EQ(run.err, "");
 
@@ -49,10 +50,34 @@ TEST_F(CliBacktest, WritesWhatTheWindowShowsAndExports) {
         EXPECT_EQ(test::workbook_text(path("验证.xlsx")), test::workbook_text(window_workbook));
         // "导出对比CSV", ".csv" added to the name as the save picker's answer gets it.
         EXPECT_EQ(test::file_bytes(path("对比.csv")), chance_comparison_csv(*window.comparison));
-        EXPECT_EQ(written_entries(), (QStringList{"对比.csv", "验证.xlsx"}));
+        EXPECT_EQ(test::file_bytes(path("资金.csv")), backtest_money_csv(*window.money));
+        EXPECT_EQ(written_entries(), (QStringList{"对比.csv", "资金.csv", "验证.xlsx"}));
         QFile::remove(path("验证.xlsx"));
         QFile::remove(path("对比.csv"));
+        QFile::remove(path("资金.csv"));
     }
+}
+
+// The money table alone is worked out for its file: the demo history pays every draw the
+// fixed 1040, so a random pick's return is the game's 52.00 % in every row.
+TEST_F(CliBacktest, TheMoneyCsvAloneHoldsTheTableInYuan) {
+    const CliRun run = cli({"backtest", "--feed", feed_file(LotteryKind::D3), "--kind", "3D", "--periods", "100",
+                            "--out", "report.txt", "--money-csv", "资金.csv"});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    const QList<QByteArray> lines = test::file_bytes(path("资金.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 8) << "the header, six rows and nothing after the last line end";
+    EXPECT_EQ(lines[0], QByteArray("窗口,选号,计入期数,每期注数,总注数,投入(元),中奖期数,奖金(元),盈亏(元),"
+                                   "返奖率,随机期望返奖率\r"));
+    for (int r = 1; r <= 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(
+            lines[r].startsWith(QByteArray(r % 2 == 1 ? "热码3码,100,27,2700,5400," : "热码4码,100,64,6400,12800,")
+                                    .prepend(std::array{"30期,", "100期,", "300期,"}[(r - 1) / 2])))
+            << lines[r].toStdString();
+        EXPECT_TRUE(lines[r].endsWith(",52.00%\r")) << lines[r].toStdString();
+    }
+    EXPECT_EQ(lines[7], "");
 }
 
 // More draws asked for than the history holds: the window's warning, then the run over

@@ -120,6 +120,8 @@ TEST_F(CliRefusals, ShowTheWindowsTextAndExitWithOne) {
          "导出失败：\n无法写入“missing/v.xlsx”：所在的文件夹不存在\n", false, backtest_report},
         {"a comparison CSV that cannot be written", backtest_p5 + QStringList{"--chance-csv", "missing/c.csv"},
          "导出失败：\n无法写入“missing/c.csv”：所在的文件夹不存在\n", false, backtest_report},
+        {"a money CSV that cannot be written", backtest_p5 + QStringList{"--money-csv", "missing/m.csv"},
+         "导出失败：\n无法写入“missing/m.csv”：所在的文件夹不存在\n", false, backtest_report},
         {"an omission CSV that cannot be written", stats_3d + QStringList{"--omission-csv", "missing/o.csv"},
          "导出失败：\n无法写入“missing/o.csv”：所在的文件夹不存在\n", false, report_3d},
         {"an indicator CSV that cannot be written", stats_3d + QStringList{"--indicators-csv", "missing/i.csv"},
