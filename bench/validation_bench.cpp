@@ -6,6 +6,7 @@
 #include "demo_feed.h"
 #include "draws/feed_parser.h"
 #include "export/validation_workbook.h"
+#include "validation/backtest_money.h"
 #include "validation/chance_comparison.h"
 #include "validation/validation_engine.h"
 #include "validation/validation_output.h"
@@ -83,3 +84,14 @@ void chance_comparison_whole_p5_history(benchmark::State& state) {
     }
 }
 BENCHMARK(chance_comparison_whole_p5_history)->Unit(benchmark::kMillisecond);
+
+// The same run in yuan, each draw at its own prize, worked out beside the comparison on
+// the back-test's worker.
+void backtest_money_whole_p5_history(benchmark::State& state) {
+    const dc::ValidationRun& run = whole_history_run();
+    for (auto _ : state) {
+        const dc::BacktestMoney money = dc::backtest_money(run, whole_p5_history());
+        benchmark::DoNotOptimize(money.rows.data());
+    }
+}
+BENCHMARK(backtest_money_whole_p5_history)->Unit(benchmark::kMillisecond);

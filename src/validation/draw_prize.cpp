@@ -2,20 +2,29 @@
 
 #include "draws/feed_parser.h"
 
+#include <array>
 #include <cmath>
 
 namespace dc {
 
 namespace {
 
-// Found by name, so the column follows the kind's field list wherever it stands.
-int straight_prize_column(LotteryKind kind) {
+// Found by name, so the column follows the kind's field list wherever it stands; once,
+// as a whole history's back-test reads it for every draw.
+int find_straight_prize_column(LotteryKind kind) {
     switch (kind) {
     case LotteryKind::D3: return static_cast<int>(column_names(kind).indexOf(QStringLiteral("单选金额")));
     case LotteryKind::P3: return static_cast<int>(column_names(kind).indexOf(QStringLiteral("直选金额")));
     case LotteryKind::P5: break;
     }
     return static_cast<int>(column_names(kind).indexOf(QStringLiteral("单注奖金")));
+}
+
+int straight_prize_column(LotteryKind kind) {
+    static const std::array<int, 3> columns{find_straight_prize_column(LotteryKind::D3),
+                                            find_straight_prize_column(LotteryKind::P3),
+                                            find_straight_prize_column(LotteryKind::P5)};
+    return columns[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace
