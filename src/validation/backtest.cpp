@@ -30,8 +30,8 @@ BacktestOutcome run_backtest(const BacktestRequest& request, const DrawTable& ta
     // The comparison needs only the run, so it is worked out beside the report on the
     // core a waiting GUI thread leaves free; when no thread can be had, it is worked out
     // here after the report.
-    // The money goes with it: both read the run alone, and the money the table's prizes,
-    // which outlive the future since it is waited for before this returns.
+    // The money goes with it, reading the table's prizes beside the run: the table outlives
+    // the task, which is always waited for before this returns.
     std::future<std::pair<ChanceComparison, BacktestMoney>> comparison;
     if (options.compare_with_chance)
         comparison = std::async(std::launch::async | std::launch::deferred, [run, &table] {

@@ -38,7 +38,7 @@ struct BacktestOutcome {
     std::shared_ptr<const ValidationRun> run;
     QString report_text;                                 // empty when the report was streamed
     std::shared_ptr<const ChanceComparison> comparison;  // null when not asked for
-    std::shared_ptr<const BacktestMoney> money;          // null with the comparison
+    std::shared_ptr<const BacktestMoney> money;          // null when the comparison is
 };
 
 // The one back-test of the window and the command line: the engine's run over `table`,
