@@ -64,12 +64,15 @@ struct TicketSetSummary {
     std::int64_t stake_yuan = 0;
     double win_chance = 0;
     double expected_prize_yuan = 0;
+    LotteryKind kind = LotteryKind::D3;  // for the chance line's decimals
 };
 TicketSetSummary summarize(const TicketSet& set);
 
 // "共{n}注，投入{cost}元" and "按随机，下期中奖概率 {p}" as the tab and the command line show them.
 QString ticket_count_line(const TicketSetSummary& summary);
 QString ticket_chance_line(const TicketSetSummary& summary);
+// "按随机，每期期望奖金{x}元，为投入的{r}%": the expected prize beside the stake.
+QString ticket_return_line(const TicketSetSummary& summary);
 
 // The set bought on every one of the newest `draws` draws of `table`: the draws it won,
 // the wins chance expects, the exact two-sided p-value, the stake, the prizes (each draw's
