@@ -85,8 +85,8 @@ TicketFiltersLoad load_of(const std::function<std::vector<NamedTicketConditions>
 void write_filters(const QString& path, const std::vector<NamedTicketConditions>& filters) {
     Json array = Json::array();
     for (const NamedTicketConditions& filter : filters)
-        array.push_back(Json{{"name", filter.name.toStdString()},
-                             {"conditions", ticket_conditions_to_json(filter.conditions)}});
+        array.push_back(
+            Json{{"name", filter.name.toStdString()}, {"conditions", ticket_conditions_to_json(filter.conditions)}});
     write_text_file(path, QString::fromStdString(array.dump(2)) + u'\n');
 }
 

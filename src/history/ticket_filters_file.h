@@ -34,8 +34,7 @@ TicketFiltersLoad ticket_filters_from_bytes(const QByteArray& bytes, const QStri
 // Saves `conditions` under `name`, in place of a filter of the same name or after the
 // others, and replaces the file whole. A file that cannot be read is left untouched.
 // Returns the failure's description, or nothing on success.
-std::optional<QString> save_ticket_filter(const QString& path, const QString& name,
-                                          const TicketConditions& conditions);
+std::optional<QString> save_ticket_filter(const QString& path, const QString& name, const TicketConditions& conditions);
 
 // Removes the filter of that name (nothing to do when there is none) in the same way.
 std::optional<QString> remove_ticket_filter(const QString& path, const QString& name);

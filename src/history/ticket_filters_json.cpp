@@ -62,7 +62,8 @@ void read_positions(const Json& object, TicketConditions& conditions) {
     if (!positions.is_array() || static_cast<int>(positions.size()) != count)
         refuse(QStringLiteral("“positions”不是%1个位置的数字").arg(count));
     for (int p = 0; p < count; ++p)
-        conditions.positions[static_cast<std::size_t>(p)] = digits_of(positions[static_cast<std::size_t>(p)], "positions");
+        conditions.positions[static_cast<std::size_t>(p)] =
+            digits_of(positions[static_cast<std::size_t>(p)], "positions");
 }
 
 void read_values(const Json& object, TicketConditions& conditions) {

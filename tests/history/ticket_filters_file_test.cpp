@@ -11,8 +11,8 @@ namespace dc {
 namespace {
 
 bool same_conditions(const TicketConditions& a, const TicketConditions& b) {
-    return a.kind == b.kind && a.play == b.play && a.positions == b.positions && a.dan == b.dan &&
-           a.kill == b.kill && a.values == b.values && a.multiple == b.multiple;
+    return a.kind == b.kind && a.play == b.play && a.positions == b.positions && a.dan == b.dan && a.kill == b.kill &&
+           a.values == b.values && a.multiple == b.multiple;
 }
 
 TicketConditions p3_group() {
@@ -139,8 +139,8 @@ TEST_F(TicketFiltersFile, RefusesADamagedFileAndNeverWritesOverIt) {
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.bytes);
         write(c.bytes);
-        const QString expected =
-            QStringLiteral("选号条件文件“%1”已损坏（%2），未读取，也不会被覆盖").arg(path, QString::fromUtf16(c.reason));
+        const QString expected = QStringLiteral("选号条件文件“%1”已损坏（%2），未读取，也不会被覆盖")
+                                     .arg(path, QString::fromUtf16(c.reason));
         const TicketFiltersLoad load = load_ticket_filters(path);
         EXPECT_TRUE(load.filters.empty());
         EXPECT_EQ(load.error.value_or(QString()), expected);
