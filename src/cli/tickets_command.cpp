@@ -34,8 +34,7 @@ int run_tickets_command(const TicketsArguments& arguments) {
     const TicketSetSummary summary = summarize(set);
     QStringList lines{ticket_count_line(summary), ticket_chance_line(summary), ticket_return_line(summary)};
     if (table)
-        lines += ticket_backtest_lines(
-            backtest_ticket_set(set, *table, static_cast<std::size_t>(*arguments.backtest)));
+        lines += ticket_backtest_lines(backtest_ticket_set(set, *table, static_cast<std::size_t>(*arguments.backtest)));
     print_out(lines_of(lines));
     if (arguments.out) {
         if (auto failure = write_tickets(set, *arguments.out)) {
