@@ -48,7 +48,8 @@ TEST_F(CliTickets, BacktestsTheSetOnTheNewestDraws) {
           "2024002 2024-01-02 0 0 1 0 0 0 1 1 1000 1 - 1 - 1 -\n"
           "2024003 2024-01-03 5 5 5 0 0 0 1 1 1000 1 - 1 - 1 -\n"
           "2024004 2024-01-04 0 0 2 0 0 0 1 1 1000 1 2000 1 - 1 -\n");
-    const CliRun run = cli({"tickets", "--kind", "3D", "--positions", "0/0/12", "--feed", "hand.txt", "--backtest", "3"});
+    const CliRun run =
+        cli({"tickets", "--kind", "3D", "--positions", "0/0/12", "--feed", "hand.txt", "--backtest", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     // 2 wins of Bin(3, 0.002): 2 · (3 · 0.002² · 0.998 + 0.002³) = 0.000024; a random pair of
     // tickets returns 2 · (2000 + 1040 + 1040) / 1000 of the stake of 12.
@@ -72,9 +73,9 @@ TEST_F(CliTickets, PrintsTheTabsLinesOverTheDemoHistory) {
     const TicketSet set = filter_tickets(conditions);
     const TicketSetSummary summary = summarize(set);
     const DrawTable table = test::table_of_feed(test::demo_feed(LotteryKind::P5), LotteryKind::P5);
-    const QStringList lines = QStringList{ticket_count_line(summary), ticket_chance_line(summary),
-                                          ticket_return_line(summary)} +
-                              ticket_backtest_lines(backtest_ticket_set(set, table, 300));
+    const QStringList lines =
+        QStringList{ticket_count_line(summary), ticket_chance_line(summary), ticket_return_line(summary)} +
+        ticket_backtest_lines(backtest_ticket_set(set, table, 300));
     EXPECT_EQ(run.out_text(), lines.join(u'\n') + u'\n');
 }
 
@@ -87,7 +88,8 @@ TEST_F(CliTickets, RefusesBadConditionsWithTwo) {
     const RefusedTickets cases[] = {
         {{"tickets", "--kind", "P5", "--group"}, "--group is for 3D and P3: P5 has no 组选"},
         {{"tickets", "--kind", "3D", "--positions", "1/2"}, "--positions takes 3 parts separated by '/' for 3D, not 2"},
-        {{"tickets", "--kind", "P5", "--positions", "1/2/3"}, "--positions takes 5 parts separated by '/' for P5, not 3"},
+        {{"tickets", "--kind", "P5", "--positions", "1/2/3"},
+         "--positions takes 5 parts separated by '/' for P5, not 3"},
         {{"tickets", "--kind", "3D", "--positions", "1//3"}, "--positions: 十位 has no digit"},
         {{"tickets", "--kind", "3D", "--group", "--positions", "1/2/3"},
          "--positions is for 直选: 组选 takes its digits in any order"},
@@ -98,7 +100,8 @@ TEST_F(CliTickets, RefusesBadConditionsWithTwo) {
         {{"tickets", "--kind", "3D", "--form", "组六,组五"}, "--form: 形态没有“组五”这个值（可选：组六,组三,豹子）"},
         {{"tickets", "--kind", "P5", "--form", "组三"},
          "--form: 形态没有“组三”这个值（可选：组选120,组选60,组选30,组选20,组选10,组选5,豹子）"},
-        {{"tickets", "--kind", "3D", "--big-small", "4:0"}, "--big-small: 大小比没有“4:0”这个值（可选：3:0,2:1,1:2,0:3）"},
+        {{"tickets", "--kind", "3D", "--big-small", "4:0"},
+         "--big-small: 大小比没有“4:0”这个值（可选：3:0,2:1,1:2,0:3）"},
         {{"tickets", "--kind", "3D", "--multiple", "0"}, "--multiple must be a whole number from 1 to 99, not '0'"},
         {{"tickets", "--kind", "3D", "--multiple", "100"}, "--multiple must be a whole number from 1 to 99, not '100'"},
         {{"tickets", "--kind", "3D", "--backtest", "0"}, "--backtest must be a whole number of draws from 1, not '0'"},
@@ -126,8 +129,9 @@ TEST_F(CliTickets, RefusesBadConditionsWithTwo) {
 TEST_F(CliTickets, TheUsageShowsTheCommand) {
     const CliRun help = cli({"tickets", "--help"});
     EXPECT_EQ(help.exit_code, 0);
-    EXPECT_TRUE(help.out_text().contains(QStringLiteral(
-        "  digit_compass_cli tickets  --kind 3D|P3|P5 [--group] [--positions D/D/D] [--dan DIGITS] [--kill DIGITS]\n")));
+    EXPECT_TRUE(
+        help.out_text().contains(QStringLiteral("  digit_compass_cli tickets  --kind 3D|P3|P5 [--group] [--positions "
+                                                "D/D/D] [--dan DIGITS] [--kill DIGITS]\n")));
     EXPECT_TRUE(help.out_text().contains(QStringLiteral("  --multiple M      倍数, 1 to 99 (default 1)\n")));
 }
 
