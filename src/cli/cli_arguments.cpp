@@ -1,6 +1,8 @@
 #include "cli/cli_arguments.h"
 
+#include "cli/ticket_arguments.h"
 #include "common/default_suffix.h"
+#include "common/whole_number.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -230,6 +232,39 @@ Command config_command(const SubcommandOptions& options) {
     return arguments;
 }
 
+// --backtest N: the newest N draws, at least one.
+std::int64_t backtest_draws(const QString& text) {
+    const WholeNumber number = parse_whole_number(text);
+    if (!number.is_valid() || number.value < 1)
+        throw ArgumentError{QStringLiteral("--backtest must be a whole number of draws from 1, not '%1'").arg(text)};
+    return number.value;
+}
+
+Command tickets_command(const SubcommandOptions& options) {
+    TicketsArguments arguments;
+    arguments.source = draw_source(options);
+    TicketOptionTexts texts;
+    texts.kind = kind_argument(options.required_value(kind_option));
+    texts.group = options.is_set(QStringLiteral("group"));
+    texts.positions = options.value(QStringLiteral("positions"));
+    texts.dan = options.value(QStringLiteral("dan"));
+    texts.kill = options.value(QStringLiteral("kill"));
+    texts.multiple = options.value(QStringLiteral("multiple"));
+    for (std::size_t i = 0; i < all_indicators.size(); ++i)
+        texts.values[i] = options.value(indicator_option(all_indicators[i]));
+    TicketConditionsReading reading = read_ticket_conditions(texts);
+    if (reading.error)
+        throw ArgumentError{*reading.error};
+    arguments.conditions = reading.conditions;
+    if (auto draws = options.value(QStringLiteral("backtest")))
+        arguments.backtest = backtest_draws(*draws);
+    else if (arguments.source.feed_file || arguments.source.server_url)
+        throw ArgumentError{QStringLiteral("--feed and --server give the draws of --backtest, which is missing")};
+    arguments.out = options.value(out_option);
+    refuse_outputs_over_the_feed(options, arguments.source, {{"out", ".txt"}});
+    return arguments;
+}
+
 struct Subcommand {
     const char* name;
     QStringList value_options;
@@ -249,6 +284,11 @@ const Subcommand subcommands[] = {
     {"config", {"server", "notice", "contact"}, {}, config_command},
     {"check", {"feed", "server", "kind", "with"}, {}, check_command},
     {"import", {"kind", "out"}, {}, import_command, "FILE"},
+    {"tickets",
+     {"feed", "server", "kind", "positions", "dan", "kill", "sum", "span", "odd-even", "big-small", "prime", "road",
+      "form", "multiple", "out", "backtest"},
+     {"group"},
+     tickets_command},
 };
 
 Command read_command(const QStringList& arguments) {

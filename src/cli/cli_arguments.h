@@ -4,10 +4,12 @@
 #include "settings/app_settings.h"
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
+#include "stats/tickets/ticket_filter.h"
 #include "validation/validation_request.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -71,6 +73,14 @@ struct ImportArguments {
     QString directory;
 };
 
+// `tickets`: the tickets of a filter, their cost and chance, the export and the back-test.
+struct TicketsArguments {
+    DrawSource source;  // read only for --backtest
+    TicketConditions conditions;
+    std::optional<QString> out;
+    std::optional<std::int64_t> backtest;  // the newest draws to test the set on
+};
+
 struct ConfigArguments {
     SettingsChange change;  // nothing set: list the settings in force
 };
@@ -79,7 +89,7 @@ struct HelpRequest {};
 struct VersionRequest {};
 
 using Command = std::variant<HelpRequest, VersionRequest, StatsArguments, BacktestArguments, FetchArguments,
-                             ConfigArguments, CheckArguments, ImportArguments>;
+                             ConfigArguments, CheckArguments, ImportArguments, TicketsArguments>;
 
 // The command, or why the arguments are wrong (then the usage follows on standard error).
 struct ParsedArguments {

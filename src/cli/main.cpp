@@ -8,6 +8,7 @@
 #include "cli/import_command.h"
 #include "cli/platform_console.h"
 #include "cli/stats_command.h"
+#include "cli/tickets_command.h"
 
 #include <clocale>
 #include <cstdio>
@@ -33,6 +34,7 @@ struct CommandRunner {
     int operator()(const ConfigArguments& arguments) const { return run_config_command(arguments); }
     int operator()(const CheckArguments& arguments) const { return run_check_command(arguments); }
     int operator()(const ImportArguments& arguments) const { return run_import_command(arguments); }
+    int operator()(const TicketsArguments& arguments) const { return run_tickets_command(arguments); }
 };
 
 int refuse_arguments(const QString& reason) {

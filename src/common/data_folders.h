@@ -23,4 +23,9 @@ inline QString history_file_name() {
     return QStringLiteral("statistics_history.json");
 }
 
+// The ticket filters saved by name ("选号缩水").
+inline QString ticket_filters_file_name() {
+    return QStringLiteral("ticket_filters.json");
+}
+
 }  // namespace dc

@@ -22,8 +22,13 @@ DrawTable history_of(const std::vector<HandDraw>& newest_first) {
         QStringList fields{QString::number(2024001 + static_cast<int>(newest_first.size() - 1 - i)), "2024-01-01"};
         for (const char* c = draw.digits; *c != 0; ++c)
             fields << QString(QChar::fromLatin1(*c));
-        fields << "0" << "0" << "0" << "1" << "1" << "1000" << "1" << draw.direct_prize << "1"
-               << draw.group_three_prize << "1" << draw.group_six_prize;
+        fields << "0"
+               << "0"
+               << "0"
+               << "1"
+               << "1"
+               << "1000"
+               << "1" << draw.direct_prize << "1" << draw.group_three_prize << "1" << draw.group_six_prize;
         feed += fields.join(u' ') + u'\n';
     }
     return parse_feed(feed, LotteryKind::D3);
@@ -57,8 +62,7 @@ TEST(TicketBacktestTest, CountsTheWinsOfADirectSetWithTheDrawsOwnOrTheFixedPrize
     EXPECT_EQ(backtest.draws, 10);
     EXPECT_EQ(backtest.wins, 3);
     EXPECT_DOUBLE_EQ(backtest.expected_wins, 1.0);
-    const double at_least_three =
-        1 - binomial_mass(10, 0, 0.1) - binomial_mass(10, 1, 0.1) - binomial_mass(10, 2, 0.1);
+    const double at_least_three = 1 - binomial_mass(10, 0, 0.1) - binomial_mass(10, 1, 0.1) - binomial_mass(10, 2, 0.1);
     EXPECT_NEAR(backtest.p_value, 2 * at_least_three, 1e-12);
     EXPECT_EQ(backtest.stake_yuan, 2000);
     EXPECT_DOUBLE_EQ(backtest.prizes_yuan, 3280);
@@ -74,7 +78,7 @@ TEST(TicketBacktestTest, CountsTheWinsOfADirectSetWithTheDrawsOwnOrTheFixedPrize
 TEST(TicketBacktestTest, PaysGroupWinsByTheirFormAndNeverOnALeopard) {
     TicketConditions conditions;
     conditions.play = TicketPlay::Group;
-    conditions.kill = static_cast<DigitMask>(all_digits & ~0b1110);  // the digits 1, 2, 3
+    conditions.kill = static_cast<DigitMask>(all_digits & ~0b1110);            // the digits 1, 2, 3
     conditions.values[static_cast<std::size_t>(Indicator::Sum)] = {"4", "6"};  // 112 and 123
     TicketSet set = filter_tickets(conditions);
     ASSERT_EQ(set.numbers, (std::vector<std::int32_t>{112, 123}));

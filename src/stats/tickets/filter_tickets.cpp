@@ -59,7 +59,8 @@ TicketSet filter_tickets(const TicketConditions& conditions) {
         if (!group) {
             bool allowed = true;
             for (int p = 0; p < digit_count && allowed; ++p)
-                allowed = (conditions.positions[static_cast<std::size_t>(p)] >> digits[static_cast<std::size_t>(p)]) & 1U;
+                allowed =
+                    (conditions.positions[static_cast<std::size_t>(p)] >> digits[static_cast<std::size_t>(p)]) & 1U;
             if (!allowed)
                 continue;
         }

@@ -84,8 +84,8 @@ TicketBacktest backtest_ticket_set(const TicketSet& set, const DrawTable& table,
                               3 * counts.threes * draw_prize(set.kind, row, PrizeClass::GroupThree)) /
                              tuples * multiple;
         else
-            random_prizes += static_cast<double>(summary.bets) * draw_prize(set.kind, row, PrizeClass::Direct) /
-                             tuples * multiple;
+            random_prizes +=
+                static_cast<double>(summary.bets) * draw_prize(set.kind, row, PrizeClass::Direct) / tuples * multiple;
         const std::int32_t drawn = drawn_ticket(row, digit_count, set.play);
         if (drawn < 0 || !std::binary_search(set.numbers.begin(), set.numbers.end(), drawn))
             continue;
@@ -110,8 +110,8 @@ QStringList ticket_backtest_lines(const TicketBacktest& backtest) {
         return {QStringLiteral("没有可回测的开奖")};
     const QString p = p_value_text(backtest.p_value);
     // "<0.0001" reads as "p < 0.0001", a shown value as "p = 0.5231".
-    const QString p_part = p.startsWith(u'<') ? QStringLiteral("p ") + p.left(1) + u' ' + p.mid(1)
-                                              : QStringLiteral("p = ") + p;
+    const QString p_part =
+        p.startsWith(u'<') ? QStringLiteral("p ") + p.left(1) + u' ' + p.mid(1) : QStringLiteral("p = ") + p;
     return {QStringLiteral("最近%1期：中奖%2期，随机期望%3期，%4")
                 .arg(backtest.draws)
                 .arg(backtest.wins)

@@ -25,10 +25,9 @@ TicketSetSummary summarize(const TicketSet& set) {
         const auto sixes = summary.bets - threes;
         summary.win_chance =
             (group_six_tuples * static_cast<double>(sixes) + group_three_tuples * static_cast<double>(threes)) / tuples;
-        summary.expected_prize_yuan =
-            (group_six_tuples * static_cast<double>(sixes) * fixed_group_six_prize +
-             group_three_tuples * static_cast<double>(threes) * fixed_group_three_prize) /
-            tuples * set.multiple;
+        summary.expected_prize_yuan = (group_six_tuples * static_cast<double>(sixes) * fixed_group_six_prize +
+                                       group_three_tuples * static_cast<double>(threes) * fixed_group_three_prize) /
+                                      tuples * set.multiple;
     } else {
         summary.win_chance = static_cast<double>(summary.bets) / tuples;
         summary.expected_prize_yuan = summary.win_chance * fixed_prize(set.kind, PrizeClass::Direct) * set.multiple;
