@@ -21,7 +21,9 @@ protected:
     TicketsTab* tab() const { return control<TicketsTab>("tickets_tab"); }
 
     // Lets the result follow the last change, as the window does a moment after it.
-    void settle() const { ASSERT_TRUE(wait_until([&] { return !tab()->result_pending(); })); }
+    void settle() const {
+        ASSERT_TRUE(wait_until([&] { return !tab()->result_pending(); }));
+    }
 
     QString label_text(const char* name) const { return control<QLabel>(name)->text(); }
     // As UTF-8, so a failure shows the lines as text.
@@ -158,12 +160,12 @@ TEST_F(TicketsTabTest, BacktestFollowsTheKindsTableAndTheDrawsAsked) {
     publish(LotteryKind::D3, {"123", "456", "789"});
     settle();
     EXPECT_EQ(backtest_text(), as_text("最近3期：中奖1期，随机期望0.08期，p = 0.1577\n"
-                                                            "投入162元，奖金154元，净-8元，返奖率95.06%（随机选号约7.70%）"));
+                                       "投入162元，奖金154元，净-8元，返奖率95.06%（随机选号约7.70%）"));
 
     control<QSpinBox>("backtest_draws_spin")->setValue(1);
     settle();
     EXPECT_EQ(backtest_text(), as_text("最近1期：中奖1期，随机期望0.03期，p = 0.0540\n"
-                                                            "投入54元，奖金154元，净100元，返奖率285.19%（随机选号约7.70%）"));
+                                       "投入54元，奖金154元，净100元，返奖率285.19%（随机选号约7.70%）"));
 }
 
 TEST_F(TicketsTabTest, ABadEntryShowsItsReasonAndKeepsTheLastGoodResult) {
@@ -235,6 +237,64 @@ TEST_F(TicketsTabTest, ExportFailureAndCancelShowWhatHappened) {
     type("kill_entry", QStringLiteral("5"));
     settle();
     EXPECT_FALSE(control<QPushButton>("export_tickets_button")->isEnabled()) << "nothing to export";
+}
+
+TEST_F(TicketsTabTest, ConditionsSavedByNameComeBackWithTheirKind) {
+    type("dan_entry", QStringLiteral("0"));
+    type("kill_entry", QStringLiteral("12345"));
+    type("sum_entry", QStringLiteral("0-10,11-27"));
+    control<QCheckBox>("form_value_0")->setChecked(true);
+    control<QSpinBox>("multiple_spin")->setValue(2);
+    settle();
+    // Three different digits of 0 6 7 8 9, one of them 0: 6 sets in 6 orders.
+    ASSERT_EQ(label_text("ticket_count"), QStringLiteral("共36注，投入144元"));
+    control<QPushButton>("save_filter_button")->click();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("请先输入条件名称！"));
+
+    type("filter_name_entry", QStringLiteral("含0组六"));
+    control<QPushButton>("save_filter_button")->click();
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].kind, DialogCall::Kind::Info);
+    EXPECT_EQ(dialogs.calls[1].text, QStringLiteral("条件“含0组六”已保存"));
+    EXPECT_TRUE(QFile::exists(QDir(data_dir.path()).filePath(QStringLiteral("ticket_filters.json"))));
+
+    window->session().select_kind(LotteryKind::P5);
+    type("dan_entry", QString());
+    settle();
+    ASSERT_EQ(control<QComboBox>("saved_filters_combo")->currentText(), QStringLiteral("含0组六"));
+    control<QPushButton>("load_filter_button")->click();
+    settle();
+    EXPECT_EQ(window->session().draws().selected_kind(), LotteryKind::D3);
+    EXPECT_EQ(control<QLineEdit>("dan_entry")->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>("sum_entry")->text(), QStringLiteral("0-27"));
+    EXPECT_TRUE(control<QCheckBox>("form_value_0")->isChecked());
+    EXPECT_EQ(label_text("ticket_count"), QStringLiteral("共36注，投入144元"));
+    EXPECT_EQ(dialogs.calls.size(), 2u);
+}
+
+TEST_F(TicketsTabTest, ADamagedFiltersFileShowsOneBoxAndIsKept) {
+    const QString path = QDir(data_dir.path()).filePath(QStringLiteral("ticket_filters.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[{\"name\": ");
+    file.close();
+    window.reset();
+    make_window(test_settings());
+    EXPECT_TRUE(dialogs.calls.empty()) << "no box before the user asks for the file";
+
+    control<QPushButton>("load_filter_button")->click();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Error);
+    EXPECT_TRUE(dialogs.calls[0].text.contains(path)) << dialogs.calls[0].text.toStdString();
+
+    type("filter_name_entry", QStringLiteral("新条件"));
+    control<QPushButton>("save_filter_button")->click();
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].kind, DialogCall::Kind::Error);
+    EXPECT_TRUE(dialogs.calls[1].text.contains(path)) << dialogs.calls[1].text.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[{\"name\": "));
 }
 
 }  // namespace

@@ -12,20 +12,13 @@ std::size_t indicator_slot(Indicator indicator) {
 
 QString indicator_key(Indicator indicator) {
     switch (indicator) {
-    case Indicator::Sum:
-        return QStringLiteral("sum");
-    case Indicator::Span:
-        return QStringLiteral("span");
-    case Indicator::OddEven:
-        return QStringLiteral("odd_even");
-    case Indicator::BigSmall:
-        return QStringLiteral("big_small");
-    case Indicator::PrimeComposite:
-        return QStringLiteral("prime");
-    case Indicator::Remainder:
-        return QStringLiteral("road");
-    case Indicator::Shape:
-        return QStringLiteral("form");
+    case Indicator::Sum: return QStringLiteral("sum");
+    case Indicator::Span: return QStringLiteral("span");
+    case Indicator::OddEven: return QStringLiteral("odd_even");
+    case Indicator::BigSmall: return QStringLiteral("big_small");
+    case Indicator::PrimeComposite: return QStringLiteral("prime");
+    case Indicator::Remainder: return QStringLiteral("road");
+    case Indicator::Shape: return QStringLiteral("form");
     }
     return {};
 }

@@ -113,10 +113,10 @@ QWidget* TicketConditionsPanel::create_entries_row() {
     span_entry->setPlaceholderText(QStringLiteral("如 3-7"));
     for (QLineEdit* entry : {dan_entry, kill_entry, sum_entry, span_entry})
         connect(entry, &QLineEdit::textChanged, this, &TicketConditionsPanel::changed);
-    return make_row({make_row_label(QStringLiteral("胆码：")), dan_entry, make_row_label(QStringLiteral("杀号：")),
-                     kill_entry, make_row_label(QStringLiteral("和值：")), sum_entry,
-                     make_row_label(QStringLiteral("跨度：")), span_entry},
-                    false);
+    return make_row(
+        {make_row_label(QStringLiteral("胆码：")), dan_entry, make_row_label(QStringLiteral("杀号：")), kill_entry,
+         make_row_label(QStringLiteral("和值：")), sum_entry, make_row_label(QStringLiteral("跨度：")), span_entry},
+        false);
 }
 
 void TicketConditionsPanel::build_positions() {
@@ -152,9 +152,9 @@ void TicketConditionsPanel::build_value_boxes() {
                                Qt::AlignTop);
         const QStringList& texts = indicator_value_texts(indicator, digit_count);
         for (int i = 0; i < texts.size(); ++i) {
-            QCheckBox* box = make_check_box(
-                texts[i], QStringLiteral("%1_value_%2").arg(indicator_key(indicator)).arg(i),
-                kept[indicator_slot(indicator)].contains(texts[i]));
+            QCheckBox* box =
+                make_check_box(texts[i], QStringLiteral("%1_value_%2").arg(indicator_key(indicator)).arg(i),
+                               kept[indicator_slot(indicator)].contains(texts[i]));
             box->setAccessibleName(indicator_name(indicator) + texts[i]);
             connect(box, &QCheckBox::toggled, this, &TicketConditionsPanel::changed);
             values_grid->addWidget(box, grid_row + i / values_per_row, 1 + i % values_per_row);
@@ -221,7 +221,8 @@ ConditionsReading TicketConditionsPanel::read() const {
     digits(kill_entry, QStringLiteral("杀号"), conditions.kill);
 
     const int digit_count = position_count(shown_kind);
-    for (const auto& [indicator, entry] : {std::pair{Indicator::Sum, sum_entry}, std::pair{Indicator::Span, span_entry}}) {
+    for (const auto& [indicator, entry] :
+         {std::pair{Indicator::Sum, sum_entry}, std::pair{Indicator::Span, span_entry}}) {
         const QString text = entry->text().trimmed();
         if (text.isEmpty())
             continue;

@@ -8,6 +8,7 @@
 #include "app/support/widget_helpers.h"
 #include "app/tickets/ticket_conditions_panel.h"
 #include "app/tickets/ticket_export.h"
+#include "app/tickets/ticket_filters_bar.h"
 #include "app/tickets/ticket_list_model.h"
 #include "common/compass_error.h"
 #include "export/export_failure.h"
@@ -73,6 +74,7 @@ TicketsTab::TicketsTab(Session& session, Dialogs& dialogs, QWidget* parent)
     conditions = new TicketConditionsPanel;
     column->addWidget(create_hot_code_row());
     column->addWidget(conditions);
+    column->addWidget(new TicketFiltersBar(session, dialogs, *conditions));
     column->addWidget(create_result_column());
     column->addStretch(1);
     setWidget(content);
