@@ -96,6 +96,7 @@ QWidget* TicketsTab::create_hot_code_row() {
     hot_period_combo = new QComboBox;
     hot_period_combo->setObjectName(QStringLiteral("hot_period_combo"));
     hot_period_combo->setAccessibleName(QStringLiteral("热码统计期数"));
+    hot_period_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     hot_button = make_button(QStringLiteral("用热码"), QStringLiteral("use_hot_codes_button"));
     connect(hot_button, &QPushButton::clicked, this, &TicketsTab::use_hot_codes);
     hot_hint = make_label(QStringLiteral("hot_codes_hint"), yahei_font(8));
