@@ -145,6 +145,11 @@ TEST_F(TicketsTabTest, HotCodesFillThePositionsFromTheCurrentRun) {
             EXPECT_EQ(digit_box(position, digit)->isChecked(), hot[position].contains(QString::number(digit)))
                 << "position " << position << " digit " << digit;
     EXPECT_EQ(label_text("ticket_count"), QStringLiteral("共27注，投入54元"));
+
+    choose_group(true);
+    EXPECT_FALSE(control<QPushButton>("use_hot_codes_button")->isEnabled()) << "组选 reads no positions";
+    choose_group(false);
+    EXPECT_TRUE(control<QPushButton>("use_hot_codes_button")->isEnabled());
 }
 
 TEST_F(TicketsTabTest, BacktestFollowsTheKindsTableAndTheDrawsAsked) {

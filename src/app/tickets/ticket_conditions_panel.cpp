@@ -186,6 +186,10 @@ void TicketConditionsPanel::update_play() {
     positions_box->setEnabled(!group_button->isChecked());
 }
 
+TicketPlay TicketConditionsPanel::play() const {
+    return group_button->isChecked() ? TicketPlay::Group : TicketPlay::Direct;
+}
+
 DigitMask TicketConditionsPanel::position_mask(int position) const {
     DigitMask mask = 0;
     for (int digit = 0; digit < 10; ++digit)
@@ -206,7 +210,7 @@ ConditionsReading TicketConditionsPanel::read() const {
     ConditionsReading reading;
     TicketConditions& conditions = reading.conditions;
     conditions.kind = shown_kind;
-    conditions.play = group_button->isChecked() ? TicketPlay::Group : TicketPlay::Direct;
+    conditions.play = play();
     for (int position = 0; position < static_cast<int>(position_boxes.size()); ++position)
         conditions.positions[position] = position_mask(position);
     conditions.multiple = multiple_spin->value();

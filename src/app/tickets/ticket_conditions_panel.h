@@ -35,6 +35,7 @@ public:
     explicit TicketConditionsPanel(QWidget* parent = nullptr);
 
     LotteryKind kind() const { return shown_kind; }
+    TicketPlay play() const;
     // Rebuilds the rows of the kind; value boxes whose text the new kind also has stay
     // checked, and 组选 turns into 直选 for P5, which has no 组选.
     void set_kind(LotteryKind kind);

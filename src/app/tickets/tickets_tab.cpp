@@ -80,6 +80,7 @@ TicketsTab::TicketsTab(Session& session, Dialogs& dialogs, QWidget* parent)
     setWidget(content);
 
     connect(conditions, &TicketConditionsPanel::changed, this, &TicketsTab::schedule_result);
+    connect(conditions, &TicketConditionsPanel::changed, this, &TicketsTab::enable_hot_codes);
     connect(&session.draws(), &DrawData::kind_selected, this, &TicketsTab::follow_kind);
     connect(&session.draws(), &DrawData::draw_table_published, this, [this](LotteryKind kind) {
         if (kind == conditions->kind())
@@ -171,9 +172,14 @@ void TicketsTab::show_hot_periods() {
     } else {
         hot_hint->setText(QStringLiteral("完成%1的统计后可用热码").arg(kind_text(kind)));
     }
+    enable_hot_codes();
+}
+
+void TicketsTab::enable_hot_codes() {
     const bool usable = hot_period_combo->count() > 0;
     hot_period_combo->setEnabled(usable);
-    hot_button->setEnabled(usable);
+    // 组选 reads no positions, so their hot codes would change nothing.
+    hot_button->setEnabled(usable && conditions->play() == TicketPlay::Direct);
 }
 
 void TicketsTab::use_hot_codes() {

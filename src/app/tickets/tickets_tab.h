@@ -50,6 +50,7 @@ private:
     QWidget* create_result_column();
     void follow_kind();
     void show_hot_periods();
+    void enable_hot_codes();
     void schedule_result();
     void show_result();
     void show_backtest();
