@@ -1,7 +1,7 @@
 #include "validation/backtest_money.h"
 
+#include "stats/tickets/ticket_prizes.h"
 #include "validation/chance_comparison.h"
-#include "validation/draw_prize.h"
 #include "validation/validation_constants.h"
 #include "validation/validation_run.h"
 
@@ -53,7 +53,7 @@ MoneyRow money_row(const ValidationRun& run, std::span<const double> prizes, int
 }  // namespace
 
 std::int64_t MoneyRow::stake() const {
-    return bets * yuan_per_bet;
+    return bets * bet_price_yuan;
 }
 
 double MoneyRow::net() const {
@@ -86,7 +86,7 @@ BacktestMoney backtest_money(const ValidationRun& run, std::span<const double> p
         throw std::out_of_range("fewer prizes than draws in the back-test");
     BacktestMoney money{run.kind, {}};
     const int positions = position_count(run.kind);
-    const double numbers = straight_numbers(run.kind);
+    const auto numbers = static_cast<double>(digit_tuple_count(position_count(run.kind)));
     for (int w = 0; w < analysis_period_count; ++w)
         for (const ComparedSelection& selection : compared_selections(run.validate_cold))
             money.rows.push_back(money_row(run, prizes, w, selection, positions, numbers));
@@ -97,7 +97,7 @@ BacktestMoney backtest_money(const ValidationRun& run, const DrawTable& table) {
     std::vector<double> prizes;
     prizes.reserve(run.results.results.size());
     for (std::size_t i = 0; i < run.results.results.size(); ++i)
-        prizes.push_back(straight_prize(table.row(i), run.kind));
+        prizes.push_back(draw_prize(run.kind, table.row(i), PrizeClass::Direct));
     return backtest_money(run, prizes);
 }
 

@@ -1,8 +1,8 @@
 #include "validation/money_table.h"
 
 #include "common/decimal_format.h"
+#include "stats/tickets/ticket_prizes.h"
 #include "validation/chance_table.h"
-#include "validation/draw_prize.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,9 @@ QString row_name(const MoneyRow& row) {
 
 // What the game returns of 100 yuan in the long run, whatever numbers are picked.
 QString game_return(LotteryKind kind) {
-    return format_fixed(fixed_straight_prize(kind) / straight_numbers(kind) / yuan_per_bet * 100.0, 0);
+    return format_fixed(fixed_prize(kind, PrizeClass::Direct) /
+                            static_cast<double>(digit_tuple_count(position_count(kind))) / bet_price_yuan * 100.0,
+                        0);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include "validation/backtest_money.h"
 #include "draws/feed_parser.h"
+#include "stats/tickets/ticket_prizes.h"
 #include "support/draw_fixture.h"
 #include "support/sample_feed.h"
 #include "validation/backtest.h"
-#include "validation/draw_prize.h"
 #include "validation/money_table.h"
 #include "validation/validation_run.h"
 
@@ -46,7 +46,7 @@ TEST(StraightPrize, TheDrawsOwnPositiveFigureElseTheFixedPrize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(kind_text(c.kind).toStdString() + " " + c.field);
         const DrawTable table = parse_feed(line_with_prize(c.kind, 2024001, QString::fromUtf8(c.field)), c.kind);
-        EXPECT_EQ(straight_prize(table.row(0), c.kind), c.prize);
+        EXPECT_EQ(draw_prize(c.kind, table.row(0), PrizeClass::Direct), c.prize);
     }
 }
 
@@ -200,7 +200,7 @@ TEST(BacktestMoney, AtTheFixedPrizeChanceReturnsTheGamesShare) {
                     false, false));
         run.results.results.push_back(counted(
             2, std::vector<DigitSelection>(static_cast<std::size_t>(c.positions), selection_of({4, 5})), false, false));
-        const std::vector<double> prizes(2, fixed_straight_prize(c.kind));
+        const std::vector<double> prizes(2, fixed_prize(c.kind, PrizeClass::Direct));
         const BacktestMoney money = backtest_money(run, prizes);
         for (const MoneyRow& row : money.rows) {
             EXPECT_EQ(money_table_cells(row)[9], QStringLiteral("0.00%"));

@@ -1,6 +1,9 @@
 #include "stats/tickets/ticket_prizes.h"
 
+#include "draws/feed_parser.h"
+
 #include <cmath>
+#include <optional>
 
 namespace dc {
 
@@ -41,10 +44,10 @@ double draw_prize(LotteryKind kind, const DrawRow& row, PrizeClass prize) {
     }();
     const int column = columns[static_cast<std::size_t>(kind)][static_cast<std::size_t>(prize)];
     if (column >= 0 && column < row.field_count()) {
-        bool ok = false;
-        const double own = row.field(column).trimmed().toDouble(&ok);
-        if (ok && own > 0 && std::isfinite(own))
-            return own;
+        // Read as the feed's numbers are; a placeholder ("-", "无") or a nought pays the fixed prize.
+        if (const std::optional<double> own = parse_feed_number(row.field(column));
+            own && *own > 0 && std::isfinite(*own))
+            return *own;
     }
     return fixed_prize(kind, prize);
 }
