@@ -173,6 +173,14 @@ TEST_F(TicketsTabTest, BacktestFollowsTheKindsTableAndTheDrawsAsked) {
                                        "投入54元，奖金154元，净100元，返奖率285.19%（随机选号约7.70%）"));
 }
 
+TEST_F(TicketsTabTest, TheBacktestSaysPlainlyWhatItCannotShow) {
+    const QString note = label_text("ticket_note");
+    EXPECT_TRUE(
+        note.startsWith(QStringLiteral("说明：开奖是随机的，任何选号方法的长期返奖率都约为投入的52%（P5为50%）。")))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("回测期还包含了统计热码所用的开奖"))) << note.toStdString();
+}
+
 TEST_F(TicketsTabTest, ABadEntryShowsItsReasonAndKeepsTheLastGoodResult) {
     type("kill_entry", QStringLiteral("0123456"));
     settle();

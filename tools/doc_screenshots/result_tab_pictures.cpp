@@ -133,4 +133,28 @@ QPixmap indicators_of(dc::MainWindow& window) {
     return content->grab();
 }
 
+// A 3D run over the standard periods, then the tab "选号缩水" with the hot codes of 30期
+// taken, 杀号 4, 和值 8-20 and 组六: the tickets, their cost and the back-test of the set.
+QPixmap tickets_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
+    for (const char* period : {"period_30_check", "period_100_check", "period_300_check", "period_1000_check"})
+        window.findChild<QCheckBox*>(QString::fromLatin1(period))->setChecked(true);
+    window.findChild<QCheckBox*>(QStringLiteral("custom_period_check"))->setChecked(false);
+    run_statistics_and_wait(window);
+    auto* tab = window.findChild<QWidget*>(QStringLiteral("tickets_tab"));
+    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
+    window.findChild<QPushButton*>(QStringLiteral("use_hot_codes_button"))->click();
+    window.findChild<QLineEdit*>(QStringLiteral("kill_entry"))->setText(QStringLiteral("4"));
+    window.findChild<QLineEdit*>(QStringLiteral("sum_entry"))->setText(QStringLiteral("8-20"));
+    for (auto* box : tab->findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("组六"))
+            box->setChecked(true);
+    QTest::qWait(500);
+    auto* scroll = qobject_cast<QScrollArea*>(tab);
+    QWidget* content = scroll ? scroll->widget() : tab;
+    content->resize(900, content->sizeHint().height());
+    QTest::qWait(300);
+    return content->grab();
+}
+
 }  // namespace doc

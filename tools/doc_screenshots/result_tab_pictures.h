@@ -15,5 +15,6 @@ QPixmap backtest_analysis_of(dc::MainWindow& window);
 QPixmap omission_of(dc::MainWindow& window);
 QPixmap zoomed_trend_of(dc::MainWindow& window);
 QPixmap indicators_of(dc::MainWindow& window);
+QPixmap tickets_of(dc::MainWindow& window);
 
 }  // namespace doc

@@ -139,7 +139,8 @@ void BacktestAnalysisTab::show_pending_run() {
         rows.push_back(chance_table_cells(row));
     comparison_model->show_rows(chance_table_header(), std::move(rows));
     chance_chart->show_comparison(*shown);
-    show_money(std::move(pending_money));
+    show_money(pending_money);
+    pending_money.reset();
 }
 
 void BacktestAnalysisTab::show_money(const std::shared_ptr<const BacktestMoney>& money) {

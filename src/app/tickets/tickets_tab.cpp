@@ -132,6 +132,14 @@ QWidget* TicketsTab::create_result_column() {
     backtest_label = make_label(QStringLiteral("ticket_backtest"), yahei_font(9));
     backtest_label->setWordWrap(true);
     texts->addWidget(backtest_label);
+    // What the figures above can and cannot say, in plain words beside them.
+    auto* note = make_label(QStringLiteral("ticket_note"), yahei_font(8));
+    note->setText(
+        QStringLiteral("说明：开奖是随机的，任何选号方法的长期返奖率都约为投入的52%（P5为50%"
+                       "）。回测只说明这组号码在过去这些开奖中的表现，"
+                       "不预示以后；号码取自热码时，回测期还包含了统计热码所用的开奖，结果会显得更好。"));
+    note->setWordWrap(true);
+    texts->addWidget(note);
 
     export_button = make_button(QStringLiteral("导出号码"), QStringLiteral("export_tickets_button"));
     export_button->setEnabled(false);
