@@ -1,6 +1,7 @@
 #include "history/history_file.h"
 
 #include "common/limited_read.h"
+#include "support/file_in_folder.h"
 #include "support/qt_printers.h"
 #include "support/text_line_ends.h"
 
@@ -20,21 +21,9 @@ HistoryRecord record(int n) {
             {{"30", "370/125/846"}, {"100", "012/345/678"}, {"50", "999/888/777"}}};
 }
 
-class HistoryFile : public ::testing::Test {
+class HistoryFile : public test::FileInFolder {
 protected:
-    QByteArray contents() const {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-    void write(const QByteArray& bytes) const {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QTemporaryDir dir;
-    QString path = dir.filePath("statistics_history.json");
+    HistoryFile() : FileInFolder("statistics_history.json") {}
 };
 
 TEST_F(HistoryFile, FirstSaveWritesTheExactLayout) {

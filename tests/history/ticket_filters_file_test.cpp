@@ -1,5 +1,6 @@
 #include "history/ticket_filters_file.h"
 
+#include "support/file_in_folder.h"
 #include "support/qt_printers.h"
 #include "support/text_line_ends.h"
 
@@ -27,21 +28,9 @@ TicketConditions p3_group() {
     return conditions;
 }
 
-class TicketFiltersFile : public ::testing::Test {
+class TicketFiltersFile : public test::FileInFolder {
 protected:
-    QByteArray contents() const {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-    void write(const QByteArray& bytes) const {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QTemporaryDir dir;
-    QString path = dir.filePath("ticket_filters.json");
+    TicketFiltersFile() : FileInFolder("ticket_filters.json") {}
 };
 
 TEST_F(TicketFiltersFile, AMissingFileIsAnEmptyList) {
