@@ -10,26 +10,9 @@ namespace dc {
 namespace {
 
 using test::CliRun;
+using test::RefusedArguments;
 
-// Arguments refused before anything runs, and the reason given.
-struct RefusedArguments {
-    QStringList arguments;
-    const char* why;
-};
-
-class CliArguments : public test::CliTest {
-protected:
-    // Status 2, the reason and where the usage is on standard error, nothing else written.
-    void expect_refused(const RefusedArguments& c) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CliRun run = cli(c.arguments);
-        EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err_text(),
-                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(written_entries(), QStringList{});
-    }
-};
+class CliArguments : public test::CliTest {};
 
 TEST_F(CliArguments, HelpPrintsTheUsageWhereverItStands) {
     const CliRun help = cli({"--help"});

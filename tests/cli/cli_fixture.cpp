@@ -95,4 +95,14 @@ QString workbook_text(const QString& path) {
     return text.replace(time, QStringLiteral("<time>"));
 }
 
+void CliTest::expect_refused(const RefusedArguments& c) const {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CliRun run = cli(c.arguments);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err_text(),
+              QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(written_entries(), QStringList{});
+}
+
 }  // namespace dc::test

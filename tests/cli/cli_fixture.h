@@ -14,9 +14,18 @@ namespace dc::test {
 
 // A working directory holding the demo feeds as files, a configuration directory of its
 // own, and runs of the command line there.
+// Arguments refused before anything runs, and the reason given.
+struct RefusedArguments {
+    QStringList arguments;
+    const char* why;
+};
+
 class CliTest : public ::testing::Test {
 protected:
     CliTest();
+
+    // Status 2, the reason and where the usage is on standard error, nothing else written.
+    void expect_refused(const RefusedArguments& c) const;
 
     QString path(const QString& name) const;
     // The demo feed of the kind, written as "3d_asc.txt", "pl3_asc.txt" or "pl5_asc.txt".

@@ -79,13 +79,8 @@ TEST_F(CliTickets, PrintsTheTabsLinesOverTheDemoHistory) {
     EXPECT_EQ(run.out_text(), lines.join(u'\n') + u'\n');
 }
 
-struct RefusedTickets {
-    QStringList arguments;
-    const char* why;
-};
-
 TEST_F(CliTickets, RefusesBadConditionsWithTwo) {
-    const RefusedTickets cases[] = {
+    const test::RefusedArguments cases[] = {
         {{"tickets", "--kind", "P5", "--group"}, "--group is for 3D and P3: P5 has no 组选"},
         {{"tickets", "--kind", "3D", "--positions", "1/2"}, "--positions takes 3 parts separated by '/' for 3D, not 2"},
         {{"tickets", "--kind", "P5", "--positions", "1/2/3"},
@@ -114,15 +109,8 @@ TEST_F(CliTickets, RefusesBadConditionsWithTwo) {
         {{"tickets", "--dan", "1"}, "--kind is required"},
     };
     const QByteArray feed = test::file_bytes(path("3d_asc.txt"));
-    for (const RefusedTickets& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CliRun run = cli(c.arguments);
-        EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err_text(),
-                  QStringLiteral("digit_compass_cli: %1\n用 --help 查看用法\n").arg(QString::fromUtf8(c.why)));
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(written_entries(), QStringList{});
-    }
+    for (const test::RefusedArguments& c : cases)
+        expect_refused(c);
     EXPECT_EQ(test::file_bytes(path("3d_asc.txt")), feed);
 }
 
