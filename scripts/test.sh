@@ -21,10 +21,19 @@ stage "installing dependencies" bash "$root/scripts/install_deps.sh"
 stage "checking the layout" bash "$root/scripts/check_format.sh"
 # Every compiler warning fails this build (preset ci); scripts/run.sh builds without.
 stage "building" env BUILD_PRESET=ci bash "$root/scripts/build.sh"
-# The program's own sources only, over the build just made: about 7 minutes on two cores,
-# where the whole tree's quarter of an hour would take the run past its time. The tests,
-# benchmarks and tools are left to scripts/tidy.sh by hand (--changed: a branch's changes).
-stage "static checks of src/" env BUILD_DIR="$build_dir" bash "$root/scripts/tidy.sh" "^$root/src/"
+# The program's own sources only, over the build just made: about a minute on four cores
+# or more. On fewer its 7 minutes or so (two cores) would take the whole run past its time,
+# so there it is left to scripts/tidy.sh by hand (COMPASS_TIDY=1 forces it, 0 skips it), as
+# are the tests, benchmarks and tools everywhere (--changed: a branch's changes).
+tidy_wanted=${COMPASS_TIDY:-}
+if [ -z "$tidy_wanted" ]; then
+    if [ "$(nproc)" -ge 4 ]; then tidy_wanted=1; else tidy_wanted=0; fi
+fi
+if [ "$tidy_wanted" = 1 ]; then
+    stage "static checks of src/" env BUILD_DIR="$build_dir" bash "$root/scripts/tidy.sh" "^$root/src/"
+else
+    echo "test.sh: static checks of src/ left out on $(nproc) cores (COMPASS_TIDY=1 runs them)"
+fi
 stage "testing" plain_tests
 stage "sanitizer builds and tests" bash "$root/scripts/sanitize.sh"
 stage "fuzzing" bash "$root/scripts/fuzz.sh"
