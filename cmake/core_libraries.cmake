@@ -66,7 +66,9 @@ compass_core_folder(history PUBLIC compass_stats PRIVATE nlohmann_json::nlohmann
 compass_core_folder(export PUBLIC compass_validation PRIVATE PkgConfig::XLSXWRITER)
 # The command line's reading of its arguments, apart from the commands they start: the
 # fuzz targets read arguments as the command line does without the whole core.
-compass_library(cli_arguments "${COMPASS_SOURCE_DIR}/cli/cli_arguments.cpp;${COMPASS_SOURCE_DIR}/cli/ticket_arguments.cpp" PUBLIC compass_settings compass_validation)
+compass_library(cli_arguments
+  "${COMPASS_SOURCE_DIR}/cli/cli_arguments.cpp;${COMPASS_SOURCE_DIR}/cli/subcommand_options.cpp;${COMPASS_SOURCE_DIR}/cli/ticket_arguments.cpp"
+  PUBLIC compass_settings compass_validation)
 
 if(TARGET compass_common)
   target_compile_definitions(compass_common PUBLIC QT_NO_KEYWORDS)

@@ -1,120 +1,20 @@
 #include "cli/cli_arguments.h"
 
+#include "cli/subcommand_options.h"
 #include "cli/ticket_arguments.h"
-#include "common/default_suffix.h"
 #include "common/whole_number.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace dc::cli {
 namespace {
 
-struct ArgumentError {
-    QString text;
-};
-
-// The options of one subcommand, read by QCommandLineParser: long options only, values
-// after a space or "=", and at most `positional_name` as the one positional argument.
-class SubcommandOptions {
-public:
-    SubcommandOptions(const QStringList& options, const QStringList& value_names, const QStringList& switch_names,
-                      const char* positional_name) {
-        for (const QString& name : value_names)
-            parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-        for (const QString& name : switch_names)
-            parser.addOption(QCommandLineOption(name));
-        parser.addOption(QCommandLineOption(QStringLiteral("help")));
-        // The parser skips the first entry as the program's name.
-        if (!parser.parse(QStringList{QStringLiteral("digit_compass_cli")} + options))
-            throw ArgumentError{parser.errorText()};
-        const QStringList positionals = parser.positionalArguments();
-        const qsizetype allowed = positional_name == nullptr ? 0 : 1;
-        if (positionals.size() > allowed)
-            throw ArgumentError{QStringLiteral("unexpected argument '%1'").arg(positionals.at(allowed))};
-        if (!positionals.isEmpty())
-            positional = positionals.first();
-        else if (positional_name != nullptr && !help())
-            throw ArgumentError{QStringLiteral("%1 is required").arg(QLatin1String(positional_name))};
-    }
-
-    bool help() const { return parser.isSet(QStringLiteral("help")); }
-    // The positional argument, when the subcommand takes one.
-    const QString& positional_value() const { return positional; }
-    bool is_set(const QString& name) const { return parser.isSet(name); }
-
-    std::optional<QString> value(const QString& name) const {
-        if (!parser.isSet(name))
-            return std::nullopt;
-        return parser.value(name);
-    }
-
-    QString required_value(const QString& name) const {
-        if (!parser.isSet(name))
-            throw ArgumentError{QStringLiteral("--%1 is required").arg(name)};
-        return parser.value(name);
-    }
-
-private:
-    QCommandLineParser parser;
-    QString positional;
-};
-
-const QString feed_option = QStringLiteral("feed");
 const QString server_option = QStringLiteral("server");
 const QString kind_option = QStringLiteral("kind");
 const QString periods_option = QStringLiteral("periods");
 const QString out_option = QStringLiteral("out");
 const QString xlsx_option = QStringLiteral("xlsx");
 const QString cold_option = QStringLiteral("cold");
-
-// Kinds are taken whatever their case: "p5" is P5.
-LotteryKind kind_argument(const QString& text) {
-    if (auto kind = kind_from_text(text.toUpper()))
-        return *kind;
-    throw ArgumentError{QStringLiteral("--kind must be 3D, P3 or P5, not '%1'").arg(text)};
-}
-
-// The same file named twice, whether by the same text or through another path to it.
-bool same_file(const QString& a, const QString& b) {
-    if (a == b)
-        return true;
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-// An output option and the suffix its writer adds to a name without one.
-struct OutputOption {
-    const char* name;
-    const char* added_suffix;
-};
-
-// No file a command writes may be the draw file it reads: the draws would be replaced by
-// the output.
-void refuse_outputs_over_the_feed(const SubcommandOptions& options, const DrawSource& source,
-                                  std::initializer_list<OutputOption> outputs) {
-    if (!source.feed_file || *source.feed_file == u"-")
-        return;
-    for (const OutputOption& output : outputs) {
-        const QString option = QString::fromLatin1(output.name);
-        const std::optional<QString> path = options.value(option);
-        if (!path)
-            continue;
-        const QString written = with_default_suffix(*path, QString::fromLatin1(output.added_suffix));
-        if (same_file(*path, *source.feed_file) || same_file(written, *source.feed_file))
-            throw ArgumentError{QStringLiteral("--%1 would write over the draw file that --feed reads: %2")
-                                    .arg(option, *source.feed_file)};
-    }
-}
-
-DrawSource draw_source(const SubcommandOptions& options) {
-    DrawSource source{options.value(feed_option), options.value(server_option)};
-    if (source.feed_file && source.server_url)
-        throw ArgumentError{QStringLiteral("--feed and --server exclude each other")};
-    return source;
-}
 
 // "--periods 30,100": the ticked standard periods; an empty list ticks none.
 void tick_standard_periods(const QString& list, StatisticsRequest& request) {
