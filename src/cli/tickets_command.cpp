@@ -3,8 +3,7 @@
 #include "cli/cli_output.h"
 #include "cli/draw_source.h"
 #include "common/compass_error.h"
-#include "common/default_suffix.h"
-#include "common/text_file.h"
+#include "export/ticket_export.h"
 
 namespace dc::cli {
 namespace {
@@ -16,7 +15,7 @@ QString lines_of(const QStringList& lines) {
 // The tickets as "导出号码" writes them. Nothing on success, else the failure's text.
 std::optional<QString> write_tickets(const TicketSet& set, const QString& chosen_path) {
     try {
-        write_text_file(with_default_suffix(chosen_path, QStringLiteral(".txt")), ticket_export_text(set));
+        write_ticket_file(set, chosen_path);
     } catch (const CompassError& error) {
         return QStringLiteral("导出号码失败：\n") + error.description();
     }

@@ -1,6 +1,5 @@
 #include "stats/tickets/ticket_filter.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
 
 namespace dc {
@@ -124,23 +123,19 @@ TEST(TicketFilterTest, WritesTheCostTheChanceAndTheExpectedPrize) {
     EXPECT_EQ(ticket_return_line(ten), QStringLiteral("按随机，每期期望奖金10.00元，为投入的50.00%"));
 }
 
-TEST(TicketFilterTest, ExportsTheTicketsOnePerLineUnderItsName) {
+// The sets whose export tests/export checks, as the filter makes them.
+TEST(TicketFilterTest, KeepsTheTicketsOfItsConditionsAscending) {
     TicketConditions conditions = conditions_of(LotteryKind::D3, TicketPlay::Direct);
     conditions.positions = {digits_of({0}), digits_of({0}), digits_of({1, 2}), all_digits, all_digits};
-    const TicketSet set = filter_tickets(conditions);
-    EXPECT_EQ(ticket_export_text(set), QStringLiteral("001\n002\n"));
-    const QDateTime time(QDate(2027, 1, 2), QTime(13, 5, 9));
-    EXPECT_EQ(ticket_export_file_name(set, time), QStringLiteral("缩水号码_3D_直选_2注_20270102_130509.txt"));
+    EXPECT_EQ(filter_tickets(conditions).numbers, (std::vector<std::int32_t>{1, 2}));
 
     TicketConditions group = conditions_of(LotteryKind::P3, TicketPlay::Group);
     group.kill = static_cast<DigitMask>(all_digits & ~digits_of({0, 1}));
-    const TicketSet pairs = filter_tickets(group);
-    EXPECT_EQ(ticket_export_text(pairs), QStringLiteral("001\n011\n"));
-    EXPECT_EQ(ticket_export_file_name(pairs, time), QStringLiteral("缩水号码_P3_组选_2注_20270102_130509.txt"));
+    EXPECT_EQ(filter_tickets(group).numbers, (std::vector<std::int32_t>{1, 11}));
 
     TicketConditions five = conditions_of(LotteryKind::P5, TicketPlay::Direct);
     five.positions = {digits_of({0}), digits_of({0}), digits_of({0}), digits_of({1}), digits_of({2, 3})};
-    EXPECT_EQ(ticket_export_text(filter_tickets(five)), QStringLiteral("00012\n00013\n"));
+    EXPECT_EQ(filter_tickets(five).numbers, (std::vector<std::int32_t>{12, 13}));
 }
 
 struct ValueSetCase {

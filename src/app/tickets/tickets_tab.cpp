@@ -7,11 +7,10 @@
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
 #include "app/tickets/ticket_conditions_panel.h"
-#include "app/tickets/ticket_export.h"
 #include "app/tickets/ticket_filters_bar.h"
 #include "app/tickets/ticket_list_model.h"
-#include "common/compass_error.h"
-#include "export/export_failure.h"
+#include "app/views/csv_export_flow.h"
+#include "export/ticket_export.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -245,18 +244,10 @@ void TicketsTab::export_tickets() {
     const std::shared_ptr<const TicketSet> set = shown;
     if (!set || set->numbers.empty())
         return;
-    QString suggested;
-    try {
-        suggested = suggested_ticket_export_path(*set, session.data_dir(), export_clock());
-    } catch (const CompassError& error) {
-        show_message(dialogs, window(), export_failure_message(error.description()));
-        return;
-    }
-    const QString chosen = dialogs.choose_save_file(window(), QStringLiteral("导出号码"), suggested,
-                                                    QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"));
-    if (chosen.isEmpty())
-        return;
-    show_messages(dialogs, window(), dc::export_tickets(*set, chosen).messages);
+    export_with_picker(
+        dialogs, window(), QStringLiteral("导出号码"), QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"),
+        [&] { return suggested_ticket_export_path(*set, session.data_dir(), export_clock()); },
+        [&](const QString& chosen) { return dc::export_tickets(*set, chosen); });
 }
 
 }  // namespace dc

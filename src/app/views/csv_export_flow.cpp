@@ -6,9 +6,9 @@
 
 namespace dc {
 
-void export_csv_with_picker(Dialogs& dialogs, QWidget* parent, const QString& title,
-                            const std::function<QString()>& suggest,
-                            const std::function<ExportOutcome(const QString&)>& write) {
+void export_with_picker(Dialogs& dialogs, QWidget* parent, const QString& title, const QString& filter,
+                        const std::function<QString()>& suggest,
+                        const std::function<ExportOutcome(const QString&)>& write) {
     QString suggested;
     try {
         suggested = suggest();
@@ -16,11 +16,16 @@ void export_csv_with_picker(Dialogs& dialogs, QWidget* parent, const QString& ti
         show_message(dialogs, parent, export_failure_message(error.description()));
         return;
     }
-    const QString chosen =
-        dialogs.choose_save_file(parent, title, suggested, QStringLiteral("CSV文件 (*.csv);;所有文件 (*.*)"));
+    const QString chosen = dialogs.choose_save_file(parent, title, suggested, filter);
     if (chosen.isEmpty())
         return;
     show_messages(dialogs, parent, write(chosen).messages);
+}
+
+void export_csv_with_picker(Dialogs& dialogs, QWidget* parent, const QString& title,
+                            const std::function<QString()>& suggest,
+                            const std::function<ExportOutcome(const QString&)>& write) {
+    export_with_picker(dialogs, parent, title, QStringLiteral("CSV文件 (*.csv);;所有文件 (*.*)"), suggest, write);
 }
 
 }  // namespace dc

@@ -4,7 +4,6 @@
 #include "draws/lottery_kind.h"
 #include "stats/indicators/draw_shape.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -109,10 +108,5 @@ struct DigitSetReading {
     std::optional<QString> error;
 };
 DigitSetReading read_digit_set(const QString& text);
-
-// "缩水号码_{kind}_{直选|组选}_{n}注_{yyyyMMdd_HHmmss}.txt".
-QString ticket_export_file_name(const TicketSet& set, const QDateTime& time);
-// The tickets one per line, "\n" each, for a text file.
-QString ticket_export_text(const TicketSet& set);
 
 }  // namespace dc
