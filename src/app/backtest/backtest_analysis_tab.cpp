@@ -45,14 +45,7 @@ QTableView* make_table(QAbstractItemModel* model, const QString& name, const QSt
 BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWidget* parent)
     : QScrollArea(parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("backtest_analysis_tab"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setProperty(scrolls_before_page, true);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(tab_margin, tab_margin, tab_margin, tab_margin);
-    column->setSpacing(row_gap);
+    QVBoxLayout* column = make_scrolling_tab(this, tab_margin, row_gap);
 
     heading_label = new QLabel(QStringLiteral("完成历史验证后，这里将其命中率与随机选号对比"));
     heading_label->setObjectName(QStringLiteral("comparison_heading"));
@@ -79,7 +72,6 @@ BacktestAnalysisTab::BacktestAnalysisTab(Session& session, Dialogs& dialogs, QWi
     export_button->setEnabled(false);
     connect(export_button, &QPushButton::clicked, this, &BacktestAnalysisTab::export_comparison);
     column->addWidget(make_row({export_button}, true));
-    setWidget(content);
 
     connect(&session.backtest(), &BacktestState::run_changed, this, &BacktestAnalysisTab::take_current_run);
 }

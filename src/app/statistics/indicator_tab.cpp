@@ -86,14 +86,7 @@ QLabel* make_label(const QString& text, const QString& name, const QFont& font) 
 IndicatorTab::IndicatorTab(Session& session, Dialogs& dialogs, QWidget* parent)
     : QScrollArea(parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("indicator_tab"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setProperty(scrolls_before_page, true);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(tab_margin, tab_margin, tab_margin, tab_margin);
-    column->setSpacing(row_gap);
+    QVBoxLayout* column = make_scrolling_tab(this, tab_margin, row_gap);
 
     heading_label = make_label(QStringLiteral("完成统计后，这里显示统计范围内各项指标与随机的比较"),
                                QStringLiteral("indicator_heading"), yahei_font(10, true));
@@ -122,7 +115,6 @@ IndicatorTab::IndicatorTab(Session& session, Dialogs& dialogs, QWidget* parent)
     export_button->setEnabled(false);
     connect(export_button, &QPushButton::clicked, this, &IndicatorTab::export_indicator_csv);
     column->addWidget(make_row({export_button}, true));
-    setWidget(content);
 
     connect(&session.statistics(), &StatisticsState::views_changed, this, &IndicatorTab::show_current_report);
 }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -89,6 +90,19 @@ QBoxLayout* make_column(QWidget* owner, int margin) {
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(0);
     return layout;
+}
+
+QVBoxLayout* make_scrolling_tab(QScrollArea* tab, int margin, int spacing, Qt::ScrollBarPolicy horizontal) {
+    tab->setFrameShape(QFrame::NoFrame);
+    tab->setWidgetResizable(true);
+    tab->setHorizontalScrollBarPolicy(horizontal);
+    tab->setProperty(scrolls_before_page, true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(spacing);
+    tab->setWidget(content);
+    return column;
 }
 
 }  // namespace dc

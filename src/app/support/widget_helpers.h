@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <initializer_list>
 
 class QBoxLayout;
@@ -9,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QAbstractItemModel;
 class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
 class QTableView;
 class QWidget;
 
@@ -35,6 +38,12 @@ void set_up_reading_table(QTableView* table);
 void name_tab_table(QTableView* table, const QString& name, const QString& accessible_name);
 // A new table to read over `model`, set up and named as above.
 QTableView* make_tab_table(QAbstractItemModel* model, const QString& name, const QString& accessible_name);
+
+// Makes `tab` a result tab that scrolls on its own before the page does: no frame, its
+// content as wide as the tab (a horizontal bar only as `horizontal` asks), and gives the
+// column of that content, `margin` inside it and `spacing` between its rows.
+QVBoxLayout* make_scrolling_tab(QScrollArea* tab, int margin, int spacing,
+                                Qt::ScrollBarPolicy horizontal = Qt::ScrollBarAlwaysOff);
 
 // A vertical layout with no margins or spacing of its own, for stacking rows.
 QBoxLayout* make_column(QWidget* owner, int margin);

@@ -58,25 +58,17 @@ DigitMask hot_mask(const PositionStats* stats) {
 TicketsTab::TicketsTab(Session& session, Dialogs& dialogs, QWidget* parent)
     : QScrollArea(parent), session(session), dialogs(dialogs) {
     setObjectName(QStringLiteral("tickets_tab"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setProperty(scrolls_before_page, true);
     recompute_timer.setSingleShot(true);
     recompute_timer.setInterval(0);
     connect(&recompute_timer, &QTimer::timeout, this, &TicketsTab::show_result);
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(tab_margin, tab_margin, tab_margin, tab_margin);
-    column->setSpacing(row_gap);
+    QVBoxLayout* column = make_scrolling_tab(this, tab_margin, row_gap, Qt::ScrollBarAsNeeded);
     conditions = new TicketConditionsPanel;
     column->addWidget(create_hot_code_row());
     column->addWidget(conditions);
     column->addWidget(new TicketFiltersBar(session, dialogs, *conditions));
     column->addWidget(create_result_column());
     column->addStretch(1);
-    setWidget(content);
 
     connect(conditions, &TicketConditionsPanel::changed, this, &TicketsTab::schedule_result);
     connect(conditions, &TicketConditionsPanel::changed, this, &TicketsTab::enable_hot_codes);
