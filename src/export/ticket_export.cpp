@@ -31,7 +31,7 @@ QString suggested_ticket_export_path(const TicketSet& set, const QString& data_d
 }
 
 QString write_ticket_file(const TicketSet& set, const QString& chosen_path) {
-    const QString path = with_default_suffix(chosen_path, QStringLiteral(".txt"));
+    QString path = with_default_suffix(chosen_path, QStringLiteral(".txt"));
     write_text_file(path, ticket_export_text(set));
     return path;
 }
