@@ -28,4 +28,9 @@ inline QString ticket_filters_file_name() {
     return QStringLiteral("ticket_filters.json");
 }
 
+// The tickets and frozen rules followed in "投注跟踪".
+inline QString tracking_file_name() {
+    return QStringLiteral("tracking.json");
+}
+
 }  // namespace dc
