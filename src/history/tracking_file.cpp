@@ -86,8 +86,8 @@ std::vector<Entry> read_entries(const Json& entries, const QString& path, const 
 TrackingBook book_of(const QByteArray& bytes, const QString& path) {
     const Json object = parse_book(bytes, path);
     TrackingBook book;
-    book.tickets = read_entries<TrackedTicket>(entries_of(object, "tickets", path), path,
-                                               QStringLiteral("第%1笔投注"), tracked_ticket_from_json);
+    book.tickets = read_entries<TrackedTicket>(entries_of(object, "tickets", path), path, QStringLiteral("第%1笔投注"),
+                                               tracked_ticket_from_json);
     book.rules = read_entries<FrozenRule>(entries_of(object, "rules", path), path, QStringLiteral("第%1条规则"),
                                           frozen_rule_from_json);
     return book;

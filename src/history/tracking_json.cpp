@@ -144,9 +144,8 @@ Json filtered_to_json(const TicketSet& set) {
 }
 
 Json selection_to_json(const SelectionRule& rule) {
-    return Json{{"period", rule.period},
-                {"codes", code_count(rule.codes)},
-                {"hot_or_cold", rule.cold ? "冷码" : "热码"}};
+    return Json{
+        {"period", rule.period}, {"codes", code_count(rule.codes)}, {"hot_or_cold", rule.cold ? "冷码" : "热码"}};
 }
 
 SelectionRule selection_of(const Json& value) {
