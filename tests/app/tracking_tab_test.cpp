@@ -116,8 +116,8 @@ TEST_F(TrackingTabTest, TicketsWaitForTheirDrawAndAreScoredWhenItArrives) {
     publish(LotteryKind::D3, {"451", "123", "456"});
     settle();
     EXPECT_EQ(ticket_outcomes(),
-              (QList<QStringList>{{"2020003", "直选单式", "123", "1", "1", "2", "未中奖", "0", "-2"},
-                                  {"2020003", "组六", "0145", "2", "4", "16", "中1注", "346", "330"}}));
+              (QList<QStringList>{{"2020003", "直选单式", "123", "1", "1", "2", "未中奖", "0.00", "-2.00"},
+                                  {"2020003", "组六", "0145", "2", "4", "16", "中1注", "346.00", "330.00"}}));
     EXPECT_FALSE(control<QLabel>("ledger_totals")->text().isEmpty());
 }
 

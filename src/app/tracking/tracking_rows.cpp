@@ -4,7 +4,6 @@
 #include "draws/issue_calendar.h"
 #include "stats/tracking/betting_evidence.h"
 
-#include <cmath>
 
 namespace dc {
 
@@ -44,8 +43,6 @@ QStringList rule_row(const FrozenRule& rule, const RuleScore& scored) {
 }  // namespace
 
 QString yuan_text(double yuan) {
-    if (std::abs(yuan - std::round(yuan)) < 0.005)
-        return format_fixed(std::round(yuan), 0);
     return format_fixed(yuan, 2);
 }
 

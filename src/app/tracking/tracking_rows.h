@@ -18,7 +18,7 @@ QStringList rule_table_header();
 // One row per rule, in the book's order.
 QList<QStringList> rule_table_rows(const TrackingScores& scores);
 
-// Yuan as the tables write them: whole yuan without decimals ("1040"), others with two.
+// Yuan as the tables write them, with fen as the totals do ("1040.00"): a draw's own prize may hold them.
 QString yuan_text(double yuan);
 
 }  // namespace dc
