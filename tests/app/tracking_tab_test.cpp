@@ -112,12 +112,13 @@ TEST_F(TrackingTabTest, TicketsWaitForTheirDrawAndAreScoredWhenItArrives) {
               (QList<QStringList>{{"2020003", "直选单式", "123", "1", "1", "2", "待开奖", "", ""},
                                   {"2020003", "组六", "0145", "2", "4", "16", "待开奖", "", ""}}));
 
-    // 451 is a 组六 of the digits 0145: one bet wins 173 yuan, twice for the multiple.
+    // 451 is a 组六 of the digits 0145: one bet wins the draw's own 组六 prize, 198 yuan in
+    // the fixture's feed, twice for the multiple.
     publish(LotteryKind::D3, {"451", "123", "456"});
     settle();
     EXPECT_EQ(ticket_outcomes(),
               (QList<QStringList>{{"2020003", "直选单式", "123", "1", "1", "2", "未中奖", "0.00", "-2.00"},
-                                  {"2020003", "组六", "0145", "2", "4", "16", "中1注", "346.00", "330.00"}}));
+                                  {"2020003", "组六", "0145", "2", "4", "16", "中1注", "396.00", "380.00"}}));
     EXPECT_FALSE(control<QLabel>("ledger_totals")->text().isEmpty());
 }
 
