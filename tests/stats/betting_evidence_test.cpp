@@ -107,11 +107,9 @@ TEST(BettingEvidenceTest, WritesThePValueAndTheVerdict) {
         double p;
         const char* text;
     };
-    const Case cases[] = {
-        {1, "1.0000"},         {0.5161290322580645, "0.5161"}, {0.03125, "0.0312"},  // a tie goes to the even digit
-        {0.05, "0.0500"},      {0.0001, "0.0001"},             {0.00009999, "<0.0001"},
-        {0, "<0.0001"},
-    };
+    // 0.03125 is a tie, and goes to the even digit.
+    const Case cases[] = {{1, "1.0000"},      {0.5161290322580645, "0.5161"}, {0.03125, "0.0312"}, {0.05, "0.0500"},
+                          {0.0001, "0.0001"}, {0.00009999, "<0.0001"},        {0, "<0.0001"}};
     for (const Case& c : cases)
         EXPECT_EQ(always_valid_p_text(c.p).toStdString(), c.text) << c.p;
     EXPECT_EQ(evidence_verdict(true), QStringLiteral("有证据表明优于随机"));

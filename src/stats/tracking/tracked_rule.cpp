@@ -28,9 +28,8 @@ std::optional<SelectionRule> read_selection_rule(QStringView text) {
     // Read piece by piece rather than by number parsing, so "030期" or "+30期" is refused:
     // the rule is named only as selection_rule_text writes it.
     SelectionRule rule;
-    const auto period = std::find_if(selection_rule_periods.begin(), selection_rule_periods.end(), [&](int p) {
-        return take_prefix(text, QString(QString::number(p) + u'期'));
-    });
+    const auto period = std::find_if(selection_rule_periods.begin(), selection_rule_periods.end(),
+                                     [&](int p) { return take_prefix(text, QString(QString::number(p) + u'期')); });
     if (period == selection_rule_periods.end())
         return std::nullopt;
     rule.period = *period;
