@@ -157,6 +157,17 @@ TEST(ForwardScoring, RefusesALaterDrawWithoutItsDigitsAsTheBackTestDoes) {
     EXPECT_TRUE(score_selection_forward(LotteryKind::D3, {30, CodeMode::Three, false}, 2024012, table).draws.empty());
 }
 
+TEST(ForwardScoring, RefusesAPeriodThatIsNoWindowOfTheBackTest) {
+    // A rule read from a file by hand-edited text could name one; it is named, not guessed at.
+    try {
+        score_selection_forward(LotteryKind::D3, {50, CodeMode::Three, false}, 2024010,
+                                test::hand_worked_table(LotteryKind::D3));
+        FAIL() << "no error";
+    } catch (const CompassError& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("选号规则的期数50不是30、100或300"));
+    }
+}
+
 // Each "    3码热码：531/204/683  ✓ 命中" line of a back-test report, keyed by draw, window
 // and the mode's words.
 QHash<QString, QString> report_lines(const QString& report) {
