@@ -47,10 +47,9 @@ void write_book(const QString& path, const dc::DrawTable& table) {
         dc::add_tracked_ticket(path, ticket);
     }
     const std::int64_t frozen_issue = table.row(draws_after_freeze).issue();
-    for (const dc::SelectionRule& selection : {dc::SelectionRule{30, dc::CodeMode::Three, false},
-                                               dc::SelectionRule{100, dc::CodeMode::Four, false},
-                                               dc::SelectionRule{300, dc::CodeMode::Three, true},
-                                               dc::SelectionRule{30, dc::CodeMode::Four, true}}) {
+    for (const dc::SelectionRule& selection :
+         {dc::SelectionRule{30, dc::CodeMode::Three, false}, dc::SelectionRule{100, dc::CodeMode::Four, false},
+          dc::SelectionRule{300, dc::CodeMode::Three, true}, dc::SelectionRule{30, dc::CodeMode::Four, true}}) {
         dc::FrozenRule rule;
         rule.kind = dc::LotteryKind::P5;
         rule.rule = selection;

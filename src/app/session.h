@@ -52,10 +52,9 @@ bool command_enabled(Command command, const EnablingFacts& facts);
 
 // What the window knows beyond its controls, composed of the state of each feature: the
 // draws (DrawData), the current statistics run (StatisticsState), the current
-// back-test (BacktestState) and the tracked tickets and rules (TrackingState), with the status line and the enabling rule over them. Its
-// methods are the steps of each command in their order; panels and views follow the
-// signals of the session and of its parts, none keeps a copy of its own, and no command
-// writes into another panel's widgets.
+// back-test (BacktestState) and the tracked tickets and rules (TrackingState), with the status line and the enabling
+// rule over them. Its methods are the steps of each command in their order; panels and views follow the signals of the
+// session and of its parts, none keeps a copy of its own, and no command writes into another panel's widgets.
 class Session : public QObject {
     Q_OBJECT
 

@@ -108,9 +108,8 @@ TEST_F(TrackingTabTest, TicketsWaitForTheirDrawAndAreScoredWhenItArrives) {
     publish(LotteryKind::D3, {"123", "456"});
     add_ticket(QStringLiteral("直选单式"), QStringLiteral("123"));
     add_ticket(QStringLiteral("组六"), QStringLiteral("0145"), 2);
-    EXPECT_EQ(ticket_outcomes(),
-              (QList<QStringList>{{"2020003", "直选单式", "123", "1", "1", "2", "待开奖", "", ""},
-                                  {"2020003", "组六", "0145", "2", "4", "16", "待开奖", "", ""}}));
+    EXPECT_EQ(ticket_outcomes(), (QList<QStringList>{{"2020003", "直选单式", "123", "1", "1", "2", "待开奖", "", ""},
+                                                     {"2020003", "组六", "0145", "2", "4", "16", "待开奖", "", ""}}));
 
     // 451 is a 组六 of the digits 0145: one bet wins the draw's own 组六 prize, 198 yuan in
     // the fixture's feed, twice for the multiple.

@@ -283,14 +283,14 @@ TEST_F(TrackingFile, RefusesADamagedFileAndNeverWritesOverIt) {
          u"第1笔投注：只有缩水选号有“filtered”"},
         {book_of_tickets(ticket_with(R"("play": "缩水选号", "numbers": "", "multiple": 1)")),
          u"第1笔投注：缺少“filtered”"},
-        {book_of_tickets(
-             ticket_with(R"("play": "缩水选号", "numbers": "", "multiple": 1, "filtered": {"play": "组选", "numbers": [111]})")),
+        {book_of_tickets(ticket_with(
+             R"("play": "缩水选号", "numbers": "", "multiple": 1, "filtered": {"play": "组选", "numbers": [111]})")),
          u"第1笔投注：111不是3D组选的号码"},
-        {book_of_tickets(
-             ticket_with(R"("play": "缩水选号", "numbers": "", "multiple": 1, "filtered": {"play": "直选", "numbers": [1000]})")),
+        {book_of_tickets(ticket_with(
+             R"("play": "缩水选号", "numbers": "", "multiple": 1, "filtered": {"play": "直选", "numbers": [1000]})")),
          u"第1笔投注：1000不是3D直选的号码"},
-        {book_of_tickets(
-             ticket_with(R"("play": "缩水选号", "numbers": "", "multiple": 1, "filtered": {"play": "直选", "numbers": [5, 5]})")),
+        {book_of_tickets(ticket_with(
+             R"("play": "缩水选号", "numbers": "", "multiple": 1, "filtered": {"play": "直选", "numbers": [5, 5]})")),
          u"第1笔投注：缩水选号的号码不是从小到大排列"},
         {book_of_rules(rule_with(R"("selection": {"period": 30, "codes": 5, "hot_or_cold": "热码"})")),
          u"第1条规则：“codes”不是3或4"},

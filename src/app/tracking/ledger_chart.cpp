@@ -70,8 +70,8 @@ void LedgerChart::show_points(const std::vector<LedgerPoint>& cumulative) {
 QString LedgerChart::readout_at(const QCPAbstractPlottable& line, double key) const {
     if (points.empty())
         return QString();
-    const auto index = static_cast<std::size_t>(
-        std::clamp<qint64>(qRound64(key) - 1, 0, static_cast<qint64>(points.size()) - 1));
+    const auto index =
+        static_cast<std::size_t>(std::clamp<qint64>(qRound64(key) - 1, 0, static_cast<qint64>(points.size()) - 1));
     const LedgerPoint& point = points[index];
     return QStringLiteral("%1\n期号：%2\n累计净收益：%3元\n按随机期望：%4元")
         .arg(line.name(), issue_text(point.issue), yuan_text(point.net_yuan), yuan_text(point.expected_net_yuan));

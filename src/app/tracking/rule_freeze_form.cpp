@@ -68,8 +68,8 @@ RuleFreezeForm::RuleFreezeForm(DrawData& draws, TrackingState& tracking, Dialogs
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(make_row({caption(QStringLiteral("彩种")), kind_combo, caption(QStringLiteral("规则")), source_combo},
-                            false));
+    row->addWidget(
+        make_row({caption(QStringLiteral("彩种")), kind_combo, caption(QStringLiteral("规则")), source_combo}, false));
     row->addWidget(source_pages);
     row->addWidget(make_row({freeze_button}, false));
     row->addStretch(1);
@@ -126,8 +126,9 @@ std::optional<std::variant<SelectionRule, FilterRule>> RuleFreezeForm::chosen_ru
 void RuleFreezeForm::freeze_rule() {
     const DrawTablePtr table = draws.table(kind());
     if (!table || table->empty()) {
-        dialogs.warning(this, QStringLiteral("警告"),
-                        QStringLiteral("请先获取或导入%1数据：规则冻结在最新一期，只对以后的开奖评分").arg(kind_text(kind())));
+        dialogs.warning(
+            this, QStringLiteral("警告"),
+            QStringLiteral("请先获取或导入%1数据：规则冻结在最新一期，只对以后的开奖评分").arg(kind_text(kind())));
         return;
     }
     std::optional<std::variant<SelectionRule, FilterRule>> chosen = chosen_rule();

@@ -75,10 +75,11 @@ TicketEntryForm::TicketEntryForm(DrawData& draws, TrackingState& tracking, Dialo
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(make_row({caption(QStringLiteral("彩种")), kind_combo, caption(QStringLiteral("期号")), issue_entry,
-                                caption(QStringLiteral("玩法")), play_combo, caption(QStringLiteral("号码")),
-                                numbers_entry, caption(QStringLiteral("倍数")), multiple_spin},
-                               false));
+    column->addWidget(
+        make_row({caption(QStringLiteral("彩种")), kind_combo, caption(QStringLiteral("期号")), issue_entry,
+                  caption(QStringLiteral("玩法")), play_combo, caption(QStringLiteral("号码")), numbers_entry,
+                  caption(QStringLiteral("倍数")), multiple_spin},
+                 false));
     column->addWidget(make_row({reading_label, add_button, filtered_button}, false));
 
     connect(kind_combo, &QComboBox::currentIndexChanged, this, [this] {
@@ -127,8 +128,7 @@ void TicketEntryForm::suggest_issue() {
 }
 
 void TicketEntryForm::show_reading() {
-    const TicketEntryReading reading =
-        read_ticket_entry(kind(), play(), numbers_entry->text(), multiple_spin->value());
+    const TicketEntryReading reading = read_ticket_entry(kind(), play(), numbers_entry->text(), multiple_spin->value());
     const bool empty = numbers_entry->text().trimmed().isEmpty();
     QString text = empty ? QString() : ticket_entry_line(reading, multiple_spin->value());
     bool refused = !empty && reading.error.has_value();

@@ -4,7 +4,6 @@
 #include "draws/issue_calendar.h"
 #include "stats/tracking/betting_evidence.h"
 
-
 namespace dc {
 
 namespace {
@@ -63,9 +62,10 @@ QList<QStringList> ticket_table_rows(const TrackingScores& scores) {
 }
 
 QStringList rule_table_header() {
-    return {QStringLiteral("规则"),     QStringLiteral("彩种"), QStringLiteral("冻结于"), QStringLiteral("冻结时间"),
-            QStringLiteral("已评分期数"), QStringLiteral("命中"), QStringLiteral("随机期望"), QStringLiteral("E"),
-            QStringLiteral("始终有效p值"), QStringLiteral("结论")};
+    return {QStringLiteral("规则"),     QStringLiteral("彩种"),       QStringLiteral("冻结于"),
+            QStringLiteral("冻结时间"), QStringLiteral("已评分期数"), QStringLiteral("命中"),
+            QStringLiteral("随机期望"), QStringLiteral("E"),          QStringLiteral("始终有效p值"),
+            QStringLiteral("结论")};
 }
 
 QList<QStringList> rule_table_rows(const TrackingScores& scores) {

@@ -22,8 +22,8 @@ struct RuleScore {
 
 // Every entry of the book scored against the tables the window holds.
 struct TrackingScores {
-    TrackingBook book;              // the book as it was scored
-    LedgerScores ledger;            // per ticket of the book, in its order
+    TrackingBook book;             // the book as it was scored
+    LedgerScores ledger;           // per ticket of the book, in its order
     std::vector<RuleScore> rules;  // per rule of the book, in its order
 };
 

@@ -116,8 +116,7 @@ QWidget* TrackingTab::create_rules_section(Session& session) {
     rule_model = new TextRowsModel(this);
     rule_table = make_entries_table(rule_model, QStringLiteral("frozen_rules_table"), QStringLiteral("冻结的规则"));
     column->addWidget(rule_table);
-    connect(rule_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TrackingTab::show_chosen_rule);
+    connect(rule_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TrackingTab::show_chosen_rule);
     auto* delete_button = make_button(QStringLiteral("删除规则"), QStringLiteral("delete_rule_button"));
     connect(delete_button, &QPushButton::clicked, this, &TrackingTab::delete_rule);
     column->addWidget(make_row({delete_button}, false));
@@ -165,8 +164,8 @@ void TrackingTab::show_chosen_rule() {
     }
     const FrozenRule& rule = scores.book.rules[static_cast<std::size_t>(row)];
     const RuleScore& scored = scores.rules[static_cast<std::size_t>(row)];
-    const QString head = QStringLiteral("%1 %2，冻结于%3期：").arg(kind_text(rule.kind), frozen_rule_text(rule),
-                                                                issue_text(rule.frozen_issue));
+    const QString head = QStringLiteral("%1 %2，冻结于%3期：")
+                             .arg(kind_text(rule.kind), frozen_rule_text(rule), issue_text(rule.frozen_issue));
     rule_summary->setText(head + u'\n' +
                           (scored.score ? forward_score_lines(*scored.score).join(u'\n') : scored.error));
     evidence_chart->show_score(frozen_rule_text(rule), scored.score ? &*scored.score : nullptr);
@@ -189,9 +188,10 @@ void TrackingTab::delete_ticket() {
         dialogs.info(this, QStringLiteral("提示"), QStringLiteral("请先在投注记录中选择一行"));
         return;
     }
-    const QString row = ticket_table_rows(tracking.scores())[ticket_table->selectionModel()->selectedRows().front().row()]
-                            .mid(0, 4)
-                            .join(u' ');
+    const QString row =
+        ticket_table_rows(tracking.scores())[ticket_table->selectionModel()->selectedRows().front().row()]
+            .mid(0, 4)
+            .join(u' ');
     if (!dialogs.ask(this, QStringLiteral("删除投注"), QStringLiteral("确定删除投注“%1”吗？删除后不能恢复。").arg(row)))
         return;
     if (const std::optional<QString> failure = tracking.remove_ticket(id))

@@ -81,9 +81,9 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     result_tabs->add_tab(new IndicatorTab(*app_session, dialogs), QStringLiteral("指标检验"));
     auto* tickets = new TicketsTab(*app_session, dialogs);
     result_tabs->add_tab(tickets, QStringLiteral("选号缩水"));
-    result_tabs->add_tab(new TrackingTab(*app_session, app_session->tracking(), dialogs,
-                                         [tickets] { return tickets->shown_set(); }),
-                         QStringLiteral("投注跟踪"));
+    result_tabs->add_tab(
+        new TrackingTab(*app_session, app_session->tracking(), dialogs, [tickets] { return tickets->shown_set(); }),
+        QStringLiteral("投注跟踪"));
     page->setWidget(content);
     return page;
 }

@@ -80,17 +80,16 @@ QStringList ledger_total_lines(const LedgerTotals& totals) {
     const auto yuan = [](double amount) { return format_fixed(amount, 2); };
     const double stake = static_cast<double>(totals.stake_yuan);
     const double expected_rate = stake > 0 ? totals.expected_prizes_yuan / stake : 0;
-    QStringList lines{QStringLiteral("已开奖%1笔：投入%2元，奖金%3元，净%4元，返奖率%5%")
-                          .arg(totals.scored_entries)
-                          .arg(totals.stake_yuan)
-                          .arg(yuan(totals.prizes_yuan), yuan(totals.net_yuan),
-                               format_fixed(totals.return_rate * 100, 2)),
-                      QStringLiteral("按随机期望：奖金%1元，净%2元（返奖率约%3%）")
-                          .arg(yuan(totals.expected_prizes_yuan), yuan(totals.expected_net_yuan),
-                               format_fixed(expected_rate * 100, 2))};
+    QStringList lines{
+        QStringLiteral("已开奖%1笔：投入%2元，奖金%3元，净%4元，返奖率%5%")
+            .arg(totals.scored_entries)
+            .arg(totals.stake_yuan)
+            .arg(yuan(totals.prizes_yuan), yuan(totals.net_yuan), format_fixed(totals.return_rate * 100, 2)),
+        QStringLiteral("按随机期望：奖金%1元，净%2元（返奖率约%3%）")
+            .arg(yuan(totals.expected_prizes_yuan), yuan(totals.expected_net_yuan),
+                 format_fixed(expected_rate * 100, 2))};
     if (totals.pending_entries > 0)
-        lines.append(
-            QStringLiteral("待开奖%1笔，投入%2元").arg(totals.pending_entries).arg(totals.pending_stake_yuan));
+        lines.append(QStringLiteral("待开奖%1笔，投入%2元").arg(totals.pending_entries).arg(totals.pending_stake_yuan));
     return lines;
 }
 

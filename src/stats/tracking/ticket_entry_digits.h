@@ -14,7 +14,7 @@ namespace dc {
 // that were counted as bets are the ones a draw is held against.
 struct EntryDigits {
     std::array<DigitMask, max_positions> positions{};  // 直选: the digits allowed per position
-    DigitMask digits = 0;                               // 组三, 组六: the digits played
+    DigitMask digits = 0;                              // 组三, 组六: the digits played
     std::int64_t bets = 0;
     std::optional<QString> error;  // set, with no bets, when the ticket is refused
 };

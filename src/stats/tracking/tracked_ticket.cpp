@@ -84,8 +84,7 @@ double ticket_expected_prize_yuan(const TrackedTicket& ticket) {
     const double tuples = static_cast<double>(digit_tuple_count(ticket_digit_count(ticket.kind)));
     switch (ticket.play) {
     case TrackedPlay::DirectSingle:
-    case TrackedPlay::DirectCompound:
-        return bets / tuples * fixed_prize(ticket.kind, PrizeClass::Direct) * multiple;
+    case TrackedPlay::DirectCompound: return bets / tuples * fixed_prize(ticket.kind, PrizeClass::Direct) * multiple;
     case TrackedPlay::GroupThree: return bets * group_three_tuples / tuples * fixed_group_three_prize * multiple;
     case TrackedPlay::GroupSix: return bets * group_six_tuples / tuples * fixed_group_six_prize * multiple;
     case TrackedPlay::FilterSet: {
