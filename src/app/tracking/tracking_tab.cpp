@@ -124,8 +124,9 @@ QWidget* TrackingTab::create_rules_section(Session& session) {
     column->addWidget(rule_summary);
     evidence_chart = new EvidenceChart;
     column->addWidget(evidence_chart);
-    column->addWidget(make_text(QStringLiteral("evidence_note"), yahei_font(8)));
-    findChild<QLabel*>(QStringLiteral("evidence_note"))->setText(evidence_note_text());
+    QLabel* note = make_text(QStringLiteral("evidence_note"), yahei_font(8));
+    note->setText(evidence_note_text());
+    column->addWidget(note);
     return section;
 }
 
