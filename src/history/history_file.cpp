@@ -3,9 +3,9 @@
 #include "common/compass_error.h"
 #include "common/limited_read.h"
 #include "common/text_file.h"
+#include "history/data_file_lock.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -17,12 +17,6 @@ using Json = nlohmann::ordered_json;
 // Far deeper than anything the program writes (three levels), yet shallow enough that
 // writing the file back cannot exhaust the stack: the JSON writer recurses once per level.
 constexpr int max_nesting_depth = 64;
-
-// How long a save waits for another window's save to finish, and when a lock counts as
-// abandoned. A save takes milliseconds; a process killed while it made its lock file can
-// leave one without an owner to check, which only its age then frees.
-constexpr int lock_wait_ms = 10000;
-constexpr int stale_lock_ms = 5000;
 
 Json parse_refusing_deep_nesting(const QByteArray& bytes) {
     const Json::parser_callback_t refuse_deep = [](int depth, Json::parse_event_t, Json&) {
@@ -115,10 +109,7 @@ std::optional<QString> append_to_history_file(const QString& path, const History
     try {
         // Two windows on one data directory: each save reads, appends and replaces the
         // file while holding the lock, so neither drops the other's record.
-        QLockFile lock(path + QStringLiteral(".lock"));
-        lock.setStaleLockTime(stale_lock_ms);
-        if (!lock.tryLock(lock_wait_ms))
-            throw CompassError(QStringLiteral("历史记录文件正被另一个窗口保存，请稍后再试"));
+        const DataFileLock lock(path, QStringLiteral("历史记录文件正被另一个窗口保存，请稍后再试"));
         Json array = read_array(path).value_or(Json::array());
         array.push_back(to_json(record));
         if (array.size() > max_history_records)

@@ -3,10 +3,11 @@
 #include "common/compass_error.h"
 #include "common/limited_read.h"
 #include "common/text_file.h"
+#include "history/data_file_lock.h"
+#include "history/json_document.h"
 #include "history/ticket_filters_json.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <algorithm>
 #include <functional>
 
@@ -14,12 +15,6 @@ namespace dc {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// As the history file: far deeper than the file's own three levels, shallow enough that
-// the JSON reader's recursion stays small.
-constexpr int max_nesting_depth = 64;
-constexpr int lock_wait_ms = 10000;
-constexpr int stale_lock_ms = 5000;
 
 // A damaged file is named with what is wrong and the promise the save keeps.
 [[noreturn]] void refuse_damaged(const QString& path, const QString& reason) {
@@ -29,16 +24,9 @@ constexpr int stale_lock_ms = 5000;
 Json parse_filters(const QByteArray& bytes, const QString& path) {
     Json array;
     try {
-        const Json::parser_callback_t refuse_deep = [](int depth, Json::parse_event_t, Json&) {
-            if (depth > max_nesting_depth)
-                throw CompassError(QStringLiteral("嵌套层数超过%1层").arg(max_nesting_depth));
-            return true;
-        };
-        array = Json::parse(bytes.begin(), bytes.end(), refuse_deep);
+        array = parse_json_document(bytes);
     } catch (const CompassError& error) {
         refuse_damaged(path, error.description());
-    } catch (const Json::exception&) {
-        refuse_damaged(path, QStringLiteral("不是有效的 JSON"));
     }
     if (!array.is_array())
         refuse_damaged(path, QStringLiteral("内容不是数组"));
@@ -95,10 +83,7 @@ void write_filters(const QString& path, const std::vector<NamedTicketConditions>
 std::optional<QString> change_filters(const QString& path,
                                       const std::function<void(std::vector<NamedTicketConditions>&)>& change) {
     try {
-        QLockFile lock(path + QStringLiteral(".lock"));
-        lock.setStaleLockTime(stale_lock_ms);
-        if (!lock.tryLock(lock_wait_ms))
-            throw CompassError(QStringLiteral("选号条件文件正被另一个窗口保存，请稍后再试"));
+        const DataFileLock lock(path, QStringLiteral("选号条件文件正被另一个窗口保存，请稍后再试"));
         std::vector<NamedTicketConditions> filters = read_filters(path);
         change(filters);
         write_filters(path, filters);

@@ -3,10 +3,11 @@
 #include "common/compass_error.h"
 #include "common/limited_read.h"
 #include "common/text_file.h"
+#include "history/data_file_lock.h"
+#include "history/json_document.h"
 #include "history/tracking_json.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <algorithm>
 #include <set>
 
@@ -15,11 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// As the other files of the data directory: far deeper than the file's own five levels,
-// shallow enough that the JSON reader's recursion stays small.
-constexpr int max_nesting_depth = 64;
-constexpr int lock_wait_ms = 10000;
-constexpr int stale_lock_ms = 5000;
 constexpr int file_version = 1;
 
 // A damaged file is named with what is wrong and the promise the save keeps.
@@ -30,16 +26,9 @@ constexpr int file_version = 1;
 Json parse_book(const QByteArray& bytes, const QString& path) {
     Json object;
     try {
-        const Json::parser_callback_t refuse_deep = [](int depth, Json::parse_event_t, Json&) {
-            if (depth > max_nesting_depth)
-                throw CompassError(QStringLiteral("嵌套层数超过%1层").arg(max_nesting_depth));
-            return true;
-        };
-        object = Json::parse(bytes.begin(), bytes.end(), refuse_deep);
+        object = parse_json_document(bytes);
     } catch (const CompassError& error) {
         refuse_damaged(path, error.description());
-    } catch (const Json::exception&) {
-        refuse_damaged(path, QStringLiteral("不是有效的 JSON"));
     }
     if (!object.is_object())
         refuse_damaged(path, QStringLiteral("内容不是对象"));
@@ -127,10 +116,7 @@ Json book_to_json(const TrackingBook& book) {
 TrackingChange change_book(const QString& path, const std::function<void(TrackingBook&)>& change) {
     TrackingChange result;
     try {
-        QLockFile lock(path + QStringLiteral(".lock"));
-        lock.setStaleLockTime(stale_lock_ms);
-        if (!lock.tryLock(lock_wait_ms))
-            throw CompassError(QStringLiteral("投注跟踪文件正被另一个窗口保存，请稍后再试"));
+        const DataFileLock lock(path, QStringLiteral("投注跟踪文件正被另一个窗口保存，请稍后再试"));
         TrackingBook book = read_book(path);
         change(book);
         write_text_file(path, QString::fromStdString(book_to_json(book).dump(2)) + u'\n');

@@ -7,35 +7,44 @@
 
 namespace dc {
 
-bool draw_has_digits(const DrawRow& row, int digit_count) {
-    for (int p = 0; p < digit_count; ++p)
-        if (!row.digit(p).has_value() || row.digit(p).value < 0 || row.digit(p).value > 9)
-            return false;
-    return true;
-}
-
-std::int32_t drawn_ticket(const DrawRow& row, int digit_count, TicketPlay play) {
-    std::array<int, max_positions> digits{};
+std::optional<DrawnDigits> drawn_digits(const DrawRow& row, int digit_count) {
+    DrawnDigits digits{};
     for (int p = 0; p < digit_count; ++p) {
         const DigitCell& cell = row.digit(p);
         if (!cell.has_value() || cell.value < 0 || cell.value > 9)
-            return -1;
+            return std::nullopt;
         digits[static_cast<std::size_t>(p)] = static_cast<int>(cell.value);
     }
+    return digits;
+}
+
+DrawnDigits ascending_three(DrawnDigits digits) {
+    // Sorted by hand, as std::sort over part of the array trips GCC's bounds warning.
+    if (digits[0] > digits[1])
+        std::swap(digits[0], digits[1]);
+    if (digits[1] > digits[2])
+        std::swap(digits[1], digits[2]);
+    if (digits[0] > digits[1])
+        std::swap(digits[0], digits[1]);
+    return digits;
+}
+
+bool draw_has_digits(const DrawRow& row, int digit_count) {
+    return drawn_digits(row, digit_count).has_value();
+}
+
+std::int32_t drawn_ticket(const DrawRow& row, int digit_count, TicketPlay play) {
+    std::optional<DrawnDigits> digits = drawn_digits(row, digit_count);
+    if (!digits)
+        return -1;
     if (play == TicketPlay::Group) {
-        // Three digits: sorted by hand, as std::sort over part of the array trips GCC's bounds warning.
-        if (digits[0] > digits[1])
-            std::swap(digits[0], digits[1]);
-        if (digits[1] > digits[2])
-            std::swap(digits[1], digits[2]);
-        if (digits[0] > digits[1])
-            std::swap(digits[0], digits[1]);
-        if (digits[0] == digits[2])
+        digits = ascending_three(*digits);
+        if ((*digits)[0] == (*digits)[2])
             return -1;
     }
     std::int32_t number = 0;
     for (int p = 0; p < digit_count; ++p)
-        number = number * 10 + digits[static_cast<std::size_t>(p)];
+        number = number * 10 + (*digits)[static_cast<std::size_t>(p)];
     return number;
 }
 

@@ -4,12 +4,21 @@
 #include "stats/tickets/ticket_filter.h"
 #include "stats/tickets/ticket_prizes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace dc {
 
 // A draw read as a ticket: what every scoring of bought tickets against a draw agrees on.
+
+// The draw's first `digit_count` digits in position order, or nothing when one is not a
+// digit 0-9: such a draw cannot be held against any ticket.
+using DrawnDigits = std::array<int, max_positions>;
+std::optional<DrawnDigits> drawn_digits(const DrawRow& row, int digit_count);
+
+// Three digits ascending, as 组选 reads them (the rest left as they are).
+DrawnDigits ascending_three(DrawnDigits digits);
 
 // Whether each of the first `digit_count` digits of the draw is a digit 0-9.
 bool draw_has_digits(const DrawRow& row, int digit_count);
