@@ -65,14 +65,13 @@ QString yuan(double amount) {
 
 // "3D 2024002 直选单式 123 2倍，投入4元：中奖1注，奖金2080元，净2076元", or "…：待开奖".
 QString ticket_line(const TrackedTicket& ticket, const std::optional<TicketScore>& score) {
-    const QString numbers = ticket.play == TrackedPlay::FilterSet
-                                ? QStringLiteral("共%1注").arg(ticket_bets(ticket))
-                                : ticket.numbers;
-    const QString entry = QStringLiteral("%1 %2 %3 %4 %5倍，投入%6元：")
-                              .arg(kind_text(ticket.kind), issue_text(ticket.issue), tracked_play_text(ticket.play),
-                                   numbers)
-                              .arg(ticket.multiple)
-                              .arg(ticket_stake_yuan(ticket));
+    const QString numbers =
+        ticket.play == TrackedPlay::FilterSet ? QStringLiteral("共%1注").arg(ticket_bets(ticket)) : ticket.numbers;
+    const QString entry =
+        QStringLiteral("%1 %2 %3 %4 %5倍，投入%6元：")
+            .arg(kind_text(ticket.kind), issue_text(ticket.issue), tracked_play_text(ticket.play), numbers)
+            .arg(ticket.multiple)
+            .arg(ticket_stake_yuan(ticket));
     if (!score)
         return entry + QStringLiteral("待开奖");
     return entry + QStringLiteral("中奖%1注，奖金%2元，净%3元")

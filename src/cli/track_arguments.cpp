@@ -21,7 +21,8 @@ SelectionRule selection_rule(const QString& text) {
 std::int64_t from_issue(const QString& text) {
     const WholeNumber number = parse_whole_number(text);
     if (!number.is_valid() || !issue_in_year(number.value))
-        throw ArgumentError{QStringLiteral("--from must be an issue number such as 2024001 or 24001, not '%1'").arg(text)};
+        throw ArgumentError{
+            QStringLiteral("--from must be an issue number such as 2024001 or 24001, not '%1'").arg(text)};
     return number.value;
 }
 

@@ -12,10 +12,10 @@ QByteArray forward_score_csv(const ForwardScore& score) {
                                  QStringLiteral("p0"), QStringLiteral("E")})
                            .toUtf8();
     for (const ForwardDraw& draw : score.draws)
-        bytes += csv_line({issue_text(draw.issue), draw.selection,
-                           draw.hit ? QStringLiteral("是") : QStringLiteral("否"), format_fixed(draw.p0, 6),
-                           format_fixed(draw.evidence, 4)})
-                     .toUtf8();
+        bytes +=
+            csv_line({issue_text(draw.issue), draw.selection, draw.hit ? QStringLiteral("是") : QStringLiteral("否"),
+                      format_fixed(draw.p0, 6), format_fixed(draw.evidence, 4)})
+                .toUtf8();
     return bytes;
 }
 
