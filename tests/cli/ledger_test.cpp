@@ -28,7 +28,8 @@ TrackedTicket ticket(LotteryKind kind, std::int64_t issue, TrackedPlay play, con
 // written_entries shows anything the command wrote.
 class CliLedger : public test::CliTest {
 protected:
-    CliLedger() : book(root.filePath(QStringLiteral("tracking.json"))), feed(root.filePath(QStringLiteral("hand.txt"))) {
+    CliLedger()
+        : book(root.filePath(QStringLiteral("tracking.json"))), feed(root.filePath(QStringLiteral("hand.txt"))) {
         QFile file(feed);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(test::hand_tracking_feed());
@@ -55,10 +56,12 @@ TEST_F(CliLedger, ScoresEachTicketOnItsDrawAndLeavesTheRestWaiting) {
     EXPECT_EQ(run.err, "");
     const QStringList lines = run.out_text().split(u'\n');
     ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines.mid(0, 3), (QStringList{QStringLiteral("3D 2024031 直选单式 123 2倍，投入4元：中奖1注，奖金2080元，净2076元"),
-                                            QStringLiteral("3D 2024032 组六 4567 1倍，投入8元：中奖1注，奖金173元，净165元"),
-                                            QStringLiteral("3D 2024099 直选单式 555 1倍，投入2元：待开奖")}));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("已开奖2笔：投入12元，奖金2253元，净2241元，"))) << lines[3].toStdString();
+    EXPECT_EQ(lines.mid(0, 3),
+              (QStringList{QStringLiteral("3D 2024031 直选单式 123 2倍，投入4元：中奖1注，奖金2080元，净2076元"),
+                           QStringLiteral("3D 2024032 组六 4567 1倍，投入8元：中奖1注，奖金173元，净165元"),
+                           QStringLiteral("3D 2024099 直选单式 555 1倍，投入2元：待开奖")}));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("已开奖2笔：投入12元，奖金2253元，净2241元，")))
+        << lines[3].toStdString();
     EXPECT_TRUE(run.out_text().contains(QStringLiteral("\n待开奖1笔，投入2元\n"))) << run.out.toStdString();
     EXPECT_EQ(test::file_bytes(book), before);
     EXPECT_EQ(written_entries(), QStringList{});
@@ -108,7 +111,8 @@ TEST_F(CliLedger, RefusesBadArgumentsWithTwo) {
         {{"ledger", "--feed", "3d_asc.txt"}, "FILE is required"},
         {{"ledger", "a.json", "b.json"}, "unexpected argument 'b.json'"},
         {{"ledger", "a.json", "--kind", "P4"}, "--kind must be 3D, P3 or P5, not 'P4'"},
-        {{"ledger", "a.json", "--feed", "3d_asc.txt", "--server", "http://x"}, "--feed and --server exclude each other"},
+        {{"ledger", "a.json", "--feed", "3d_asc.txt", "--server", "http://x"},
+         "--feed and --server exclude each other"},
     };
     for (const test::RefusedArguments& c : cases)
         expect_refused(c);

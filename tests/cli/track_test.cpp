@@ -52,8 +52,8 @@ TEST_F(CliTrack, NothingAfterTheNewestDrawScoresNothing) {
 TEST_F(CliTrack, PrintsTheTabsLinesOverTheDemoHistory) {
     const DrawTable table = test::table_of_feed(test::demo_feed(LotteryKind::P5), LotteryKind::P5);
     const std::int64_t from = table.row(400).issue();
-    const CliRun run = cli({"track", "--feed", "pl5_asc.txt", "--kind", "P5", "--rule", "100期4码冷码", "--from",
-                            QString::number(from)});
+    const CliRun run = cli(
+        {"track", "--feed", "pl5_asc.txt", "--kind", "P5", "--rule", "100期4码冷码", "--from", QString::number(from)});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     const ForwardScore score = score_selection_forward(LotteryKind::P5, {100, CodeMode::Four, true}, from, table);
     ASSERT_FALSE(score.draws.empty());
