@@ -3,6 +3,7 @@
 #include "app/backtest/backtest_state.h"
 #include "app/data/draw_data.h"
 #include "app/statistics/statistics_state.h"
+#include "app/tracking/tracking_state.h"
 #include "common/data_folders.h"
 #include "validation/validation_messages.h"
 #include "validation/validation_run.h"
@@ -40,7 +41,9 @@ Session::Session(AppSettings settings, QString data_dir, QObject* parent)
     : QObject(parent), app_settings(std::move(settings)), data_directory(std::move(data_dir)),
       draw_data(new DrawData(this)),
       statistics_state(new StatisticsState(QDir(data_directory).filePath(history_file_name()), this)),
-      backtest_state(new BacktestState(this)), status(QStringLiteral("请先更新数据")) {}
+      backtest_state(new BacktestState(this)),
+      tracking_state(new TrackingState(*draw_data, QDir(data_directory).filePath(tracking_file_name()), this)),
+      status(QStringLiteral("请先更新数据")) {}
 
 Session::~Session() = default;
 

@@ -17,6 +17,7 @@ namespace dc {
 class BacktestState;
 class DrawData;
 class StatisticsState;
+class TrackingState;
 struct BacktestMoney;
 struct ChanceComparison;
 struct ValidationRun;
@@ -50,11 +51,10 @@ struct EnablingFacts {
 bool command_enabled(Command command, const EnablingFacts& facts);
 
 // What the window knows beyond its controls, composed of the state of each feature: the
-// draws (DrawData), the current statistics run (StatisticsState) and the current
-// back-test (BacktestState), with the status line and the enabling rule over them. Its
-// methods are the steps of each command in their order; panels and views follow the
-// signals of the session and of its parts, none keeps a copy of its own, and no command
-// writes into another panel's widgets.
+// draws (DrawData), the current statistics run (StatisticsState), the current
+// back-test (BacktestState) and the tracked tickets and rules (TrackingState), with the status line and the enabling
+// rule over them. Its methods are the steps of each command in their order; panels and views follow the signals of the
+// session and of its parts, none keeps a copy of its own, and no command writes into another panel's widgets.
 class Session : public QObject {
     Q_OBJECT
 
@@ -65,6 +65,7 @@ public:
     DrawData& draws() const { return *draw_data; }
     StatisticsState& statistics() const { return *statistics_state; }
     BacktestState& backtest() const { return *backtest_state; }
+    TrackingState& tracking() const { return *tracking_state; }
 
     const AppSettings& settings() const { return app_settings; }
     // A draw server address saved in "设置": the next download goes there. Downloads
@@ -129,6 +130,7 @@ private:
     DrawData* draw_data = nullptr;
     StatisticsState* statistics_state = nullptr;
     BacktestState* backtest_state = nullptr;
+    TrackingState* tracking_state = nullptr;
     QString status;
     StatusColour colour = StatusColour::Gray;
     EnablingFacts facts;

@@ -44,6 +44,12 @@ QString issue_text(std::int64_t issue) {
     return QString::number(issue);
 }
 
+std::int64_t following_issue(std::int64_t issue) {
+    if (auto parts = issue_in_year(issue); parts && parts->sequence + 1 < per_year)
+        return issue_like(issue, parts->year, parts->sequence + 1);
+    return issue + 1;
+}
+
 std::int64_t issue_like(std::int64_t like, int year, int sequence) {
     const int prefix = short_form(like) ? year - short_form_century : year;
     return std::int64_t{prefix} * per_year + sequence;

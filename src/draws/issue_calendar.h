@@ -25,6 +25,10 @@ std::int64_t issue_key(const IssueInYear& parts);
 // The issue as the feeds write it: a two-digit-year issue keeps its leading zero ("04001").
 QString issue_text(std::int64_t issue);
 
+// The next draw's issue in the same year and form: 2026198 → 2026199, 26198 → 26199. A
+// year's last draw is not known here, so across a year end the user names the issue.
+std::int64_t following_issue(std::int64_t issue);
+
 // The issue naming the `sequence`-th draw of `year` in the same form as `like`.
 std::int64_t issue_like(std::int64_t like, int year, int sequence);
 

@@ -20,10 +20,10 @@ struct ForwardDraw {
     // rule "{n}注".
     QString selection;
     bool hit = false;
-    double p0 = 0;              // the chance of a hit: product of the selection sizes / 10^k, or the filter's share
+    double p0 = 0;                // the chance of a hit: product of the selection sizes / 10^k, or the filter's share
     std::int64_t stake_yuan = 0;  // buying the selection once: 2 yuan a bet
-    double prize_yuan = 0;      // the draw's own prize when its column holds one, else the fixed prize
-    double evidence = 1;        // E after this draw
+    double prize_yuan = 0;        // the draw's own prize when its column holds one, else the fixed prize
+    double evidence = 1;          // E after this draw
 };
 
 struct ForwardScore {
@@ -32,8 +32,8 @@ struct ForwardScore {
     double expected_hits = 0;  // the sum of p0
     double evidence = 1;       // E after the newest scored draw
     double largest_evidence = 1;
-    double p_value = 1;        // always valid: min(1, 1 / largest E)
-    bool reached = false;      // E has reached 20
+    double p_value = 1;    // always valid: min(1, 1 / largest E)
+    bool reached = false;  // E has reached 20
     std::int64_t stake_yuan = 0;
     double prizes_yuan = 0;
 };

@@ -11,7 +11,7 @@ namespace dc::test {
 
 // One message box the window asked for.
 struct DialogCall {
-    enum class Kind { Info, Warning, Error };
+    enum class Kind { Info, Warning, Error, Question };
     Kind kind;
     QString title;
     QString text;
@@ -34,6 +34,8 @@ public:
     std::deque<QString> directory_answers;
     std::deque<QString> save_file_answers;
     std::deque<QString> open_file_answers;
+    // The next answers to questions; an empty queue answers 否.
+    std::deque<bool> question_answers;
     // Every open picker and every save picker, in order.
     std::vector<PickerCall> open_pickers;
     std::vector<PickerCall> save_pickers;
@@ -46,6 +48,14 @@ public:
     }
     void error(QWidget*, const QString& title, const QString& text) override {
         record({DialogCall::Kind::Error, title, text});
+    }
+    bool ask(QWidget*, const QString& title, const QString& text) override {
+        record({DialogCall::Kind::Question, title, text});
+        if (question_answers.empty())
+            return false;
+        const bool answer = question_answers.front();
+        question_answers.pop_front();
+        return answer;
     }
     QString choose_directory(QWidget*, const QString&, const QString&) override { return next(directory_answers); }
     QString choose_save_file(QWidget*, const QString& title, const QString& start_path,

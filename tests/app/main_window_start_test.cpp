@@ -122,13 +122,14 @@ TEST_F(StartStateTest, ResultTabsHasTheResultAreaAndTheChartTab) {
     auto* tabs = control<QTabWidget>("result_tabs");
     auto* result = control<QPlainTextEdit>("result_area");
     ASSERT_TRUE(tabs && result);
-    ASSERT_EQ(tabs->count(), 6);
+    ASSERT_EQ(tabs->count(), 7);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("统计结果"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("图表分析"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("回测分析"));
     EXPECT_EQ(tabs->tabText(3), QStringLiteral("遗漏走势"));
     EXPECT_EQ(tabs->tabText(4), QStringLiteral("指标检验"));
     EXPECT_EQ(tabs->tabText(5), QStringLiteral("选号缩水"));
+    EXPECT_EQ(tabs->tabText(6), QStringLiteral("投注跟踪"));
     EXPECT_EQ(tabs->widget(0), result);
     EXPECT_EQ(tabs->widget(1), control<QWidget>("charts_tab"));
 

@@ -8,6 +8,7 @@
 #include "app/statistics/statistics_exports.h"
 #include "app/statistics/statistics_panel.h"
 #include "app/statistics/statistics_state.h"
+#include "app/tracking/tracking_state.h"
 #include "app/views/result_tabs.h"
 #include "app/window/main_window.h"
 #include "fake_dialogs.h"
@@ -53,10 +54,12 @@ protected:
 
     void TearDown() override { wait_for_indicator_workers(); }
 
-    // Every statistics run's views are counted on a worker; one still out when a test
-    // ends would post into the event loop of the next.
+    // Every statistics run's views and every tracking score are worked out on a worker;
+    // one still out when a test ends would post into the event loop of the next.
     void wait_for_indicator_workers() const {
-        EXPECT_TRUE(!window || wait_until([&] { return !window->session().statistics().counting(); }));
+        EXPECT_TRUE(!window || wait_until([&] {
+            return !window->session().statistics().counting() && !window->session().tracking().scoring();
+        }));
     }
 
     void make_window(const AppSettings& settings) {

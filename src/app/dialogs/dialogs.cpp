@@ -17,6 +17,11 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
     QMessageBox::critical(parent, title, text);
 }
 
+bool QtDialogs::ask(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 QString QtDialogs::choose_directory(QWidget* parent, const QString& title, const QString& start_directory) {
     return QFileDialog::getExistingDirectory(parent, title, start_directory);
 }

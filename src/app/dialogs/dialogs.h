@@ -17,6 +17,8 @@ public:
     virtual void info(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question answered 是 or 否, 否 the default: true for 是.
+    virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
     // An existing directory, or an empty text when the user cancels.
     virtual QString choose_directory(QWidget* parent, const QString& title, const QString& start_directory) = 0;
     // A file name to save under, or an empty text when the user cancels.
@@ -33,6 +35,7 @@ public:
     void info(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
+    bool ask(QWidget* parent, const QString& title, const QString& text) override;
     QString choose_directory(QWidget* parent, const QString& title, const QString& start_directory) override;
     QString choose_save_file(QWidget* parent, const QString& title, const QString& suggested_path,
                              const QString& filter) override;
@@ -47,6 +50,8 @@ public:
     void info(QWidget*, const QString&, const QString&) override {}
     void warning(QWidget*, const QString&, const QString&) override {}
     void error(QWidget*, const QString&, const QString&) override {}
+    // Nobody is there to agree, so nothing is deleted.
+    bool ask(QWidget*, const QString&, const QString&) override { return false; }
     QString choose_directory(QWidget*, const QString&, const QString&) override { return {}; }
     QString choose_save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString choose_open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

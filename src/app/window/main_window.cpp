@@ -10,6 +10,8 @@
 #include "app/statistics/statistics_state.h"
 #include "app/support/widget_helpers.h"
 #include "app/tickets/tickets_tab.h"
+#include "app/tracking/tracking_state.h"
+#include "app/tracking/tracking_tab.h"
 #include "app/views/result_tabs.h"
 #include "app/window/page_wheel_scroller.h"
 #include "app/window/slogan_ticker.h"
@@ -77,7 +79,11 @@ QScrollArea* MainWindow::create_page(Dialogs& dialogs) {
     result_tabs->add_tab(new BacktestAnalysisTab(*app_session, dialogs), QStringLiteral("回测分析"));
     result_tabs->add_tab(new OmissionTab(*app_session, dialogs), QStringLiteral("遗漏走势"));
     result_tabs->add_tab(new IndicatorTab(*app_session, dialogs), QStringLiteral("指标检验"));
-    result_tabs->add_tab(new TicketsTab(*app_session, dialogs), QStringLiteral("选号缩水"));
+    auto* tickets = new TicketsTab(*app_session, dialogs);
+    result_tabs->add_tab(tickets, QStringLiteral("选号缩水"));
+    result_tabs->add_tab(
+        new TrackingTab(*app_session, app_session->tracking(), dialogs, [tickets] { return tickets->shown_set(); }),
+        QStringLiteral("投注跟踪"));
     page->setWidget(content);
     return page;
 }

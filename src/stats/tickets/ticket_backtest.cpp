@@ -1,5 +1,6 @@
 #include "common/decimal_format.h"
 #include "stats/chance/significance.h"
+#include "stats/tickets/drawn_ticket.h"
 #include "stats/tickets/ticket_prizes.h"
 #include "stats/tickets/ticket_space.h"
 
@@ -9,40 +10,6 @@
 namespace dc {
 
 namespace {
-
-// The draw's digits read as one ticket of the play, or -1 when a digit is missing or, for
-// 组选, all three are equal (a 豹子 no group ticket wins).
-std::int32_t drawn_ticket(const DrawRow& row, int digit_count, TicketPlay play) {
-    std::array<int, max_positions> digits{};
-    for (int p = 0; p < digit_count; ++p) {
-        const DigitCell& cell = row.digit(p);
-        if (!cell.has_value() || cell.value < 0 || cell.value > 9)
-            return -1;
-        digits[static_cast<std::size_t>(p)] = static_cast<int>(cell.value);
-    }
-    if (play == TicketPlay::Group) {
-        // Three digits: sorted by hand, as std::sort over part of the array trips GCC's bounds warning.
-        if (digits[0] > digits[1])
-            std::swap(digits[0], digits[1]);
-        if (digits[1] > digits[2])
-            std::swap(digits[1], digits[2]);
-        if (digits[0] > digits[1])
-            std::swap(digits[0], digits[1]);
-        if (digits[0] == digits[2])
-            return -1;
-    }
-    std::int32_t number = 0;
-    for (int p = 0; p < digit_count; ++p)
-        number = number * 10 + digits[static_cast<std::size_t>(p)];
-    return number;
-}
-
-bool draw_has_digits(const DrawRow& row, int digit_count) {
-    for (int p = 0; p < digit_count; ++p)
-        if (!row.digit(p).has_value() || row.digit(p).value < 0 || row.digit(p).value > 9)
-            return false;
-    return true;
-}
 
 // The two-sided p-value of `wins` among `draws` draws each won with `chance`, by the rule
 // of "回测与随机对比": min(1, 2 · min(P(X <= wins), P(X >= wins))).
@@ -86,13 +53,11 @@ TicketBacktest backtest_ticket_set(const TicketSet& set, const DrawTable& table,
         else
             random_prizes +=
                 static_cast<double>(summary.bets) * draw_prize(set.kind, row, PrizeClass::Direct) / tuples * multiple;
-        const std::int32_t drawn = drawn_ticket(row, digit_count, set.play);
-        if (drawn < 0 || !std::binary_search(set.numbers.begin(), set.numbers.end(), drawn))
+        const std::optional<PrizeClass> prize = ticket_set_win(set, row);
+        if (!prize)
             continue;
         ++backtest.wins;
-        const PrizeClass prize =
-            !group ? PrizeClass::Direct : (is_group_three(drawn) ? PrizeClass::GroupThree : PrizeClass::GroupSix);
-        backtest.prizes_yuan += draw_prize(set.kind, row, prize) * multiple;
+        backtest.prizes_yuan += draw_prize(set.kind, row, *prize) * multiple;
     }
     backtest.expected_wins = summary.win_chance * static_cast<double>(backtest.draws);
     backtest.p_value = binomial_two_sided_p(backtest.draws, backtest.wins, summary.win_chance);

@@ -17,19 +17,19 @@ using TablesByKind = std::array<DrawTablePtr, all_lottery_kinds.size()>;
 
 struct LedgerTotals {
     std::int64_t scored_entries = 0;
-    std::int64_t pending_entries = 0;  // 待开奖
+    std::int64_t pending_entries = 0;     // 待开奖
     std::int64_t stake_yuan = 0;          // of the scored entries
     std::int64_t pending_stake_yuan = 0;  // of those still waiting
     double prizes_yuan = 0;
     double net_yuan = 0;
-    double return_rate = 0;              // prizes / stake, 0 with no stake
-    double expected_prizes_yuan = 0;     // what chance returns on the scored entries
+    double return_rate = 0;           // prizes / stake, 0 with no stake
+    double expected_prizes_yuan = 0;  // what chance returns on the scored entries
     double expected_net_yuan = 0;
 };
 
 // One scored entry on the chart: the net so far and what chance expected so far.
 struct LedgerPoint {
-    std::int64_t issue = 0;
+    std::int64_t issue = 0;  // the entry's, as typed
     double net_yuan = 0;
     double expected_net_yuan = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "common/code_mode.h"
 #include "draws/lottery_kind.h"
+#include "stats/standard_periods.h"
 #include "stats/tickets/ticket_filter.h"
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -13,6 +15,10 @@
 namespace dc {
 
 // A rule frozen at an issue and scored only on the draws after it.
+
+// The periods a selection rule may count over: the back-test's windows.
+inline constexpr std::array<int, 3> selection_rule_periods{standard_periods[0], standard_periods[1],
+                                                           standard_periods[2]};
 
 // The back-test's selection: the `codes` most (hot) or least (cold) frequent digits of
 // each position over the `period` draws before the draw, ranked as the back-test ranks.

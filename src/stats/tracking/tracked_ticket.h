@@ -36,10 +36,10 @@ struct TrackedTicket {
     LotteryKind kind = LotteryKind::D3;
     std::int64_t issue = 0;  // the draw it was bought for, as typed (either issue form)
     TrackedPlay play = TrackedPlay::DirectSingle;
-    QString numbers;                // as typed, spaces removed; empty for 缩水选号
-    TicketSet filtered;             // 缩水选号 only: the tickets, ascending, and their play
-    int multiple = 1;               // 倍数
-    QString added_at;               // local time, "yyyy-MM-dd HH:mm:ss"
+    QString numbers;     // as typed, spaces removed; empty for 缩水选号
+    TicketSet filtered;  // 缩水选号 only: the tickets, ascending, and their play
+    int multiple = 1;    // 倍数
+    QString added_at;    // local time, "yyyy-MM-dd HH:mm:ss"
 };
 
 // What typing a ticket gives: its bets, or why it cannot be added for the kind ("组三需要
@@ -49,6 +49,11 @@ struct TicketEntryReading {
     std::optional<QString> error;
 };
 TicketEntryReading read_ticket_entry(LotteryKind kind, TrackedPlay play, const QString& numbers, int multiple);
+// 缩水选号 is added from a set, not typed: refused when the set holds no ticket.
+TicketEntryReading read_filter_set_entry(const TicketSet& set, int multiple);
+
+// The numbers as the ledger keeps them: spaces removed, a full-width slash "／" read as "/".
+QString plain_ticket_numbers(const QString& numbers);
 
 // The entry's bets, its stake (2 yuan × bets × multiple), and what chance returns on it at
 // the fixed prizes (the bets' chance of winning times the prize, times the multiple).

@@ -1,0 +1,148 @@
+#include "validation/forward_scoring.h"
+
+#include "common/compass_error.h"
+#include "common/decimal_format.h"
+#include "draws/issue_calendar.h"
+#include "stats/tickets/drawn_ticket.h"
+#include "stats/tickets/ticket_prizes.h"
+#include "stats/tickets/ticket_space.h"
+#include "stats/tracking/betting_evidence.h"
+#include "validation/validation_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dc {
+
+namespace {
+
+// The rows after `from_issue`: the table is ordered by issue_key, newest first, so they
+// are the newest ones.
+std::size_t later_draw_count(const DrawTable& table, std::int64_t from_issue) {
+    const std::int64_t from = issue_key(from_issue);
+    const auto rows = table.first_rows(table.row_count());
+    const auto later = std::partition_point(rows.begin(), rows.end(),
+                                            [from](const DrawRow& row) { return issue_key(row.issue()) > from; });
+    return static_cast<std::size_t>(later - rows.begin());
+}
+
+// Adds one draw, oldest first, to the score and its evidence.
+void add_draw(ForwardScore& score, BettingEvidence& evidence, ForwardDraw draw) {
+    // A selection that cannot miss, or cannot hit, is no bet: it is listed but proves nothing.
+    if (draw.p0 > 0 && draw.p0 < 1)
+        evidence.add(draw.hit, draw.p0);
+    draw.evidence = evidence.evidence();
+    score.hits += draw.hit ? 1 : 0;
+    score.expected_hits += draw.p0;
+    score.stake_yuan += draw.stake_yuan;
+    score.prizes_yuan += draw.prize_yuan;
+    score.draws.push_back(std::move(draw));
+}
+
+void finish(ForwardScore& score, const BettingEvidence& evidence) {
+    score.evidence = evidence.evidence();
+    score.largest_evidence = evidence.largest_evidence();
+    score.p_value = evidence.p_value();
+    score.reached = evidence.reached();
+}
+
+int period_index(int period) {
+    const auto found = std::find(analysis_periods.begin(), analysis_periods.end(), period);
+    if (found == analysis_periods.end())
+        throw CompassError(QStringLiteral("选号规则的期数%1不是30、100或300").arg(period));
+    return static_cast<int>(found - analysis_periods.begin());
+}
+
+// The selection of every position, its text as the back-test report writes a selection
+// (digits in rank order, "/" between positions), and the bets it makes.
+ForwardDraw selection_draw(const DrawValidation& draw, LotteryKind kind, const SelectionRule& rule, int window) {
+    const SelectionKind heat = rule.cold ? SelectionKind::Cold : SelectionKind::Hot;
+    ForwardDraw scored;
+    scored.issue = draw.issue;
+    std::int64_t bets = 1;
+    const int positions = position_count(kind);
+    for (int p = 0; p < positions; ++p) {
+        const DigitSelection digits = draw.validations.selection(heat, window, rule.codes, p);
+        if (p > 0)
+            scored.selection += u'/';
+        for (int i = 0; i < digits.size; ++i)
+            append_digit(scored.selection, digits.digits[i]);
+        bets *= digits.size;
+    }
+    scored.hit = draw.validations.hit(heat, window, rule.codes);
+    scored.p0 = static_cast<double>(bets) / std::pow(10.0, positions);
+    scored.stake_yuan = bet_price_yuan * bets;
+    return scored;
+}
+
+ForwardScore score_filter_forward(const FilterRule& rule, std::int64_t from_issue, const DrawTable& table) {
+    const TicketSet set = filter_tickets(rule.conditions);
+    const TicketSetSummary summary = summarize(set);
+    const int digit_count = ticket_digit_count(set.kind);
+    const QString selection = QString::number(summary.bets) + u'注';
+    ForwardScore score;
+    BettingEvidence evidence;
+    for (std::size_t i = later_draw_count(table, from_issue); i-- > 0;) {
+        const DrawRow& row = table.row(i);
+        if (!draw_has_digits(row, digit_count))
+            continue;
+        ForwardDraw draw;
+        draw.issue = row.issue();
+        draw.selection = selection;
+        draw.p0 = summary.win_chance;
+        draw.stake_yuan = summary.stake_yuan;
+        if (const std::optional<PrizeClass> prize = ticket_set_win(set, row)) {
+            draw.hit = true;
+            draw.prize_yuan = draw_prize(set.kind, row, *prize) * set.multiple;
+        }
+        add_draw(score, evidence, std::move(draw));
+    }
+    finish(score, evidence);
+    return score;
+}
+
+}  // namespace
+
+ForwardScore score_rule_forward(const FrozenRule& rule, const DrawTable& table) {
+    if (const auto* filter = std::get_if<FilterRule>(&rule.rule))
+        return score_filter_forward(*filter, rule.frozen_issue, table);
+    return score_selection_forward(rule.kind, std::get<SelectionRule>(rule.rule), rule.frozen_issue, table);
+}
+
+ForwardScore score_selection_forward(LotteryKind kind, const SelectionRule& rule, std::int64_t from_issue,
+                                     const DrawTable& table) {
+    const int window = period_index(rule.period);
+    ForwardScore score;
+    BettingEvidence evidence;
+    const std::size_t later = later_draw_count(table, from_issue);
+    if (later > 0) {
+        // The back-test's own selections, so a scored draw reads exactly as its report does.
+        const ValidationReport report =
+            perform_historical_validation(table, kind, static_cast<std::int64_t>(later), rule.cold);
+        // The report lists the draws newest first, each at its row of the table.
+        for (std::size_t i = report.results.size(); i-- > 0;) {
+            const DrawValidation& draw = report.results[i];
+            if (draw.validations.empty())
+                continue;
+            ForwardDraw scored = selection_draw(draw, kind, rule, window);
+            if (scored.hit)
+                scored.prize_yuan = draw_prize(kind, table.row(i), PrizeClass::Direct);
+            add_draw(score, evidence, std::move(scored));
+        }
+    }
+    finish(score, evidence);
+    return score;
+}
+
+QStringList forward_score_lines(const ForwardScore& score) {
+    return {QStringLiteral("已评分%1期，命中%2期，随机期望%3期")
+                .arg(score.draws.size())
+                .arg(score.hits)
+                .arg(format_fixed(score.expected_hits, 2)),
+            QStringLiteral("E = %1（最高%2），始终有效的p值 %3")
+                .arg(format_fixed(score.evidence, 2), format_fixed(score.largest_evidence, 2),
+                     always_valid_p_text(score.p_value)),
+            evidence_verdict(score.reached)};
+}
+
+}  // namespace dc
