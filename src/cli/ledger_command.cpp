@@ -59,11 +59,12 @@ TablesByKind tables_of(const DrawSource& source, const std::vector<LotteryKind>&
     return tables;
 }
 
+// With the decimals of the totals printed under the tickets.
 QString yuan(double amount) {
-    return format_fixed(amount, 0);
+    return format_fixed(amount, 2);
 }
 
-// "3D 2024002 直选单式 123 2倍，投入4元：中奖1注，奖金2080元，净2076元", or "…：待开奖".
+// "3D 2024002 直选单式 123 2倍，投入4元：中奖1注，奖金2080.00元，净2076.00元", or "…：待开奖".
 QString ticket_line(const TrackedTicket& ticket, const std::optional<TicketScore>& score) {
     const QString numbers =
         ticket.play == TrackedPlay::FilterSet ? QStringLiteral("共%1注").arg(ticket_bets(ticket)) : ticket.numbers;

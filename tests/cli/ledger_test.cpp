@@ -54,15 +54,15 @@ TEST_F(CliLedger, ScoresEachTicketOnItsDrawAndLeavesTheRestWaiting) {
     const CliRun run = cli({"ledger", book, "--feed", feed});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
-    const QStringList lines = run.out_text().split(u'\n');
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines.mid(0, 3),
-              (QStringList{QStringLiteral("3D 2024031 直选单式 123 2倍，投入4元：中奖1注，奖金2080元，净2076元"),
-                           QStringLiteral("3D 2024032 组六 4567 1倍，投入8元：中奖1注，奖金173元，净165元"),
-                           QStringLiteral("3D 2024099 直选单式 555 1倍，投入2元：待开奖")}));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("已开奖2笔：投入12元，奖金2253元，净2241元，")))
-        << lines[3].toStdString();
-    EXPECT_TRUE(run.out_text().contains(QStringLiteral("\n待开奖1笔，投入2元\n"))) << run.out.toStdString();
+    // Chance returns 2 · 1040 / 1000 on the single and 4 · 6 / 1000 · 173 on the 组六:
+    // 2.08 + 4.152 = 6.232 of the 12 yuan staked on the two drawn.
+    EXPECT_EQ(run.out_text(),
+              QStringLiteral("3D 2024031 直选单式 123 2倍，投入4元：中奖1注，奖金2080.00元，净2076.00元\n"
+                             "3D 2024032 组六 4567 1倍，投入8元：中奖1注，奖金173.00元，净165.00元\n"
+                             "3D 2024099 直选单式 555 1倍，投入2元：待开奖\n"
+                             "已开奖2笔：投入12元，奖金2253.00元，净2241.00元，返奖率18775.00%\n"
+                             "按随机期望：奖金6.23元，净-5.77元（返奖率约51.93%）\n"
+                             "待开奖1笔，投入2元\n"));
     EXPECT_EQ(test::file_bytes(book), before);
     EXPECT_EQ(written_entries(), QStringList{});
 }
@@ -72,9 +72,9 @@ TEST_F(CliLedger, KindKeepsOnlyItsTicketsAndNamesTheFeed) {
     add(ticket(LotteryKind::D3, 2024031, TrackedPlay::DirectSingle, "321", 1));
     const CliRun run = cli({"ledger", book, "--feed", feed, "--kind", "3D"});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out_text().section(u'\n', 0, 1),
-              QStringLiteral("3D 2024031 直选单式 321 1倍，投入2元：中奖0注，奖金0元，净-2元\n"
-                             "已开奖1笔：投入2元，奖金0元，净-2元，"));
+    EXPECT_EQ(run.out_text(), QStringLiteral("3D 2024031 直选单式 321 1倍，投入2元：中奖0注，奖金0.00元，净-2.00元\n"
+                                             "已开奖1笔：投入2元，奖金0.00元，净-2.00元，返奖率0.00%\n"
+                                             "按随机期望：奖金1.04元，净-0.96元（返奖率约52.00%）\n"));
 }
 
 TEST_F(CliLedger, AFeedOfOneKindCannotScoreTicketsOfSeveral) {

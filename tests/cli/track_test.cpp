@@ -95,9 +95,9 @@ TEST_F(CliTrack, RefusesBadArgumentsWithTwo) {
         {{"track", "--feed", "3d_asc.txt", "--kind", "3D", "--rule", "30期3码热码", "--from", "2024001", "--csv",
           "3d_asc.txt"},
          "--csv would write over the draw file that --feed reads: 3d_asc.txt"},
-        {{"track", "--feed", "3d_asc.txt", "--kind", "3D", "--rule", "30期3码热码", "--from", "2024001", "--csv",
-          "3d_asc"},
-         "--csv would write over the draw file that --feed reads: 3d_asc.txt"},
+        {{"track", "--feed", "draws.csv", "--kind", "3D", "--rule", "30期3码热码", "--from", "2024001", "--csv",
+          "draws"},
+         "--csv would write over the draw file that --feed reads: draws.csv"},
     };
     const QByteArray feed = test::file_bytes(path("3d_asc.txt"));
     for (const test::RefusedArguments& c : cases)
