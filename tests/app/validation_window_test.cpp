@@ -115,6 +115,9 @@ protected:
     void publish(LotteryKind kind, const QStringList& draws) {
         published = std::make_shared<const DrawTable>(table_of(kind, draws));
         window->session().draws().publish(kind, published);
+        // A new table is scored against the tracked tickets on a worker; its result would
+        // read as a step of the back-test.
+        ASSERT_TRUE(wait_until([&] { return !window->session().tracking().scoring(); }));
         const char* radio = kind == LotteryKind::D3   ? "kind_3d_radio"
                             : kind == LotteryKind::P3 ? "kind_p3_radio"
                                                       : "kind_p5_radio";

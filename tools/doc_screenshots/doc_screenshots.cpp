@@ -248,6 +248,7 @@ int main(int argc, char* argv[]) {
     ok = save(doc::zoomed_trend_of(window), out, "trend_zoom.png") && ok;
     ok = save(doc::indicators_of(window), out, "indicators.png") && ok;
     ok = save(doc::tickets_of(window), out, "tickets.png") && ok;
+    ok = save(doc::tracking_of(window), out, "tracking.png") && ok;
     ok = save(message_box_picture(), out, "message_box.png") && ok;
     ok = save(save_picker_picture(data_dir.path()), out, "save_picker.png") && ok;
     ok = import_pictures(out, QString::fromUtf8(DOC_SCREENSHOTS_DIR "/3d_draws.csv")) && ok;

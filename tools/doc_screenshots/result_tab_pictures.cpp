@@ -9,17 +9,21 @@
 #include "app/statistics/statistics_state.h"
 #include "app/statistics/trend_chart_view.h"
 #include "app/statistics/trend_chart_window.h"
+#include "app/tracking/tracking_state.h"
 #include "app/window/main_window.h"
+#include "draws/issue_calendar.h"
 #include "export/indicator_csv_export.h"
 #include "validation/chance_table.h"
 #include "validation/money_table.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
@@ -153,6 +157,63 @@ QPixmap tickets_of(dc::MainWindow& window) {
     auto* scroll = qobject_cast<QScrollArea*>(tab);
     QWidget* content = scroll ? scroll->widget() : tab;
     content->resize(900, content->sizeHint().height());
+    QTest::qWait(300);
+    return content->grab();
+}
+
+namespace {
+
+void choose_text(dc::MainWindow& window, const char* combo, const QString& text) {
+    auto* box = window.findChild<QComboBox*>(QString::fromLatin1(combo));
+    box->setCurrentIndex(box->findText(text));
+}
+
+// One ticket typed into the form and added, bought for `issue`.
+void add_ticket(dc::MainWindow& window, std::int64_t issue, const QString& play, const QString& numbers, int multiple) {
+    window.findChild<QLineEdit*>(QStringLiteral("ticket_issue_entry"))->setText(dc::issue_text(issue));
+    choose_text(window, "ticket_play_combo", play);
+    window.findChild<QSpinBox*>(QStringLiteral("ticket_multiple_spin"))->setValue(multiple);
+    window.findChild<QLineEdit*>(QStringLiteral("ticket_numbers_entry"))->setText(numbers);
+    window.findChild<QPushButton*>(QStringLiteral("add_ticket_button"))->click();
+}
+
+QString drawn_digits(const dc::DrawRow& row) {
+    QString digits;
+    for (int p = 0; p < 3; ++p)
+        digits += QString::number(row.digit(p).value);
+    return digits;
+}
+
+}  // namespace
+
+// "投注跟踪" on the 3D demo history: four tickets on drawn issues (one of them the drawn
+// number, so a win shows) and one on the next issue, and the rule 30期3码热码 as if frozen
+// 300 draws ago, so that its E has draws to follow.
+QPixmap tracking_of(dc::MainWindow& window) {
+    window.findChild<QRadioButton*>(QStringLiteral("kind_3d_radio"))->click();
+    auto* tab = window.findChild<QWidget*>(QStringLiteral("tracking_tab"));
+    window.findChild<QTabWidget*>(QStringLiteral("result_tabs"))->setCurrentWidget(tab);
+    const dc::DrawTablePtr table = window.session().draws().table(dc::LotteryKind::D3);
+    add_ticket(window, table->row(6).issue(), QStringLiteral("组六"), QStringLiteral("01458"), 2);
+    add_ticket(window, table->row(4).issue(), QStringLiteral("直选复式"), QStringLiteral("13/579/02"), 1);
+    add_ticket(window, table->row(2).issue(), QStringLiteral("组三"), QStringLiteral("369"), 1);
+    add_ticket(window, table->row(1).issue(), QStringLiteral("直选单式"), drawn_digits(table->row(1)), 1);
+    add_ticket(window, dc::following_issue(table->row(0).issue()), QStringLiteral("直选单式"), QStringLiteral("258"),
+               5);
+    dc::FrozenRule rule;
+    rule.kind = dc::LotteryKind::D3;
+    rule.rule = dc::SelectionRule{30, dc::CodeMode::Three, false};
+    rule.frozen_issue = table->row(300).issue();
+    rule.frozen_at = QStringLiteral("2026-01-05 21:40:00");
+    dc::TrackingState& tracking = window.session().tracking();
+    if (const std::optional<QString> failure = tracking.add_rule(rule))
+        std::fprintf(stderr, "the rule was not kept: %s\n", qUtf8Printable(*failure));
+    if (!QTest::qWaitFor([&] { return !tracking.scoring(); }, 30000))
+        std::fprintf(stderr, "the tracking scores never came\n");
+    QTest::qWait(300);
+    auto* scroll = qobject_cast<QScrollArea*>(tab);
+    QWidget* content = scroll ? scroll->widget() : tab;
+    content->resize(1100, content->sizeHint().height());
     QTest::qWait(300);
     return content->grab();
 }

@@ -16,5 +16,6 @@ QPixmap omission_of(dc::MainWindow& window);
 QPixmap zoomed_trend_of(dc::MainWindow& window);
 QPixmap indicators_of(dc::MainWindow& window);
 QPixmap tickets_of(dc::MainWindow& window);
+QPixmap tracking_of(dc::MainWindow& window);
 
 }  // namespace doc

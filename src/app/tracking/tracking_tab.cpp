@@ -14,6 +14,7 @@
 #include "draws/issue_calendar.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,8 @@ namespace {
 
 constexpr int tab_margin = 8;
 constexpr int row_gap = 6;
-constexpr int table_height = 180;
+constexpr int ticket_table_height = 180;
+constexpr int rule_table_height = 120;
 
 QLabel* make_text(const QString& name, const QFont& font) {
     auto* label = new QLabel;
@@ -43,11 +45,14 @@ QLabel* heading(const QString& text) {
     return label;
 }
 
-QTableView* make_entries_table(TextRowsModel* model, const QString& name, const QString& accessible_name) {
+// A player's entries run to hundreds, not the thousands of draws the other tables hold,
+// so every column may take the width of its texts.
+QTableView* make_entries_table(TextRowsModel* model, const QString& name, const QString& accessible_name, int height) {
     QTableView* table = make_tab_table(model, name, accessible_name);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setMinimumHeight(table_height);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setMinimumHeight(height);
     return table;
 }
 
@@ -92,7 +97,8 @@ QWidget* TrackingTab::create_tickets_section(Session& session, FilteredTickets f
     ticket_form = new TicketEntryForm(session.draws(), tracking, dialogs, std::move(filtered));
     column->addWidget(ticket_form);
     ticket_model = new TextRowsModel(this);
-    ticket_table = make_entries_table(ticket_model, QStringLiteral("ticket_ledger_table"), QStringLiteral("投注记录"));
+    ticket_table = make_entries_table(ticket_model, QStringLiteral("ticket_ledger_table"), QStringLiteral("投注记录"),
+                                      ticket_table_height);
     column->addWidget(ticket_table);
     auto* delete_button = make_button(QStringLiteral("删除投注"), QStringLiteral("delete_ticket_button"));
     connect(delete_button, &QPushButton::clicked, this, &TrackingTab::delete_ticket);
@@ -114,7 +120,8 @@ QWidget* TrackingTab::create_rules_section(Session& session) {
                                    QDir(session.data_dir()).filePath(ticket_filters_file_name()));
     column->addWidget(rule_form);
     rule_model = new TextRowsModel(this);
-    rule_table = make_entries_table(rule_model, QStringLiteral("frozen_rules_table"), QStringLiteral("冻结的规则"));
+    rule_table = make_entries_table(rule_model, QStringLiteral("frozen_rules_table"), QStringLiteral("冻结的规则"),
+                                    rule_table_height);
     column->addWidget(rule_table);
     connect(rule_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TrackingTab::show_chosen_rule);
     auto* delete_button = make_button(QStringLiteral("删除规则"), QStringLiteral("delete_rule_button"));
@@ -124,8 +131,9 @@ QWidget* TrackingTab::create_rules_section(Session& session) {
     column->addWidget(rule_summary);
     evidence_chart = new EvidenceChart;
     column->addWidget(evidence_chart);
-    column->addWidget(make_text(QStringLiteral("evidence_note"), yahei_font(8)));
-    findChild<QLabel*>(QStringLiteral("evidence_note"))->setText(evidence_note_text());
+    QLabel* note = make_text(QStringLiteral("evidence_note"), yahei_font(8));
+    note->setText(evidence_note_text());
+    column->addWidget(note);
     return section;
 }
 
