@@ -67,7 +67,7 @@ compass_core_folder(export PUBLIC compass_validation PRIVATE PkgConfig::XLSXWRIT
 # The command line's reading of its arguments, apart from the commands they start: the
 # fuzz targets read arguments as the command line does without the whole core.
 compass_library(cli_arguments
-  "${COMPASS_SOURCE_DIR}/cli/cli_arguments.cpp;${COMPASS_SOURCE_DIR}/cli/subcommand_options.cpp;${COMPASS_SOURCE_DIR}/cli/ticket_arguments.cpp"
+  "${COMPASS_SOURCE_DIR}/cli/cli_arguments.cpp;${COMPASS_SOURCE_DIR}/cli/subcommand_options.cpp;${COMPASS_SOURCE_DIR}/cli/ticket_arguments.cpp;${COMPASS_SOURCE_DIR}/cli/track_arguments.cpp"
   PUBLIC compass_settings compass_validation)
 
 if(TARGET compass_common)

@@ -2,6 +2,7 @@
 
 #include "cli/subcommand_options.h"
 #include "cli/ticket_arguments.h"
+#include "cli/track_arguments.h"
 #include "common/whole_number.h"
 
 #include <algorithm>
@@ -194,6 +195,8 @@ const Subcommand subcommands[] = {
       "form", "multiple", "out", "backtest"},
      {"group"},
      tickets_command},
+    {"track", {"feed", "server", "kind", "rule", "from", "csv"}, {}, track_command},
+    {"ledger", {"feed", "server", "kind"}, {}, ledger_command, "FILE"},
 };
 
 Command read_command(const QStringList& arguments) {

@@ -5,6 +5,7 @@
 #include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
 #include "stats/tickets/ticket_filter.h"
+#include "stats/tracking/tracked_rule.h"
 #include "validation/validation_request.h"
 
 #include <QString>
@@ -82,6 +83,25 @@ struct TicketsArguments {
     std::optional<std::int64_t> backtest;  // the newest draws to test the set on
 };
 
+// `track`: a selection rule named by its text, scored on the draws after an issue with
+// its evidence by betting, as "投注跟踪" scores a frozen rule.
+struct TrackArguments {
+    DrawSource source;
+    LotteryKind kind = LotteryKind::D3;
+    SelectionRule rule;
+    std::int64_t from_issue = 0;
+    std::optional<QString> csv;
+};
+
+// `ledger`: the tickets of a tracking file scored against the draws there are. With a
+// kind, only its tickets; with --feed, the feed is the table of that kind (or of the one
+// kind the file's tickets use).
+struct LedgerArguments {
+    QString file;
+    DrawSource source;
+    std::optional<LotteryKind> kind;
+};
+
 struct ConfigArguments {
     SettingsChange change;  // nothing set: list the settings in force
 };
@@ -89,8 +109,9 @@ struct ConfigArguments {
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command = std::variant<HelpRequest, VersionRequest, StatsArguments, BacktestArguments, FetchArguments,
-                             ConfigArguments, CheckArguments, ImportArguments, TicketsArguments>;
+using Command =
+    std::variant<HelpRequest, VersionRequest, StatsArguments, BacktestArguments, FetchArguments, ConfigArguments,
+                 CheckArguments, ImportArguments, TicketsArguments, TrackArguments, LedgerArguments>;
 
 // The command, or why the arguments are wrong (then the usage follows on standard error).
 struct ParsedArguments {

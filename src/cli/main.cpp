@@ -6,9 +6,11 @@
 #include "cli/config_command.h"
 #include "cli/fetch_command.h"
 #include "cli/import_command.h"
+#include "cli/ledger_command.h"
 #include "cli/platform_console.h"
 #include "cli/stats_command.h"
 #include "cli/tickets_command.h"
+#include "cli/track_command.h"
 
 #include <clocale>
 #include <cstdio>
@@ -35,6 +37,8 @@ struct CommandRunner {
     int operator()(const CheckArguments& arguments) const { return run_check_command(arguments); }
     int operator()(const ImportArguments& arguments) const { return run_import_command(arguments); }
     int operator()(const TicketsArguments& arguments) const { return run_tickets_command(arguments); }
+    int operator()(const TrackArguments& arguments) const { return run_track_command(arguments); }
+    int operator()(const LedgerArguments& arguments) const { return run_ledger_command(arguments); }
 };
 
 int refuse_arguments(const QString& reason) {
