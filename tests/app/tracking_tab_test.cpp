@@ -1,6 +1,8 @@
 #include "app/tracking/tracking_tab.h"
+#include "app/tickets/tickets_tab.h"
 #include "app/views/text_rows_model.h"
 #include "common/data_folders.h"
+#include "history/ticket_filters_file.h"
 #include "support/draw_fixture.h"
 #include "validation/forward_scoring.h"
 #include "window_fixture.h"
@@ -195,6 +197,59 @@ TEST_F(TrackingTabTest, AFrozenRuleScoresOnlyTheDrawsAfterItAsTheCommandLineDoes
         score_selection_forward(LotteryKind::D3, SelectionRule{30, CodeMode::Three, false}, 2020040, table);
     const QStringList summary = control<QLabel>("rule_summary")->text().split(u'\n');
     EXPECT_EQ(summary.mid(1), forward_score_lines(score));
+}
+
+TEST_F(TrackingTabTest, TheTicketsOfTheFilterGoInAsOneEntry) {
+    publish(LotteryKind::D3, {"123"});
+    // 杀号 0123456 leaves the digits 7, 8 and 9: 27 tickets of 直选.
+    control<QLineEdit>("kill_entry")->setText(QStringLiteral("0123456"));
+    ASSERT_TRUE(wait_until([&] {
+        const TicketSet* set = control<TicketsTab>("tickets_tab")->shown_set();
+        return set && set->numbers.size() == 27;
+    }));
+    control<QPushButton>("add_filtered_tickets_button")->click();
+    settle();
+    EXPECT_EQ(ticket_outcomes(),
+              (QList<QStringList>{{"2020002", "缩水选号", "27注直选", "1", "27", "54", "待开奖", "", ""}}));
+}
+
+TEST_F(TrackingTabTest, ASavedFilterIsFrozenAsItWasAndDeletedOnlyAfterTheQuestion) {
+    TicketConditions conditions;
+    conditions.kind = LotteryKind::D3;
+    conditions.kill = 0x3f;  // 0-5 killed: the 64 tickets of the digits 6-9
+    ASSERT_EQ(save_ticket_filter(QDir(data_dir.path()).filePath(ticket_filters_file_name()), QStringLiteral("大号"),
+                                 conditions),
+              std::nullopt);
+    publish(LotteryKind::D3, {"123", "456"});
+    choose("rule_source_combo", QStringLiteral("缩水条件"));
+    choose("rule_filter_combo", QStringLiteral("大号"));
+    dialogs.question_answers = {true};
+    control<QPushButton>("freeze_rule_button")->click();
+    settle();
+    // One draw later, 789 is among the 64 tickets: a hit of chance 64/1000.
+    publish(LotteryKind::D3, {"789", "123", "456"});
+    settle();
+    QList<QStringList> rules = table_rows("frozen_rules_table");
+    ASSERT_EQ(rules.size(), 1);
+    EXPECT_EQ(rules[0].mid(0, 7), (QStringList{"缩水：大号", "3D", "2020002", rules[0][3], "1", "1", "0.06"}));
+
+    control<QTableView>("frozen_rules_table")->selectRow(0);
+    dialogs.question_answers = {false};
+    control<QPushButton>("delete_rule_button")->click();
+    settle();
+    EXPECT_EQ(table_rows("frozen_rules_table").size(), 1);
+    dialogs.question_answers = {true};
+    control<QPushButton>("delete_rule_button")->click();
+    settle();
+    EXPECT_EQ(table_rows("frozen_rules_table").size(), 0);
+}
+
+TEST_F(TrackingTabTest, ARuleCannotBeFrozenWithoutTheKindsDraws) {
+    control<QPushButton>("freeze_rule_button")->click();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Warning);
+    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("请先获取或导入3D数据：规则冻结在最新一期，只对以后的开奖评分"));
+    EXPECT_TRUE(table_rows("frozen_rules_table").isEmpty());
 }
 
 }  // namespace
