@@ -244,6 +244,32 @@ TEST_F(TrackingTabTest, ASavedFilterIsFrozenAsItWasAndDeletedOnlyAfterTheQuestio
     EXPECT_EQ(table_rows("frozen_rules_table").size(), 0);
 }
 
+TEST_F(TrackingTabTest, EachRulesPValueCountsOncePerRuleOfTheTable) {
+    TicketConditions conditions;
+    conditions.kind = LotteryKind::D3;
+    conditions.kill = 0x3f;  // the 64 tickets of the digits 6-9
+    ASSERT_EQ(save_ticket_filter(QDir(data_dir.path()).filePath(ticket_filters_file_name()), QStringLiteral("大号"),
+                                 conditions),
+              std::nullopt);
+    publish(LotteryKind::D3, {"123"});
+    choose("rule_source_combo", QStringLiteral("缩水条件"));
+    choose("rule_filter_combo", QStringLiteral("大号"));
+    for (int rule = 0; rule < 2; ++rule) {
+        dialogs.question_answers = {true};
+        control<QPushButton>("freeze_rule_button")->click();
+        settle();
+    }
+    // Two hits at p0 = 0.064: every odds bets, so E = (1.25² + 1.5² + 2² + 3²) / 4 = 4.203125,
+    // p = 1 / E = 0.2379, and beside a second rule 0.4758.
+    publish(LotteryKind::D3, {"696", "789", "123"});
+    settle();
+    const QList<QStringList> rules = table_rows("frozen_rules_table");
+    ASSERT_EQ(rules.size(), 2);
+    EXPECT_EQ(rules[0].mid(7), (QStringList{"4.20", "0.2379", "尚无证据表明优于随机", "0.4758"}));
+    EXPECT_EQ(control<QLabel>("rule_summary")->text().section(u'\n', 4, 4),
+              QStringLiteral("同时跟踪2条规则：按规则数校正后的p值 0.4758，尚无证据表明优于随机"));
+}
+
 TEST_F(TrackingTabTest, ARuleCannotBeFrozenWithoutTheKindsDraws) {
     control<QPushButton>("freeze_rule_button")->click();
     ASSERT_EQ(dialogs.calls.size(), 1u);

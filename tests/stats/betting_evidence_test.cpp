@@ -116,5 +116,24 @@ TEST(BettingEvidenceTest, WritesThePValueAndTheVerdict) {
     EXPECT_EQ(evidence_verdict(false), QStringLiteral("尚无证据表明优于随机"));
 }
 
+TEST(BettingEvidenceTest, SeveralRulesCountEachPValueOncePerRule) {
+    struct Case {
+        double p;
+        std::size_t rules;
+        double corrected;
+        bool evidence;
+    };
+    // One rule at E = 20 is evidence; the same E among three rules is not, until E = 60.
+    const Case cases[] = {{0.05, 1, 0.05, true},
+                          {0.05, 3, 0.15, false},
+                          {1.0 / 60, 3, 0.05, true},
+                          {0.4, 3, 1, false},
+                          {0.02, 0, 0.02, true}};
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(corrected_p_value(c.p, c.rules), c.corrected) << c.p << " " << c.rules;
+        EXPECT_EQ(corrected_evidence(corrected_p_value(c.p, c.rules)), c.evidence) << c.p << " " << c.rules;
+    }
+}
+
 }  // namespace
 }  // namespace dc

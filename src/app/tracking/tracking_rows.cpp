@@ -29,13 +29,14 @@ QStringList ticket_row(const TrackedTicket& ticket, const std::optional<TicketSc
     return row;
 }
 
-QStringList rule_row(const FrozenRule& rule, const RuleScore& scored) {
+QStringList rule_row(const FrozenRule& rule, const RuleScore& scored, std::size_t rules) {
     QStringList row{frozen_rule_text(rule), kind_text(rule.kind), issue_text(rule.frozen_issue), rule.frozen_at};
     if (!scored.score)
-        return row << QString() << QString() << QString() << QString() << QString() << scored.error;
+        return row << QString() << QString() << QString() << QString() << QString() << scored.error << QString();
     const ForwardScore& score = *scored.score;
     row << QString::number(score.draws.size()) << QString::number(score.hits) << format_fixed(score.expected_hits, 2)
-        << format_fixed(score.evidence, 2) << always_valid_p_text(score.p_value) << evidence_verdict(score.reached);
+        << format_fixed(score.evidence, 2) << always_valid_p_text(score.p_value) << evidence_verdict(score.reached)
+        << always_valid_p_text(corrected_p_value(score.p_value, rules));
     return row;
 }
 
@@ -61,11 +62,25 @@ QList<QStringList> ticket_table_rows(const TrackingScores& scores) {
     return rows;
 }
 
+QString corrected_rule_line(const ForwardScore& score, std::size_t rules) {
+    const double corrected = corrected_p_value(score.p_value, rules);
+    return QStringLiteral("同时跟踪%1条规则：按规则数校正后的p值 %2，%3")
+        .arg(rules)
+        .arg(always_valid_p_text(corrected), evidence_verdict(corrected_evidence(corrected)));
+}
+
 QStringList rule_table_header() {
-    return {QStringLiteral("规则"),     QStringLiteral("彩种"),       QStringLiteral("冻结于"),
-            QStringLiteral("冻结时间"), QStringLiteral("已评分期数"), QStringLiteral("命中"),
-            QStringLiteral("随机期望"), QStringLiteral("E"),          QStringLiteral("始终有效p值"),
-            QStringLiteral("结论")};
+    return {QStringLiteral("规则"),
+            QStringLiteral("彩种"),
+            QStringLiteral("冻结于"),
+            QStringLiteral("冻结时间"),
+            QStringLiteral("已评分期数"),
+            QStringLiteral("命中"),
+            QStringLiteral("随机期望"),
+            QStringLiteral("E"),
+            QStringLiteral("始终有效p值"),
+            QStringLiteral("结论"),
+            QStringLiteral("按规则数校正的p值")};
 }
 
 QList<QStringList> rule_table_rows(const TrackingScores& scores) {
@@ -73,7 +88,7 @@ QList<QStringList> rule_table_rows(const TrackingScores& scores) {
     const std::vector<FrozenRule>& rules = scores.book.rules;
     rows.reserve(static_cast<qsizetype>(rules.size()));
     for (std::size_t i = 0; i < rules.size(); ++i)
-        rows.append(rule_row(rules[i], i < scores.rules.size() ? scores.rules[i] : RuleScore{}));
+        rows.append(rule_row(rules[i], i < scores.rules.size() ? scores.rules[i] : RuleScore{}, rules.size()));
     return rows;
 }
 

@@ -64,6 +64,7 @@ QString evidence_note_text() {
         "分成四份，按1.25、1.5、2、3倍的赔率押这个规则命中。赔率按随机是公平的，规则若不比随机好，E多半越来越"
         "小。随机之下E曾经达到20的机会最多5%，而且无论查看多少次都如此，所以每期开奖后都可以看，不会因为看得多"
         "而“看出”证据；普通的p值每期重算、每期都看，迟早会碰巧低于0.05。始终有效p值 = 1 ÷ 至今最大的E。"
+        "同时跟踪几条规则时，总有一条碰巧达到20的机会也跟着变大，所以最后一列把每条规则的p值乘以规则数。"
         "冻结前的开奖不计入，回测里拟合出来的成绩不算证据。即使规则真有优势，也要很多期才显得出来：一个把命中"
         "机会翻倍的规则，3D的3码热码（随机2.7%）平均约需400期，P5的3码（随机0.243%）约需4,700期，单注直选"
         "（随机0.1%）约需11,000期，也就是三十年以上的开奖。");
@@ -174,8 +175,15 @@ void TrackingTab::show_chosen_rule() {
     const RuleScore& scored = scores.rules[static_cast<std::size_t>(row)];
     const QString head = QStringLiteral("%1 %2，冻结于%3期：")
                              .arg(kind_text(rule.kind), frozen_rule_text(rule), issue_text(rule.frozen_issue));
-    rule_summary->setText(head + u'\n' +
-                          (scored.score ? forward_score_lines(*scored.score).join(u'\n') : scored.error));
+    QStringList lines{head};
+    if (scored.score) {
+        lines += forward_score_lines(*scored.score);
+        if (scores.book.rules.size() > 1)
+            lines << corrected_rule_line(*scored.score, scores.book.rules.size());
+    } else {
+        lines << scored.error;
+    }
+    rule_summary->setText(lines.join(u'\n'));
     evidence_chart->show_score(frozen_rule_text(rule), scored.score ? &*scored.score : nullptr);
 }
 

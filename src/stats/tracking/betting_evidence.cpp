@@ -32,6 +32,14 @@ double BettingEvidence::p_value() const {
     return std::min(1.0, 1 / largest_);
 }
 
+double corrected_p_value(double p, std::size_t rules) {
+    return std::min(1.0, p * static_cast<double>(std::max<std::size_t>(rules, 1)));
+}
+
+bool corrected_evidence(double corrected_p) {
+    return corrected_p <= 1 / evidence_threshold;
+}
+
 QString evidence_verdict(bool reached) {
     return reached ? QStringLiteral("有证据表明优于随机") : QStringLiteral("尚无证据表明优于随机");
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 
 namespace dc {
 
@@ -33,6 +34,13 @@ private:
     std::array<double, betting_odds.size()> log_stakes_{};  // kept in logs: thousands of factors
     double largest_ = 1;
 };
+
+// Several rules followed side by side: the chance that any one of `rules` reaches 20 by
+// luck is at most rules × 5 %, so each one's always-valid p-value counts `rules` times
+// (min(1, rules × p)) before the table may call it evidence.
+double corrected_p_value(double p, std::size_t rules);
+// Whether a corrected p-value is evidence at the 5 % the single rule's 20 stands for.
+bool corrected_evidence(double corrected_p);
 
 // "有证据表明优于随机" once E has reached 20, else "尚无证据表明优于随机".
 QString evidence_verdict(bool reached);
