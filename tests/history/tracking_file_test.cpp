@@ -111,7 +111,8 @@ TEST_F(TrackingFile, KeepsEveryPlayAndBothRuleForms) {
     EXPECT_EQ(filter.frozen_issue, 2026349);
     ASSERT_TRUE(std::holds_alternative<FilterRule>(filter.rule));
     const FilterRule& read = std::get<FilterRule>(filter.rule);
-    const TicketConditions& expected = std::get<FilterRule>(filter_rule().rule).conditions;
+    const FrozenRule original = filter_rule();
+    const TicketConditions& expected = std::get<FilterRule>(original.rule).conditions;
     EXPECT_EQ(read.name, "和值10-11");
     EXPECT_EQ(read.conditions.kind, LotteryKind::D3);
     EXPECT_EQ(read.conditions.play, TicketPlay::Group);
