@@ -171,6 +171,21 @@ TEST_F(TrackingTabTest, ADamagedFileIsNamedKeptAndTheTabWorksWithoutIt) {
     EXPECT_EQ(file.readAll(), damaged);
 }
 
+TEST_F(TrackingTabTest, ATicketThatCannotBeSavedSaysSoAndIsNotShown) {
+    publish(LotteryKind::D3, {"123"});
+    // Something else took the file's name after the window opened.
+    ASSERT_TRUE(QDir(data_dir.path()).mkdir(tracking_file_name()));
+    add_ticket(QStringLiteral("直选单式"), QStringLiteral("123"));
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::Error);
+    EXPECT_TRUE(dialogs.calls[0].text.startsWith(QStringLiteral("保存投注失败：\n")))
+        << dialogs.calls[0].text.toStdString();
+    EXPECT_TRUE(dialogs.calls[0].text.contains(tracking_path())) << dialogs.calls[0].text.toStdString();
+    EXPECT_TRUE(table_rows("ticket_ledger_table").isEmpty());
+    // What was typed stays, to be added once the file can be written.
+    EXPECT_EQ(control<QLineEdit>("ticket_numbers_entry")->text(), QStringLiteral("123"));
+}
+
 TEST_F(TrackingTabTest, AFrozenRuleScoresOnlyTheDrawsAfterItAsTheCommandLineDoes) {
     const QStringList history = random_table_draws(40);
     publish(LotteryKind::D3, history);
