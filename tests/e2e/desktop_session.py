@@ -442,6 +442,14 @@ class App:
         wait_until(lambda: self.is_enabled(node), timeout, f"'{label}' to be enabled")
         self.click(node)
 
+    def press_button(self, label, timeout=10):
+        """Presses the button through its accessible action, as a screen reader does: for
+        a button deep in a tab that scrolls on its own, where the page's wheel cannot
+        bring it into view."""
+        node = self.button(label)
+        wait_until(lambda: self.is_enabled(node), timeout, f"'{label}' to be enabled")
+        node.queryAction().doAction(0)
+
     def set_checked(self, label, checked=True):
         node = self.widget("check box", label)
         if self.is_checked(node) != checked:
@@ -470,19 +478,21 @@ class App:
                 boxes.append((node, node.name, "\n".join(l for l in labels if l)))
         return boxes
 
-    def answer_box(self, title=None, contains="", timeout=30):
+    def answer_box(self, title=None, contains="", timeout=30, button="确定"):
         """Waits for a message box, checks that the topmost one is titled `title` (any
-        title when None) and holds `contains`, presses its 确定 button and returns
-        (title, text). Answer boxes only once no more can arrive: a box that opens
-        between the look and the click would take the click."""
+        title when None) and holds `contains`, presses its `button` (确定, or 是 or 否
+        of a question) and returns (title, text). Answer boxes only once no more can
+        arrive: a box that opens between the look and the click would take the click."""
         boxes = wait_until(self.alerts, timeout, "a message box")
         node, box_title, text = boxes[-1]
         if (title is not None and box_title != title) or contains not in text:
             shown = [(b[1], b[2]) for b in boxes]
             raise AssertionError(f"expected a box '{title}' with {contains!r}; shown: {shown}")
-        # The program loads Qt's Chinese texts, so the standard button reads 确定.
-        ok = self.find("push button", "确定", within=node)
-        self.click(ok, in_page=False)
+        # The program loads Qt's Chinese texts: 确定, and 是(Y) / 否(N) with their mnemonics.
+        pressed = [b for b in self.find_all("push button", within=node)
+                   if b.name == button or b.name.startswith(button + "(")]
+        assert pressed, f"the box '{box_title}' has no button {button!r}"
+        self.click(pressed[0], in_page=False)
         wait_until(lambda: not self._still_showing(node), 10, f"the box '{box_title}' to close")
         return box_title, text
 

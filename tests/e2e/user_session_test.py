@@ -3,7 +3,7 @@
 Downloads every kind from the demo draw server, runs the statistics with every
 period (a pasted custom one included) and every report section, reads the tab
 "指标检验" and opens the trend chart in a window of its own, runs a back-test
-of 300 draws with cold codes, exports TXT, CSV and Excel from the export menu,
+of 300 draws with cold codes, adds a ticket and freezes a rule in "投注跟踪", exports TXT, CSV and Excel from the export menu,
 then checks the files on disk and that closing the window ends the program.
 
     user_session_test.py --app PATH --server PATH --output-dir DIR
@@ -139,6 +139,25 @@ class Session:
         self.shot("03_backtest")
         return report
 
+    def track(self):
+        """投注跟踪: a 直选单式 ticket for the draw after the newest one waits for it, and
+        the rule 30期3码热码 frozen now has no draw to score yet."""
+        self.step("投注跟踪: a ticket for the next draw, a rule frozen")
+        self.app.select_tab("投注跟踪")
+        self.app.replace_entry("投注号码", "258")
+        self.app.click_button("添加投注")
+        tickets = self.app.widget("table", "投注记录")
+        ds.wait_until(lambda: self.app.table_cell(tickets, 0, 7) == "待开奖", 15, "the ticket to wait for its draw")
+        row = [self.app.table_cell(tickets, 0, c) for c in range(8)]
+        assert row[0] == "3D" and row[2:] == ["直选单式", "258", "1", "1", "2", "待开奖"], row
+        self.app.press_button("冻结规则")
+        self.app.answer_box("冻结规则", contains="确定冻结3D规则“30期3码热码”吗？", button="是")
+        rules = self.app.widget("table", "冻结的规则")
+        ds.wait_until(lambda: self.app.table_cell(rules, 0, 0) == "30期3码热码", 15, "the frozen rule")
+        assert self.app.table_cell(rules, 0, 4) == "0", self.app.table_cell(rules, 0, 4)
+        self.shot("03_tracking", results=False)
+        self.app.select_tab("统计结果")
+
     def export(self, entry, box_title="成功"):
         self.step(f"导出结果 menu: {entry}")
         self.app.open_menu_and_choose("导出结果", entry)
@@ -212,6 +231,7 @@ def main():
                     session.check_indicators()
                     session.check_zoomed_trend()
                     backtest_report = session.run_backtest()
+                    session.track()
                     txt = session.export("快速导出（自动命名）")
                     csv_path = session.export("导出CSV")
                     xlsx = session.export("导出Excel")
@@ -220,6 +240,10 @@ def main():
                     assert area == backtest_report
                     data_dir = os.path.join(os.path.dirname(program), "data")
                     csv_lines = check_files(data_dir, txt, csv_path, xlsx, area)
+                    with open(os.path.join(data_dir, "tracking.json"), encoding="utf-8") as kept:
+                        book = json.load(kept)
+                    assert [t["numbers"] for t in book["tickets"]] == ["258"], book
+                    assert [r["selection"]["period"] for r in book["rules"]] == [30], book
                     session.step(f"files checked: CSV {csv_lines} lines, history 1 record")
 
                     app.close_window()
