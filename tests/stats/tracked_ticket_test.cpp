@@ -111,7 +111,7 @@ TEST(TrackedTicketTest, RefusesATicketItCannotCountAndSaysWhy) {
         {LotteryKind::P3, DirectSingle, u"1234", 1, u"直选单式需要3位数字"},
         {LotteryKind::P5, DirectSingle, u"123", 1, u"直选单式需要5位数字"},
         {LotteryKind::D3, DirectSingle, u"12a", 1, u"“a”不是 0-9 中的数字"},
-        {LotteryKind::D3, DirectSingle, u"1/2/3", 1, u"“/”不是 0-9 中的数字"},
+        {LotteryKind::D3, DirectSingle, u"1/2/3", 1, u"直选单式不用“/”分开各位；每位多个号码请选直选复式"},
         {LotteryKind::D3, DirectCompound, u"13/579", 1, u"直选复式需要3个位置，用/分开"},
         {LotteryKind::D3, DirectCompound, u"1/3/5/7", 1, u"直选复式需要3个位置，用/分开"},
         {LotteryKind::P5, DirectCompound, u"1/2/3", 1, u"直选复式需要5个位置，用/分开"},

@@ -40,6 +40,9 @@ DigitSetReading distinct_digits(QStringView part, const QString& owner) {
 EntryDigits direct_single(LotteryKind kind, const QString& numbers) {
     const int count = ticket_digit_count(kind);
     EntryDigits entry;
+    // Positions split by "/" are what 直选复式 takes: said so, rather than that "/" is no digit.
+    if (numbers.contains(u'/'))
+        return refused(QStringLiteral("直选单式不用“/”分开各位；每位多个号码请选直选复式"));
     for (const QChar c : numbers)
         if (c < u'0' || c > u'9')
             return refused(not_a_digit(c));
