@@ -112,6 +112,13 @@ void TrackingState::rescore() {
     for (const LotteryKind kind : all_lottery_kinds)
         tables[static_cast<std::size_t>(kind)] = draws.table(kind);
     const std::uint64_t scored = ++generation;
+    // An empty book scores to nothing: no worker for it, as most windows track nothing and
+    // every table they receive would start one.
+    if (current_book.tickets.empty() && current_book.rules.empty()) {
+        current_scores = score_tracking_book(current_book, tables);
+        Q_EMIT scores_changed();
+        return;
+    }
     try {
         run_in_background([book = current_book, tables] { return score_tracking_book(book, tables); }, this,
                           [this, scored](TrackingScores result) {
