@@ -36,6 +36,7 @@ void add_draw(ForwardScore& score, BettingEvidence& evidence, ForwardDraw draw) 
     score.expected_hits += draw.p0;
     score.stake_yuan += draw.stake_yuan;
     score.prizes_yuan += draw.prize_yuan;
+    score.expected_prizes_yuan += draw.expected_prize_yuan;
     score.draws.push_back(std::move(draw));
 }
 
@@ -72,6 +73,7 @@ ForwardDraw selection_draw(const DrawValidation& draw, LotteryKind kind, const S
     scored.hit = draw.validations.hit(heat, window, rule.codes);
     scored.p0 = static_cast<double>(bets) / std::pow(10.0, positions);
     scored.stake_yuan = bet_price_yuan * bets;
+    scored.expected_prize_yuan = scored.p0 * fixed_prize(kind, PrizeClass::Direct);
     return scored;
 }
 
@@ -91,6 +93,7 @@ ForwardScore score_filter_forward(const FilterRule& rule, std::int64_t from_issu
         draw.selection = selection;
         draw.p0 = summary.win_chance;
         draw.stake_yuan = summary.stake_yuan;
+        draw.expected_prize_yuan = summary.expected_prize_yuan;
         if (const std::optional<PrizeClass> prize = ticket_set_win(set, row)) {
             draw.hit = true;
             draw.prize_yuan = draw_prize(set.kind, row, *prize) * set.multiple;
@@ -143,6 +146,17 @@ QStringList forward_score_lines(const ForwardScore& score) {
                 .arg(format_fixed(score.evidence, 2), format_fixed(score.largest_evidence, 2),
                      always_valid_p_text(score.p_value)),
             evidence_verdict(score.reached)};
+}
+
+QString forward_money_line(const ForwardScore& score) {
+    if (score.stake_yuan <= 0)
+        return QStringLiteral("每期买下选号：还没有已评分的开奖");
+    const double stake = static_cast<double>(score.stake_yuan);
+    return QStringLiteral("每期买下选号：投入%1元，奖金%2元，净%3元，返奖率%4%（随机约%5%）")
+        .arg(score.stake_yuan)
+        .arg(format_fixed(score.prizes_yuan, 2), format_fixed(score.prizes_yuan - stake, 2),
+             format_fixed(score.prizes_yuan / stake * 100, 2),
+             format_fixed(score.expected_prizes_yuan / stake * 100, 2));
 }
 
 }  // namespace dc

@@ -23,7 +23,8 @@ struct ForwardDraw {
     double p0 = 0;                // the chance of a hit: product of the selection sizes / 10^k, or the filter's share
     std::int64_t stake_yuan = 0;  // buying the selection once: 2 yuan a bet
     double prize_yuan = 0;        // the draw's own prize when its column holds one, else the fixed prize
-    double evidence = 1;          // E after this draw
+    double expected_prize_yuan = 0;  // what chance pays the selection at the fixed prizes
+    double evidence = 1;             // E after this draw
 };
 
 struct ForwardScore {
@@ -36,6 +37,7 @@ struct ForwardScore {
     bool reached = false;  // E has reached 20
     std::int64_t stake_yuan = 0;
     double prizes_yuan = 0;
+    double expected_prizes_yuan = 0;
 };
 
 // Scores `rule` on every draw of `table` (its kind's) whose issue comes after the freeze
@@ -53,5 +55,10 @@ ForwardScore score_selection_forward(LotteryKind kind, const SelectionRule& rule
 // "E = {e}（最高{m}），始终有效的p值 {p}",
 // and the verdict.
 QStringList forward_score_lines(const ForwardScore& score);
+
+// What buying the selection on every scored draw would have cost and paid, beside chance:
+// "每期买下选号：投入{s}元，奖金{p}元，净{n}元，返奖率{r}%（随机约{e}%）"; nothing scored
+// yet reads "每期买下选号：还没有已评分的开奖".
+QString forward_money_line(const ForwardScore& score);
 
 }  // namespace dc

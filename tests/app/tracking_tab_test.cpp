@@ -211,7 +211,8 @@ TEST_F(TrackingTabTest, AFrozenRuleScoresOnlyTheDrawsAfterItAsTheCommandLineDoes
     const ForwardScore score =
         score_selection_forward(LotteryKind::D3, SelectionRule{30, CodeMode::Three, false}, 2020040, table);
     const QStringList summary = control<QLabel>("rule_summary")->text().split(u'\n');
-    EXPECT_EQ(summary.mid(1), forward_score_lines(score));
+    EXPECT_EQ(summary.mid(1, 3), forward_score_lines(score));
+    EXPECT_EQ(summary.mid(4), QStringList{forward_money_line(score)});
 }
 
 TEST_F(TrackingTabTest, TheTicketsOfTheFilterGoInAsOneEntry) {

@@ -118,6 +118,9 @@ TEST(ForwardScoring, TotalsAndLinesOfAScore) {
     EXPECT_EQ(forward_score_lines(score), (QStringList{QStringLiteral("已评分2期，命中1期，随机期望0.05期"),
                                                        QStringLiteral("E = 1.87（最高1.87），始终有效的p值 0.5334"),
                                                        QStringLiteral("尚无证据表明优于随机")}));
+    // Chance pays 27 bets 27 / 1000 of 1040 a draw: 28.08 of the 54 staked, 52 %.
+    EXPECT_EQ(forward_money_line(score),
+              QStringLiteral("每期买下选号：投入108元，奖金1040.00元，净932.00元，返奖率962.96%（随机约52.00%）"));
 }
 
 TEST(ForwardScoring, NothingAfterTheNewestIssue) {
@@ -257,6 +260,10 @@ TEST(ForwardScoring, AFilterRuleScoresItsTicketsAsTheTicketBackTestDoes) {
     EXPECT_EQ(forward_score_lines(score), (QStringList{QStringLiteral("已评分4期，命中2期，随机期望0.10期"),
                                                        QStringLiteral("E = 3.92（最高3.92），始终有效的p值 0.2551"),
                                                        QStringLiteral("尚无证据表明优于随机")}));
+    // Chance pays (6 · 173 + 6 · 3 · 346) / 1000 · 2 = 14.532 of the 28 staked a draw.
+    EXPECT_EQ(forward_money_line(score),
+              QStringLiteral("每期买下选号：投入112元，奖金1052.00元，净940.00元，返奖率939.29%（随机约51.90%）"));
+    EXPECT_EQ(forward_money_line(ForwardScore{}), QStringLiteral("每期买下选号：还没有已评分的开奖"));
 }
 
 TEST(ForwardScoring, AFilterThatCannotMissOrCannotHitProvesNothing) {

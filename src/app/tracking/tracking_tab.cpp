@@ -180,6 +180,7 @@ void TrackingTab::show_chosen_rule() {
         lines += forward_score_lines(*scored.score);
         if (scores.book.rules.size() > 1)
             lines << corrected_rule_line(*scored.score, scores.book.rules.size());
+        lines << forward_money_line(*scored.score);
     } else {
         lines << scored.error;
     }
