@@ -18,4 +18,11 @@ nlohmann::ordered_json parse_json_document(const QByteArray& bytes) {
     }
 }
 
+const nlohmann::ordered_json& json_member(const nlohmann::ordered_json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end())
+        throw CompassError(QStringLiteral("缺少“%1”").arg(QLatin1String(key)));
+    return *found;
+}
+
 }  // namespace dc

@@ -1,6 +1,7 @@
 #include "history/ticket_filters_json.h"
 
 #include "common/compass_error.h"
+#include "history/json_document.h"
 
 namespace dc {
 
@@ -20,13 +21,6 @@ QString digits_text(DigitMask mask) {
     throw CompassError(reason);
 }
 
-const Json& member(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end())
-        refuse(QStringLiteral("缺少“%1”").arg(QLatin1String(key)));
-    return *it;
-}
-
 QString text_of(const Json& value, const char* what) {
     if (!value.is_string())
         refuse(QStringLiteral("“%1”不是文本").arg(QLatin1String(what)));
@@ -41,14 +35,14 @@ DigitMask digits_of(const Json& value, const char* what) {
 }
 
 LotteryKind kind_of(const Json& object) {
-    const QString text = text_of(member(object, "kind"), "kind");
+    const QString text = text_of(json_member(object, "kind"), "kind");
     if (const auto kind = kind_from_text(text))
         return *kind;
     refuse(QStringLiteral("未知的数据类型“%1”").arg(text));
 }
 
 TicketPlay play_of(const Json& object, LotteryKind kind) {
-    const QString text = text_of(member(object, "play"), "play");
+    const QString text = text_of(json_member(object, "play"), "play");
     if (text == ticket_play_text(TicketPlay::Direct))
         return TicketPlay::Direct;
     if (text == ticket_play_text(TicketPlay::Group) && kind != LotteryKind::P5)
@@ -57,7 +51,7 @@ TicketPlay play_of(const Json& object, LotteryKind kind) {
 }
 
 void read_positions(const Json& object, TicketConditions& conditions) {
-    const Json& positions = member(object, "positions");
+    const Json& positions = json_member(object, "positions");
     const int count = position_count(conditions.kind);
     if (!positions.is_array() || static_cast<int>(positions.size()) != count)
         refuse(QStringLiteral("“positions”不是%1个位置的数字").arg(count));
@@ -67,7 +61,7 @@ void read_positions(const Json& object, TicketConditions& conditions) {
 }
 
 void read_values(const Json& object, TicketConditions& conditions) {
-    const Json& values = member(object, "values");
+    const Json& values = json_member(object, "values");
     if (!values.is_object())
         refuse(QStringLiteral("“values”不是对象"));
     const int digit_count = position_count(conditions.kind);
@@ -120,10 +114,10 @@ TicketConditions ticket_conditions_from_json(const Json& object) {
     conditions.kind = kind_of(object);
     conditions.play = play_of(object, conditions.kind);
     read_positions(object, conditions);
-    conditions.dan = digits_of(member(object, "dan"), "dan");
-    conditions.kill = digits_of(member(object, "kill"), "kill");
+    conditions.dan = digits_of(json_member(object, "dan"), "dan");
+    conditions.kill = digits_of(json_member(object, "kill"), "kill");
     read_values(object, conditions);
-    const Json& multiple = member(object, "multiple");
+    const Json& multiple = json_member(object, "multiple");
     if (!multiple.is_number_integer() || multiple.get<std::int64_t>() < 1 || multiple.get<std::int64_t>() > 99)
         refuse(QStringLiteral("倍数不是 1-99 的整数"));
     conditions.multiple = multiple.get<int>();

@@ -162,32 +162,40 @@ TrackingLoad tracking_from_bytes(const QByteArray& bytes, const QString& path) {
     return load_of([&] { return book_of(bytes, path); });
 }
 
+void add_ticket_to(TrackingBook& book, TrackedTicket ticket) {
+    ticket.id = next_id(book.tickets);
+    check_entry(ticket, tracked_ticket_to_json, tracked_ticket_from_json, QStringLiteral("这笔投注"));
+    book.tickets.push_back(std::move(ticket));
+}
+
+void add_rule_to(TrackingBook& book, FrozenRule rule) {
+    rule.id = next_id(book.rules);
+    check_entry(rule, frozen_rule_to_json, frozen_rule_from_json, QStringLiteral("这条规则"));
+    book.rules.push_back(std::move(rule));
+}
+
+void remove_ticket_from(TrackingBook& book, std::int64_t id) {
+    std::erase_if(book.tickets, [id](const TrackedTicket& ticket) { return ticket.id == id; });
+}
+
+void remove_rule_from(TrackingBook& book, std::int64_t id) {
+    std::erase_if(book.rules, [id](const FrozenRule& rule) { return rule.id == id; });
+}
+
 TrackingChange add_tracked_ticket(const QString& path, TrackedTicket ticket) {
-    return change_book(path, [&](TrackingBook& book) {
-        ticket.id = next_id(book.tickets);
-        check_entry(ticket, tracked_ticket_to_json, tracked_ticket_from_json, QStringLiteral("这笔投注"));
-        book.tickets.push_back(std::move(ticket));
-    });
+    return change_book(path, [&](TrackingBook& book) { add_ticket_to(book, std::move(ticket)); });
 }
 
 TrackingChange add_frozen_rule(const QString& path, FrozenRule rule) {
-    return change_book(path, [&](TrackingBook& book) {
-        rule.id = next_id(book.rules);
-        check_entry(rule, frozen_rule_to_json, frozen_rule_from_json, QStringLiteral("这条规则"));
-        book.rules.push_back(std::move(rule));
-    });
+    return change_book(path, [&](TrackingBook& book) { add_rule_to(book, std::move(rule)); });
 }
 
 TrackingChange remove_tracked_ticket(const QString& path, std::int64_t id) {
-    return removal(path, [id](TrackingBook& book) {
-        std::erase_if(book.tickets, [id](const TrackedTicket& ticket) { return ticket.id == id; });
-    });
+    return removal(path, [id](TrackingBook& book) { remove_ticket_from(book, id); });
 }
 
 TrackingChange remove_frozen_rule(const QString& path, std::int64_t id) {
-    return removal(path, [id](TrackingBook& book) {
-        std::erase_if(book.rules, [id](const FrozenRule& rule) { return rule.id == id; });
-    });
+    return removal(path, [id](TrackingBook& book) { remove_rule_from(book, id); });
 }
 
 }  // namespace dc

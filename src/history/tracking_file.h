@@ -37,6 +37,15 @@ struct TrackingChange {
     std::optional<QString> error;
 };
 
+// The changes on a book in memory: what the file's changes below make under the lock, and
+// what a window that cannot use its file makes on the book it keeps itself. An added entry
+// takes a fresh id (one more than any id of its kind in the book); one that could not be
+// read back from the file throws CompassError and leaves the book as it was.
+void add_ticket_to(TrackingBook& book, TrackedTicket ticket);
+void add_rule_to(TrackingBook& book, FrozenRule rule);
+void remove_ticket_from(TrackingBook& book, std::int64_t id);
+void remove_rule_from(TrackingBook& book, std::int64_t id);
+
 // Adds the ticket or rule with a fresh id (one more than any id in the file).
 TrackingChange add_tracked_ticket(const QString& path, TrackedTicket ticket);
 TrackingChange add_frozen_rule(const QString& path, FrozenRule rule);

@@ -1,6 +1,7 @@
 #include "history/tracking_json.h"
 
 #include "common/compass_error.h"
+#include "history/json_document.h"
 #include "history/ticket_filters_json.h"
 
 #include <algorithm>
@@ -33,15 +34,8 @@ QString play_word(TrackedPlay play) {
     throw CompassError(reason);
 }
 
-const Json& member(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end())
-        refuse(QStringLiteral("缺少“%1”").arg(QLatin1String(key)));
-    return *it;
-}
-
 QString text_of(const Json& object, const char* key) {
-    const Json& value = member(object, key);
+    const Json& value = json_member(object, key);
     if (!value.is_string())
         refuse(QStringLiteral("“%1”不是文本").arg(QLatin1String(key)));
     return QString::fromStdString(value.get<std::string>());
@@ -49,7 +43,7 @@ QString text_of(const Json& object, const char* key) {
 
 // A number too large for int64 reads back negative here, so it is refused with the rest.
 std::int64_t positive_of(const Json& object, const char* key) {
-    const Json& value = member(object, key);
+    const Json& value = json_member(object, key);
     if (!value.is_number_integer() || value.get<std::int64_t>() < 1)
         refuse(QStringLiteral("“%1”不是正整数").arg(QLatin1String(key)));
     return value.get<std::int64_t>();
@@ -80,7 +74,7 @@ TrackedPlay tracked_play_of(const Json& object, LotteryKind kind) {
 }
 
 int multiple_of(const Json& object) {
-    const Json& multiple = member(object, "multiple");
+    const Json& multiple = json_member(object, "multiple");
     if (!multiple.is_number_integer() || multiple.get<std::int64_t>() < min_ticket_multiple ||
         multiple.get<std::int64_t>() > max_ticket_multiple)
         refuse(QStringLiteral("倍数不是 1-99 的整数"));
@@ -105,7 +99,7 @@ bool is_ticket_number(const TicketSet& set, std::int64_t number) {
 }
 
 void read_filtered_numbers(const Json& filtered, TicketSet& set) {
-    const Json& numbers = member(filtered, "numbers");
+    const Json& numbers = json_member(filtered, "numbers");
     if (!numbers.is_array())
         refuse(QStringLiteral("“numbers”不是号码的列表"));
     for (const Json& number : numbers) {
@@ -120,7 +114,7 @@ void read_filtered_numbers(const Json& filtered, TicketSet& set) {
 }
 
 TicketSet filtered_of(const Json& object, LotteryKind kind, int multiple) {
-    const Json& filtered = member(object, "filtered");
+    const Json& filtered = json_member(object, "filtered");
     require_object(filtered, QStringLiteral("“filtered”"));
     TicketSet set;
     set.kind = kind;
@@ -151,13 +145,13 @@ Json selection_to_json(const SelectionRule& rule) {
 SelectionRule selection_of(const Json& value) {
     require_object(value, QStringLiteral("“selection”"));
     SelectionRule rule;
-    const Json& period = member(value, "period");
+    const Json& period = json_member(value, "period");
     const std::array<int, 3> periods{30, 100, 300};
     if (!period.is_number_integer() ||
         std::find(periods.begin(), periods.end(), period.get<std::int64_t>()) == periods.end())
         refuse(QStringLiteral("“period”不是30、100或300"));
     rule.period = period.get<int>();
-    const Json& codes = member(value, "codes");
+    const Json& codes = json_member(value, "codes");
     if (!codes.is_number_integer() || (codes.get<std::int64_t>() != 3 && codes.get<std::int64_t>() != 4))
         refuse(QStringLiteral("“codes”不是3或4"));
     rule.codes = codes.get<int>() == 4 ? CodeMode::Four : CodeMode::Three;
@@ -172,7 +166,7 @@ FilterRule filter_of(const Json& value, LotteryKind kind) {
     require_object(value, QStringLiteral("“filter”"));
     FilterRule rule;
     rule.name = text_of(value, "name");
-    rule.conditions = ticket_conditions_from_json(member(value, "conditions"));
+    rule.conditions = ticket_conditions_from_json(json_member(value, "conditions"));
     // The rule is scored on its own kind's draws; conditions of another kind would be
     // scored against digits they were never meant for.
     if (rule.conditions.kind != kind)
@@ -239,9 +233,9 @@ FrozenRule frozen_rule_from_json(const Json& object) {
     if (selection == filter)
         refuse(QStringLiteral("“selection”和“filter”须有且只有一个"));
     if (selection)
-        rule.rule = selection_of(member(object, "selection"));
+        rule.rule = selection_of(json_member(object, "selection"));
     else
-        rule.rule = filter_of(member(object, "filter"), rule.kind);
+        rule.rule = filter_of(json_member(object, "filter"), rule.kind);
     return rule;
 }
 

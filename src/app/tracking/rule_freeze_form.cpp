@@ -4,6 +4,7 @@
 #include "app/dialogs/dialogs.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
+#include "app/tracking/form_widgets.h"
 #include "app/tracking/tracking_state.h"
 #include "draws/issue_calendar.h"
 #include "validation/validation_constants.h"
@@ -21,21 +22,6 @@ namespace {
 constexpr int selection_page = 0;
 constexpr int filter_page = 1;
 
-QComboBox* make_combo(const QString& name, const QString& accessible_name, const QStringList& items) {
-    auto* combo = new QComboBox;
-    combo->setObjectName(name);
-    combo->setAccessibleName(accessible_name);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    combo->addItems(items);
-    return combo;
-}
-
-QLabel* caption(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setFont(yahei_font(9, true));
-    return label;
-}
-
 QStringList period_items() {
     QStringList items;
     for (const int period : analysis_periods)
@@ -52,15 +38,15 @@ RuleFreezeForm::RuleFreezeForm(DrawData& draws, TrackingState& tracking, Dialogs
     QStringList kinds;
     for (const LotteryKind k : all_lottery_kinds)
         kinds << kind_text(k);
-    kind_combo = make_combo(QStringLiteral("rule_kind_combo"), QStringLiteral("规则彩种"), kinds);
-    source_combo = make_combo(QStringLiteral("rule_source_combo"), QStringLiteral("规则来源"),
-                              {QStringLiteral("回测选号"), QStringLiteral("缩水条件")});
-    period_combo = make_combo(QStringLiteral("rule_period_combo"), QStringLiteral("统计期数"), period_items());
-    codes_combo = make_combo(QStringLiteral("rule_codes_combo"), QStringLiteral("码数"),
-                             {code_mode_text(CodeMode::Three), code_mode_text(CodeMode::Four)});
-    hot_cold_combo = make_combo(QStringLiteral("rule_hot_cold_combo"), QStringLiteral("热码或冷码"),
-                                {QStringLiteral("热码"), QStringLiteral("冷码")});
-    filter_combo = make_combo(QStringLiteral("rule_filter_combo"), QStringLiteral("保存的缩水条件"), {});
+    kind_combo = make_form_combo(QStringLiteral("rule_kind_combo"), QStringLiteral("规则彩种"), kinds);
+    source_combo = make_form_combo(QStringLiteral("rule_source_combo"), QStringLiteral("规则来源"),
+                                   {QStringLiteral("回测选号"), QStringLiteral("缩水条件")});
+    period_combo = make_form_combo(QStringLiteral("rule_period_combo"), QStringLiteral("统计期数"), period_items());
+    codes_combo = make_form_combo(QStringLiteral("rule_codes_combo"), QStringLiteral("码数"),
+                                  {code_mode_text(CodeMode::Three), code_mode_text(CodeMode::Four)});
+    hot_cold_combo = make_form_combo(QStringLiteral("rule_hot_cold_combo"), QStringLiteral("热码或冷码"),
+                                     {QStringLiteral("热码"), QStringLiteral("冷码")});
+    filter_combo = make_form_combo(QStringLiteral("rule_filter_combo"), QStringLiteral("保存的缩水条件"), {});
     source_pages = new QStackedWidget;
     source_pages->addWidget(make_row({period_combo, codes_combo, hot_cold_combo}, false));
     source_pages->addWidget(make_row({filter_combo}, false));
@@ -68,8 +54,9 @@ RuleFreezeForm::RuleFreezeForm(DrawData& draws, TrackingState& tracking, Dialogs
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(
-        make_row({caption(QStringLiteral("彩种")), kind_combo, caption(QStringLiteral("规则")), source_combo}, false));
+    row->addWidget(make_row({make_form_caption(QStringLiteral("彩种")), kind_combo,
+                             make_form_caption(QStringLiteral("规则")), source_combo},
+                            false));
     row->addWidget(source_pages);
     row->addWidget(make_row({freeze_button}, false));
     row->addStretch(1);

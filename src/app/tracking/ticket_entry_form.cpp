@@ -4,6 +4,7 @@
 #include "app/dialogs/dialogs.h"
 #include "app/support/app_fonts.h"
 #include "app/support/widget_helpers.h"
+#include "app/tracking/form_widgets.h"
 #include "app/tracking/tracking_state.h"
 #include "draws/issue_calendar.h"
 
@@ -26,20 +27,6 @@ constexpr int numbers_chars = 16;
 constexpr std::array typed_plays{TrackedPlay::DirectSingle, TrackedPlay::DirectCompound, TrackedPlay::GroupThree,
                                  TrackedPlay::GroupSix};
 
-QComboBox* make_combo(const QString& name, const QString& accessible_name) {
-    auto* combo = new QComboBox;
-    combo->setObjectName(name);
-    combo->setAccessibleName(accessible_name);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return combo;
-}
-
-QLabel* caption(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setFont(yahei_font(9, true));
-    return label;
-}
-
 }  // namespace
 
 std::optional<std::int64_t> typed_issue(const QString& text) {
@@ -54,11 +41,11 @@ TicketEntryForm::TicketEntryForm(DrawData& draws, TrackingState& tracking, Dialo
                                  QWidget* parent)
     : QWidget(parent), draws(draws), tracking(tracking), dialogs(dialogs), filtered(std::move(filtered)) {
     setObjectName(QStringLiteral("ticket_entry_form"));
-    kind_combo = make_combo(QStringLiteral("ticket_kind_combo"), QStringLiteral("投注彩种"));
+    kind_combo = make_form_combo(QStringLiteral("ticket_kind_combo"), QStringLiteral("投注彩种"));
     for (const LotteryKind k : all_lottery_kinds)
         kind_combo->addItem(kind_text(k));
     issue_entry = make_entry(QStringLiteral("ticket_issue_entry"), QStringLiteral("投注期号"), issue_chars);
-    play_combo = make_combo(QStringLiteral("ticket_play_combo"), QStringLiteral("玩法"));
+    play_combo = make_form_combo(QStringLiteral("ticket_play_combo"), QStringLiteral("玩法"));
     for (const TrackedPlay p : typed_plays)
         play_combo->addItem(tracked_play_text(p), static_cast<int>(p));
     numbers_entry = make_entry(QStringLiteral("ticket_numbers_entry"), QStringLiteral("投注号码"), numbers_chars);
@@ -75,11 +62,11 @@ TicketEntryForm::TicketEntryForm(DrawData& draws, TrackingState& tracking, Dialo
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(
-        make_row({caption(QStringLiteral("彩种")), kind_combo, caption(QStringLiteral("期号")), issue_entry,
-                  caption(QStringLiteral("玩法")), play_combo, caption(QStringLiteral("号码")), numbers_entry,
-                  caption(QStringLiteral("倍数")), multiple_spin},
-                 false));
+    column->addWidget(make_row(
+        {make_form_caption(QStringLiteral("彩种")), kind_combo, make_form_caption(QStringLiteral("期号")), issue_entry,
+         make_form_caption(QStringLiteral("玩法")), play_combo, make_form_caption(QStringLiteral("号码")),
+         numbers_entry, make_form_caption(QStringLiteral("倍数")), multiple_spin},
+        false));
     column->addWidget(make_row({reading_label, add_button, filtered_button}, false));
 
     connect(kind_combo, &QComboBox::currentIndexChanged, this, [this] {

@@ -4,19 +4,9 @@
 #include "common/background_task.h"
 #include "common/compass_error.h"
 
-#include <algorithm>
-
 namespace dc {
 
 namespace {
-
-template <typename Entry>
-std::int64_t next_id(const std::vector<Entry>& entries) {
-    std::int64_t largest = 0;
-    for (const Entry& entry : entries)
-        largest = std::max(largest, entry.id);
-    return largest + 1;
-}
 
 RuleScore score_rule(const FrozenRule& rule, const TablesByKind& tables) {
     RuleScore result;
@@ -54,57 +44,45 @@ TrackingState::TrackingState(DrawData& draws, QString file_path, QObject* parent
     rescore();
 }
 
-std::optional<QString> TrackingState::apply(const TrackingChange& change) {
+std::optional<QString> TrackingState::change(const std::function<TrackingChange()>& in_file,
+                                             const std::function<void(TrackingBook&)>& in_window) {
+    TrackingChange change;
+    if (!problem) {
+        change = in_file();
+    } else {
+        // The damaged file stays as it is; the window keeps its own book meanwhile.
+        change.book = current_book;
+        try {
+            in_window(change.book);
+        } catch (const std::exception&) {
+            change.error = current_failure_description();
+        }
+    }
     if (change.error)
         return change.error;
-    current_book = change.book;
+    current_book = std::move(change.book);
     Q_EMIT book_changed();
     rescore();
     return std::nullopt;
-}
-
-void TrackingState::change_in_window(const std::function<void(TrackingBook&)>& change) {
-    change(current_book);
-    Q_EMIT book_changed();
-    rescore();
 }
 
 std::optional<QString> TrackingState::add_ticket(TrackedTicket ticket) {
-    if (!problem)
-        return apply(add_tracked_ticket(path, std::move(ticket)));
-    change_in_window([&](TrackingBook& book) {
-        ticket.id = next_id(book.tickets);
-        book.tickets.push_back(std::move(ticket));
-    });
-    return std::nullopt;
+    return change([&] { return add_tracked_ticket(path, ticket); },
+                  [&](TrackingBook& book) { add_ticket_to(book, ticket); });
 }
 
 std::optional<QString> TrackingState::add_rule(FrozenRule rule) {
-    if (!problem)
-        return apply(add_frozen_rule(path, std::move(rule)));
-    change_in_window([&](TrackingBook& book) {
-        rule.id = next_id(book.rules);
-        book.rules.push_back(std::move(rule));
-    });
-    return std::nullopt;
+    return change([&] { return add_frozen_rule(path, rule); }, [&](TrackingBook& book) { add_rule_to(book, rule); });
 }
 
 std::optional<QString> TrackingState::remove_ticket(std::int64_t id) {
-    if (!problem)
-        return apply(remove_tracked_ticket(path, id));
-    change_in_window([id](TrackingBook& book) {
-        std::erase_if(book.tickets, [id](const TrackedTicket& ticket) { return ticket.id == id; });
-    });
-    return std::nullopt;
+    return change([&] { return remove_tracked_ticket(path, id); },
+                  [id](TrackingBook& book) { remove_ticket_from(book, id); });
 }
 
 std::optional<QString> TrackingState::remove_rule(std::int64_t id) {
-    if (!problem)
-        return apply(remove_frozen_rule(path, id));
-    change_in_window([id](TrackingBook& book) {
-        std::erase_if(book.rules, [id](const FrozenRule& rule) { return rule.id == id; });
-    });
-    return std::nullopt;
+    return change([&] { return remove_frozen_rule(path, id); },
+                  [id](TrackingBook& book) { remove_rule_from(book, id); });
 }
 
 void TrackingState::rescore() {

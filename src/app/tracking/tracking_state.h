@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,8 +60,9 @@ Q_SIGNALS:
     void scores_changed();
 
 private:
-    std::optional<QString> apply(const TrackingChange& change);
-    void change_in_window(const std::function<void(TrackingBook&)>& change);
+    // A change made through the file, or on the window's own book while the file is damaged.
+    std::optional<QString> change(const std::function<TrackingChange()>& in_file,
+                                  const std::function<void(TrackingBook&)>& in_window);
     void rescore();
 
     DrawData& draws;
