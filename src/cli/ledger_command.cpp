@@ -2,7 +2,6 @@
 
 #include "cli/cli_output.h"
 #include "cli/draw_source.h"
-#include "common/decimal_format.h"
 #include "draws/issue_calendar.h"
 #include "history/tracking_file.h"
 #include "stats/tracking/ledger.h"
@@ -12,11 +11,6 @@
 
 namespace dc::cli {
 namespace {
-
-std::size_t kind_index(LotteryKind kind) {
-    return static_cast<std::size_t>(std::find(all_lottery_kinds.begin(), all_lottery_kinds.end(), kind) -
-                                    all_lottery_kinds.begin());
-}
 
 // A missing file reads as an empty book, which is right for the tab's first run; here it
 // would be a mistyped name answered with a ledger of nothing.
@@ -55,13 +49,8 @@ void refuse_a_feed_of_several_kinds(const LedgerArguments& arguments, const std:
 TablesByKind tables_of(const DrawSource& source, const std::vector<LotteryKind>& kinds) {
     TablesByKind tables{};
     for (LotteryKind kind : kinds)
-        tables[kind_index(kind)] = std::make_shared<const DrawTable>(load_draw_table(source, kind));
+        tables[static_cast<std::size_t>(kind)] = std::make_shared<const DrawTable>(load_draw_table(source, kind));
     return tables;
-}
-
-// With the decimals of the totals printed under the tickets.
-QString yuan(double amount) {
-    return format_fixed(amount, 2);
 }
 
 // "3D 2024002 直选单式 123 2倍，投入4元：中奖1注，奖金2080.00元，净2076.00元", or "…：待开奖".
@@ -77,7 +66,7 @@ QString ticket_line(const TrackedTicket& ticket, const std::optional<TicketScore
         return entry + QStringLiteral("待开奖");
     return entry + QStringLiteral("中奖%1注，奖金%2元，净%3元")
                        .arg(score->winning_bets)
-                       .arg(yuan(score->prize_yuan), yuan(score->net_yuan));
+                       .arg(yuan_text(score->prize_yuan), yuan_text(score->net_yuan));
 }
 
 }  // namespace

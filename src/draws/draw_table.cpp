@@ -40,6 +40,13 @@ std::span<const DrawRow> DrawTable::first_rows(std::size_t count) const {
     return std::span<const DrawRow>(rows_).first(std::min(count, rows_.size()));
 }
 
+std::size_t DrawTable::count_after(std::int64_t issue) const {
+    const std::int64_t key = issue_key(issue);
+    const auto later = std::partition_point(rows_.begin(), rows_.end(),
+                                            [key](const DrawRow& row) { return issue_key(row.issue()) > key; });
+    return static_cast<std::size_t>(later - rows_.begin());
+}
+
 std::optional<std::size_t> DrawTable::source_position(const DrawRow& row) const {
     if (row.field_count() == 0)
         return std::nullopt;

@@ -70,6 +70,9 @@ public:
     const DrawRow& row(std::size_t index) const { return rows_.at(index); }
     // The newest `count` draws (all of them when the table is shorter).
     std::span<const DrawRow> first_rows(std::size_t count) const;
+    // How many draws come after the one `issue` names (either issue form): they are the
+    // newest rows, and the next row, if any, is that draw or an older one.
+    std::size_t count_after(std::int64_t issue) const;
     // Where `row` stood in the text the table was read from, in characters from its start:
     // the rows are kept in issue order, and this recovers the order of the file. Nothing
     // when the row's text lies outside that source.

@@ -2,7 +2,6 @@
 
 #include "common/compass_error.h"
 #include "common/decimal_format.h"
-#include "draws/issue_calendar.h"
 #include "stats/tickets/drawn_ticket.h"
 #include "stats/tickets/ticket_prizes.h"
 #include "stats/tickets/ticket_space.h"
@@ -15,16 +14,6 @@
 namespace dc {
 
 namespace {
-
-// The rows after `from_issue`: the table is ordered by issue_key, newest first, so they
-// are the newest ones.
-std::size_t later_draw_count(const DrawTable& table, std::int64_t from_issue) {
-    const std::int64_t from = issue_key(from_issue);
-    const auto rows = table.first_rows(table.row_count());
-    const auto later = std::partition_point(rows.begin(), rows.end(),
-                                            [from](const DrawRow& row) { return issue_key(row.issue()) > from; });
-    return static_cast<std::size_t>(later - rows.begin());
-}
 
 // Adds one draw, oldest first, to the score and its evidence.
 void add_draw(ForwardScore& score, BettingEvidence& evidence, ForwardDraw draw) {
@@ -84,7 +73,7 @@ ForwardScore score_filter_forward(const FilterRule& rule, std::int64_t from_issu
     const QString selection = QString::number(summary.bets) + u'注';
     ForwardScore score;
     BettingEvidence evidence;
-    for (std::size_t i = later_draw_count(table, from_issue); i-- > 0;) {
+    for (std::size_t i = table.count_after(from_issue); i-- > 0;) {
         const DrawRow& row = table.row(i);
         if (!draw_has_digits(row, digit_count))
             continue;
@@ -117,7 +106,7 @@ ForwardScore score_selection_forward(LotteryKind kind, const SelectionRule& rule
     const int window = period_index(rule.period);
     ForwardScore score;
     BettingEvidence evidence;
-    const std::size_t later = later_draw_count(table, from_issue);
+    const std::size_t later = table.count_after(from_issue);
     if (later > 0) {
         // The back-test's own selections, so a scored draw reads exactly as its report does.
         const ValidationReport report =

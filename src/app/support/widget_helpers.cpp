@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -47,6 +48,14 @@ QLineEdit* make_entry(const QString& name, const QString& accessible_name, int w
     const QSize size = entry->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text_size, entry);
     entry->setFixedWidth(size.width());
     return entry;
+}
+
+QLabel* make_text_label(const QString& name, const QFont& font) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 QWidget* make_row(std::initializer_list<QWidget*> widgets, bool centred) {

@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QAbstractItemModel;
@@ -26,6 +27,9 @@ QPushButton* make_button(const QString& label, const QString& name);
 QCheckBox* make_check_box(const QString& label, const QString& name, bool checked);
 // A one-line entry `width_chars` digits wide.
 QLineEdit* make_entry(const QString& name, const QString& accessible_name, int width_chars);
+
+// A text to read and to select for copying, in `font`, named as above.
+QLabel* make_text_label(const QString& name, const QFont& font);
 
 // Widgets side by side, 5 px of space on each side of each, left-aligned or centred.
 QWidget* make_row(std::initializer_list<QWidget*> widgets, bool centred);

@@ -31,14 +31,6 @@ constexpr int max_backtest_draws = 100000;
 constexpr int list_width = 110;
 constexpr int list_height = 260;
 
-QLabel* make_label(const QString& name, const QFont& font) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 // The digits of one position's hot codes; all ten when the period has none there.
 DigitMask hot_mask(const PositionStats* stats) {
     if (!stats || stats->hot_codes.empty())
@@ -91,7 +83,7 @@ QWidget* TicketsTab::create_hot_code_row() {
     hot_period_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     hot_button = make_button(QStringLiteral("用热码"), QStringLiteral("use_hot_codes_button"));
     connect(hot_button, &QPushButton::clicked, this, &TicketsTab::use_hot_codes);
-    hot_hint = make_label(QStringLiteral("hot_codes_hint"), yahei_font(8));
+    hot_hint = make_text_label(QStringLiteral("hot_codes_hint"), yahei_font(8));
     hot_hint->setStyleSheet(QStringLiteral("color: gray;"));
     return make_row({hot_period_combo, hot_button, hot_hint}, false);
 }
@@ -102,10 +94,10 @@ QWidget* TicketsTab::create_result_column() {
     row->setContentsMargins(0, 0, 0, 0);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    count_label = make_label(QStringLiteral("ticket_count"), yahei_font(10, true));
-    chance_label = make_label(QStringLiteral("ticket_chance"), yahei_font(9));
-    return_label = make_label(QStringLiteral("ticket_return"), yahei_font(9));
-    error_label = make_label(QStringLiteral("ticket_error"), yahei_font(9));
+    count_label = make_text_label(QStringLiteral("ticket_count"), yahei_font(10, true));
+    chance_label = make_text_label(QStringLiteral("ticket_chance"), yahei_font(9));
+    return_label = make_text_label(QStringLiteral("ticket_return"), yahei_font(9));
+    error_label = make_text_label(QStringLiteral("ticket_error"), yahei_font(9));
     error_label->setStyleSheet(QStringLiteral("color: red;"));
     error_label->setWordWrap(true);
     for (QLabel* label : {count_label, chance_label, return_label, error_label})
@@ -120,11 +112,11 @@ QWidget* TicketsTab::create_result_column() {
     auto* draws_label = new QLabel(QStringLiteral("回测最近"));
     draws_label->setFont(yahei_font(9, true));
     texts->addWidget(make_row({draws_label, backtest_draws, new QLabel(QStringLiteral("期"))}, false));
-    backtest_label = make_label(QStringLiteral("ticket_backtest"), yahei_font(9));
+    backtest_label = make_text_label(QStringLiteral("ticket_backtest"), yahei_font(9));
     backtest_label->setWordWrap(true);
     texts->addWidget(backtest_label);
     // What the figures above can and cannot say, in plain words beside them.
-    auto* note = make_label(QStringLiteral("ticket_note"), yahei_font(8));
+    auto* note = make_text_label(QStringLiteral("ticket_note"), yahei_font(8));
     note->setText(
         QStringLiteral("说明：开奖是随机的，任何选号方法的长期返奖率都约为投入的52%（P5为50%"
                        "）。回测只说明这组号码在过去这些开奖中的表现，"

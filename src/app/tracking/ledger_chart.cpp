@@ -1,7 +1,6 @@
 #include "app/tracking/ledger_chart.h"
 
 #include "app/support/app_fonts.h"
-#include "app/tracking/tracking_rows.h"
 #include "app/views/chart_hover.h"
 #include "app/views/chart_style.h"
 #include "draws/issue_calendar.h"

@@ -27,8 +27,7 @@ constexpr int numbers_chars = 16;
 constexpr std::array typed_plays{TrackedPlay::DirectSingle, TrackedPlay::DirectCompound, TrackedPlay::GroupThree,
                                  TrackedPlay::GroupSix};
 
-}  // namespace
-
+// The issue a user typed, or nothing when it is not a positive whole number.
 std::optional<std::int64_t> typed_issue(const QString& text) {
     bool ok = false;
     const qlonglong issue = text.trimmed().toLongLong(&ok);
@@ -36,6 +35,8 @@ std::optional<std::int64_t> typed_issue(const QString& text) {
         return std::nullopt;
     return issue;
 }
+
+}  // namespace
 
 TicketEntryForm::TicketEntryForm(DrawData& draws, TrackingState& tracking, Dialogs& dialogs, FilteredTickets filtered,
                                  QWidget* parent)

@@ -63,7 +63,4 @@ private:
     QPushButton* add_button = nullptr;
 };
 
-// The issue a user typed, or nothing when it is not a positive whole number.
-std::optional<std::int64_t> typed_issue(const QString& text);
-
 }  // namespace dc

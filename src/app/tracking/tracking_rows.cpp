@@ -42,10 +42,6 @@ QStringList rule_row(const FrozenRule& rule, const RuleScore& scored, std::size_
 
 }  // namespace
 
-QString yuan_text(double yuan) {
-    return format_fixed(yuan, 2);
-}
-
 QStringList ticket_table_header() {
     return {QStringLiteral("彩种"),     QStringLiteral("期号"),     QStringLiteral("玩法"),
             QStringLiteral("号码"),     QStringLiteral("倍数"),     QStringLiteral("注数"),

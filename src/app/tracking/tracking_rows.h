@@ -22,7 +22,4 @@ QList<QStringList> rule_table_rows(const TrackingScores& scores);
 // "同时跟踪{k}条规则：按规则数校正后的p值 {p}，{verdict}", for a rule among k > 1.
 QString corrected_rule_line(const ForwardScore& score, std::size_t rules);
 
-// Yuan as the tables write them, with fen as the totals do ("1040.00"): a draw's own prize may hold them.
-QString yuan_text(double yuan);
-
 }  // namespace dc

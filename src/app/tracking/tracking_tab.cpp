@@ -31,11 +31,8 @@ constexpr int ticket_table_height = 180;
 constexpr int rule_table_height = 120;
 
 QLabel* make_text(const QString& name, const QFont& font) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setFont(font);
+    QLabel* label = make_text_label(name, font);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -56,8 +53,7 @@ QTableView* make_entries_table(TextRowsModel* model, const QString& name, const 
     return table;
 }
 
-}  // namespace
-
+// What the tab's note says about E, in plain words.
 QString evidence_note_text() {
     return QStringLiteral(
         "说明：开奖是随机的。E是假设按随机、以公平赔率押注这个规则时本金翻了多少倍：从1开始，每期开奖前把本金"
@@ -69,6 +65,8 @@ QString evidence_note_text() {
         "机会翻倍的规则，3D的3码热码（随机2.7%）平均约需400期，P5的3码（随机0.243%）约需4,700期，单注直选"
         "（随机0.1%）约需11,000期，也就是三十年以上的开奖。");
 }
+
+}  // namespace
 
 TrackingTab::TrackingTab(Session& session, TrackingState& tracking, Dialogs& dialogs, FilteredTickets filtered,
                          QWidget* parent)
@@ -205,10 +203,12 @@ void TrackingTab::delete_ticket() {
         dialogs.info(this, QStringLiteral("提示"), QStringLiteral("请先在投注记录中选择一行"));
         return;
     }
-    const QString row =
-        ticket_table_rows(tracking.scores())[ticket_table->selectionModel()->selectedRows().front().row()]
-            .mid(0, 4)
-            .join(u' ');
+    // The entry as its row names it: kind, issue, play and numbers.
+    const int shown = ticket_table->selectionModel()->selectedRows().front().row();
+    QStringList cells;
+    for (int column = 0; column < 4; ++column)
+        cells << ticket_model->index(shown, column).data().toString();
+    const QString row = cells.join(u' ');
     if (!dialogs.ask(this, QStringLiteral("删除投注"), QStringLiteral("确定删除投注“%1”吗？删除后不能恢复。").arg(row)))
         return;
     if (const std::optional<QString> failure = tracking.remove_ticket(id))

@@ -62,7 +62,4 @@ private:
     EvidenceChart* evidence_chart = nullptr;
 };
 
-// What the tab's note says about E, in plain words.
-QString evidence_note_text();
-
 }  // namespace dc

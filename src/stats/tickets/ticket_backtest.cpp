@@ -47,8 +47,8 @@ TicketBacktest backtest_ticket_set(const TicketSet& set, const DrawTable& table,
             continue;
         ++backtest.draws;
         if (group)
-            random_prizes += (6 * counts.sixes * draw_prize(set.kind, row, PrizeClass::GroupSix) +
-                              3 * counts.threes * draw_prize(set.kind, row, PrizeClass::GroupThree)) /
+            random_prizes += (group_six_tuples * counts.sixes * draw_prize(set.kind, row, PrizeClass::GroupSix) +
+                              group_three_tuples * counts.threes * draw_prize(set.kind, row, PrizeClass::GroupThree)) /
                              tuples * multiple;
         else
             random_prizes +=

@@ -24,6 +24,11 @@ struct TupleIndicatorIndices {
 };
 const TupleIndicatorIndices& tuple_indicator_indices(int digit_count);
 
+// Of the 1000 tuples of three digits, those a 组选 number wins on (its digits in any
+// order): 3 for a 组三 number, 6 for a 组六 one.
+inline constexpr int group_three_tuples = 3;
+inline constexpr int group_six_tuples = 6;
+
 // 组三 when two of the three digits are equal; `number` holds them ascending.
 bool is_group_three(std::int32_t number);
 

@@ -6,14 +6,6 @@
 
 namespace dc {
 
-namespace {
-
-// 组选 wins on 6 of the 1000 tuples for a 组六 number, on 3 for a 组三 one.
-constexpr double group_six_tuples = 6;
-constexpr double group_three_tuples = 3;
-
-}  // namespace
-
 TicketSetSummary summarize(const TicketSet& set) {
     TicketSetSummary summary;
     summary.kind = set.kind;

@@ -75,18 +75,20 @@ LedgerScores score_ledger(const std::vector<TrackedTicket>& tickets, const Table
     return ledger;
 }
 
+QString yuan_text(double yuan) {
+    return format_fixed(yuan, 2);
+}
+
 QStringList ledger_total_lines(const LedgerTotals& totals) {
-    // Yuan with fen: a draw's own prize may hold them. Rates as percentages.
-    const auto yuan = [](double amount) { return format_fixed(amount, 2); };
     const double stake = static_cast<double>(totals.stake_yuan);
     const double expected_rate = stake > 0 ? totals.expected_prizes_yuan / stake : 0;
     QStringList lines{
         QStringLiteral("已开奖%1笔：投入%2元，奖金%3元，净%4元，返奖率%5%")
             .arg(totals.scored_entries)
             .arg(totals.stake_yuan)
-            .arg(yuan(totals.prizes_yuan), yuan(totals.net_yuan), format_fixed(totals.return_rate * 100, 2)),
+            .arg(yuan_text(totals.prizes_yuan), yuan_text(totals.net_yuan), format_fixed(totals.return_rate * 100, 2)),
         QStringLiteral("按随机期望：奖金%1元，净%2元（返奖率约%3%）")
-            .arg(yuan(totals.expected_prizes_yuan), yuan(totals.expected_net_yuan),
+            .arg(yuan_text(totals.expected_prizes_yuan), yuan_text(totals.expected_net_yuan),
                  format_fixed(expected_rate * 100, 2))};
     if (totals.pending_entries > 0)
         lines.append(QStringLiteral("待开奖%1笔，投入%2元").arg(totals.pending_entries).arg(totals.pending_stake_yuan));

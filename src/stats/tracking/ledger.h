@@ -42,6 +42,9 @@ struct LedgerScores {
 
 LedgerScores score_ledger(const std::vector<TrackedTicket>& tickets, const TablesByKind& tables);
 
+// Yuan as the ledger writes them, with fen ("1040.00"): a draw's own prize may hold them.
+QString yuan_text(double yuan);
+
 // The totals as the tab and the command line show them:
 // "已开奖{n}笔：投入{s}元，奖金{p}元，净{net}元，返奖率{r}%",
 // "按随机期望：奖金{e}元，净{en}元（返奖率约{er}%）", and "待开奖{m}笔，投入{ps}元" when any wait.

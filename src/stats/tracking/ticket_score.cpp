@@ -5,8 +5,6 @@
 #include "stats/tracking/ticket_entry_digits.h"
 #include "stats/tracking/tracked_ticket.h"
 
-#include <algorithm>
-
 namespace dc {
 
 namespace {
@@ -60,12 +58,8 @@ TicketScore score_ticket(const TrackedTicket& ticket, const DrawRow& draw) {
 }
 
 const DrawRow* find_draw(const DrawTable& table, std::int64_t issue) {
-    const std::int64_t key = issue_key(issue);
-    const std::vector<DrawRow>& rows = table.rows();
-    // The rows stand newest first by issue_key, so those after `key` come before it.
-    const auto at = std::partition_point(rows.begin(), rows.end(),
-                                         [key](const DrawRow& row) { return issue_key(row.issue()) > key; });
-    return at != rows.end() && issue_key(at->issue()) == key ? &*at : nullptr;
+    const std::size_t at = table.count_after(issue);
+    return at < table.row_count() && issue_key(table.row(at).issue()) == issue_key(issue) ? &table.row(at) : nullptr;
 }
 
 }  // namespace dc

@@ -8,10 +8,6 @@ namespace dc {
 
 namespace {
 
-// Of the 1000 tuples a 组三 bet wins on 3 (its digits in any order), a 组六 bet on 6.
-constexpr double group_three_tuples = 3;
-constexpr double group_six_tuples = 6;
-
 QString refused_multiple() {
     return QStringLiteral("倍数需要在%1-%2之间").arg(min_ticket_multiple).arg(max_ticket_multiple);
 }
